@@ -1,0 +1,59 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+
+# Warnings every target of ours compiles with; CI builds treat them as errors.
+function(deepreel_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference
+    -Wimplicit-fallthrough)
+  if(DEEPREEL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# deepreel_module(<name> [DIR <dir>] [DEPS <targets...>])
+# A static library of every .cpp under DIR (default: the current folder, not
+# descending into folders that have their own CMakeLists.txt). Headers are
+# included by their path from the repository root: #include "engine/scene/Node.h".
+function(deepreel_module name)
+  cmake_parse_arguments(M "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  if(NOT M_DIR)
+    set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  # Sub-folders with their own CMakeLists.txt are separate modules.
+  file(GLOB_RECURSE sublists CONFIGURE_DEPENDS ${M_DIR}/*/CMakeLists.txt)
+  foreach(list ${sublists})
+    get_filename_component(subdir ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${subdir}/")
+  endforeach()
+  foreach(pattern ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    deepreel_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# deepreel_tests(<name> DEPS <targets...>)
+# One GoogleTest program of every .cpp in the current folder, registered with CTest.
+function(deepreel_tests name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  deepreel_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "DEEPREEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,55 @@
+// Base of everything a node can carry: images, texts, buttons, colliders,
+// animators, the game's own behaviours. A component belongs to exactly one node
+// and dies with it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Node;
+
+// A cheap identity per component class, for exact-type lookups without RTTI walks.
+class ComponentTypeId {
+public:
+    template <class T>
+    static ComponentTypeId Of() {
+        static const char tag = 0;
+        return ComponentTypeId(&tag);
+    }
+    bool operator==(const ComponentTypeId&) const = default;
+
+private:
+    explicit ComponentTypeId(const void* tag) : tag_(tag) {}
+    const void* tag_ = nullptr;
+    friend class Component;
+    ComponentTypeId() = default;
+};
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node& GetNode() const { return *node_; }
+
+    // Called once, right after the component was added to its node.
+    virtual void OnAttach() {}
+    // Called when the component is removed or its node is deleted.
+    virtual void OnDetach() {}
+    // Called every frame by Scene::Update for components of active nodes when
+    // WantsUpdate() is true.
+    virtual void Update(const FrameTime& /*frame*/) {}
+    virtual bool WantsUpdate() const { return false; }
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+    ComponentTypeId typeId_;
+};
+
+}  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+NodeHandle::NodeHandle(const Node* node) : life_(node ? node->life_ : nullptr) {}
+
+Node::Node(std::string name)
+    : name_(std::move(name)), life_(std::make_shared<detail::NodeLife>()) {
+    life_->node = this;
+}
+
+Node::~Node() {
+    life_->node = nullptr;
+    for (auto& component : components_) component->OnDetach();
+    components_.clear();
+    children_.clear();
+}
+
+// --- identity ------------------------------------------------------------------------
+
+Scene* Node::GetScene() const {
+    const Node* node = this;
+    while (node->parent_) node = node->parent_;
+    return node->scene_;
+}
+
+std::string Node::Path() const {
+    if (!parent_) return name_;
+    std::string parentPath = parent_->Path();
+    return parentPath + "/" + name_;
+}
+
+// --- hierarchy -----------------------------------------------------------------------
+
+Node* Node::Root() {
+    Node* node = this;
+    while (node->parent_) node = node->parent_;
+    return node;
+}
+
+Node& Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
+
+Node& Node::AddChild(std::unique_ptr<Node> child) {
+    Node& ref = *child;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    ref.MarkTransformDirty();
+    return ref;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
+    std::unique_ptr<Node> owned = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    MarkTransformDirty();
+    return owned;
+}
+
+void Node::SetParent(Node& newParent, bool keepWorldPosition) {
+    if (!parent_ || &newParent == parent_) {
+        if (&newParent == parent_) SetAsLastSibling();
+        return;
+    }
+    for (const Node* n = &newParent; n; n = n->parent_) {
+        if (n == this) return;  // would become its own ancestor
+    }
+    const Affine world = WorldMatrix();
+    std::unique_ptr<Node> owned = Detach();
+    newParent.AddChild(std::move(owned));
+    if (!keepWorldPosition) return;
+
+    // Express the old world transform in the new parent's space; tilts stay as they
+    // are, so their foreshortening is taken out of the recovered scale.
+    const Affine local = newParent.WorldMatrix().Inverse() * world;
+    const float scaleX = std::sqrt(local.a * local.a + local.b * local.b);
+    const float det = local.a * local.d - local.b * local.c;
+    float scaleY = scaleX != 0.0f ? det / scaleX : 0.0f;
+    float rotation = scaleX != 0.0f ? std::atan2(local.b, local.a) / kDegToRad : euler_.z;
+    float tiltX = std::cos(euler_.x * kDegToRad);
+    float tiltY = std::cos(euler_.y * kDegToRad);
+    scale_ = {tiltY != 0.0f ? scaleX / tiltY : scaleX, tiltX != 0.0f ? scaleY / tiltX : scaleY};
+    euler_.z = rotation;
+    SetLocalPosition(local.Translation());
+}
+
+int Node::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const int count = static_cast<int>(siblings.size());
+    index = std::clamp(index, 0, count - 1);
+    const int current = SiblingIndex();
+    if (current == index) return;
+    std::unique_ptr<Node> owned = std::move(siblings[static_cast<std::size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + index, std::move(owned));
+}
+
+void Node::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* node = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (segment.empty()) continue;
+        const Node* next = nullptr;
+        for (const auto& child : node->children_) {
+            if (child->name_ == segment) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return const_cast<Node*>(node);
+}
+
+Node* Node::FindDeep(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child.get();
+    }
+    for (const auto& child : children_) {
+        if (Node* found = child->FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+// --- activity ------------------------------------------------------------------------
+
+bool Node::IsActiveInHierarchy() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (!node->activeSelf_ || node->destroyed_) return false;
+    }
+    return true;
+}
+
+void Node::SetActive(bool active) { activeSelf_ = active; }
+
+// --- transform -----------------------------------------------------------------------
+
+Vec2 Node::ParentSize() const {
+    return parent_ && parent_->HasRect() ? parent_->Size() : Vec2{};
+}
+
+Vec2 Node::AnchorReference() const {
+    if (!parent_ || !parent_->HasRect() || !rect_) return {};
+    const Vec2 parentSize = parent_->Size();
+    const Vec2 parentMin = -parent_->rect_->pivot.Scaled(parentSize);
+    const Vec2 anchor =
+        rect_->anchorMin + (rect_->anchorMax - rect_->anchorMin).Scaled(rect_->pivot);
+    return parentMin + anchor.Scaled(parentSize);
+}
+
+Vec2 Node::LocalPosition() const {
+    if (rect_) return AnchorReference() + rect_->anchoredPosition;
+    return localPosition_;
+}
+
+void Node::SetLocalPosition(Vec2 position) {
+    if (rect_) {
+        rect_->anchoredPosition = position - AnchorReference();
+    } else {
+        localPosition_ = position;
+    }
+    MarkTransformDirty();
+}
+
+void Node::SetLocalRotation(float degrees) {
+    euler_.z = degrees;
+    MarkTransformDirty();
+}
+
+void Node::SetLocalEuler(Vec3 degrees) {
+    euler_ = degrees;
+    MarkTransformDirty();
+}
+
+void Node::SetLocalScale(Vec2 scale) {
+    scale_ = scale;
+    MarkTransformDirty();
+}
+
+void Node::SetPosition(Vec2 worldPosition) {
+    SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(worldPosition)
+                             : worldPosition);
+}
+
+float Node::Rotation() const { return WorldMatrix().RotationDegrees(); }
+
+Affine Node::LocalMatrix() const {
+    const Vec2 tilt{std::cos(euler_.y * kDegToRad), std::cos(euler_.x * kDegToRad)};
+    return Affine::Compose(LocalPosition(), euler_.z, scale_.Scaled(tilt));
+}
+
+const Affine& Node::WorldMatrix() const {
+    if (worldDirty_) {
+        worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        }
+    return worldMatrix_;
+}
+
+void Node::MarkTransformDirty() {
+    ++transformVersion_;
+    if (worldDirty_) return;  // a dirty node's subtree is dirty already
+    worldDirty_ = true;
+    for (auto& child : children_) child->MarkTransformDirty();
+}
+
+// --- rect transform ------------------------------------------------------------------
+
+RectTransform& Node::EnsureRect() {
+    if (!rect_) {
+        const Vec2 position = localPosition_;
+        rect_ = std::make_unique<RectTransform>();
+        SetLocalPosition(position);
+    }
+    return *rect_;
+}
+
+void Node::SetRect(const RectTransform& rect) {
+    if (!rect_) rect_ = std::make_unique<RectTransform>();
+    *rect_ = rect;
+    MarkTransformDirty();
+}
+
+Vec2 Node::AnchoredPosition() const { return rect_ ? rect_->anchoredPosition : localPosition_; }
+
+void Node::SetAnchoredPosition(Vec2 position) {
+    EnsureRect().anchoredPosition = position;
+    MarkTransformDirty();
+}
+
+Vec2 Node::SizeDelta() const { return rect_ ? rect_->sizeDelta : Vec2{}; }
+
+void Node::SetSizeDelta(Vec2 size) {
+    EnsureRect().sizeDelta = size;
+    MarkTransformDirty();
+}
+
+void Node::SetAnchors(Vec2 anchorMin, Vec2 anchorMax) {
+    RectTransform& rect = EnsureRect();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    MarkTransformDirty();
+}
+
+void Node::SetPivot(Vec2 pivot) {
+    EnsureRect().pivot = pivot;
+    MarkTransformDirty();
+}
+
+Vec2 Node::Size() const {
+    if (!rect_) return {};
+    return rect_->sizeDelta + (rect_->anchorMax - rect_->anchorMin).Scaled(ParentSize());
+}
+
+engine::Rect Node::LocalRect() const {
+    const Vec2 size = Size();
+    const Vec2 pivot = rect_ ? rect_->pivot : Vec2{0.5f, 0.5f};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+// --- components ----------------------------------------------------------------------
+
+void Node::AttachComponent(Component& component) {
+    component.node_ = this;
+    component.OnAttach();
+}
+
+// --- destruction ---------------------------------------------------------------------
+
+void Node::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (Scene* scene = GetScene()) scene->QueueDestroy(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+// A node of the scene tree: a name, a parent that owns it, ordered children, an
+// active flag, a 2D transform (with tilts about x and y for card flips), an
+// optional rect transform on the reference canvas, and components.
+//
+// Sections: handles · Node (identity, hierarchy, activity, transform, rect
+// transform, components, destruction).
+//
+// Coordinates: world space is the canvas, 1080 x 1920 canvas units, origin at the
+// bottom-left, y up. Angles are degrees. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+namespace detail {
+// Shared between a node and its handles; cleared when the node is deleted.
+struct NodeLife {
+    Node* node = nullptr;
+};
+}  // namespace detail
+
+// Weak reference to a node. Empty once the node has been deleted (which happens at
+// the end of the frame after Destroy()). Cheap to copy.
+class NodeHandle {
+public:
+    NodeHandle() = default;
+    explicit NodeHandle(const Node* node);
+
+    // The node, or nullptr when it is gone.
+    Node* Get() const { return life_ ? life_->node : nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    explicit operator bool() const { return IsAlive(); }
+    Node* operator->() const { return Get(); }
+    Node& operator*() const { return *Get(); }
+    bool operator==(const NodeHandle& o) const { return Get() == o.Get(); }
+
+private:
+    std::shared_ptr<detail::NodeLife> life_;
+};
+
+// Unity-style rect transform: the node's rectangle relative to its parent's.
+// Size = sizeDelta + (anchorMax - anchorMin) * parent size; the pivot sits at
+// anchoredPosition from the anchor reference point.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0.0f, 0.0f};
+    Vec2 sizeDelta{100.0f, 100.0f};
+};
+
+class Node {
+public:
+    explicit Node(std::string name = {});
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // --- identity -------------------------------------------------------------
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    NodeHandle Handle() const { return NodeHandle(this); }
+    // The scene this node's root belongs to, or nullptr for a detached tree.
+    Scene* GetScene() const;
+    // "root/child/grandchild" from the topmost ancestor.
+    std::string Path() const;
+
+    // --- hierarchy ------------------------------------------------------------
+    Node* Parent() const { return parent_; }
+    Node* Root();
+    std::size_t ChildCount() const { return children_.size(); }
+    Node* Child(std::size_t index) const { return children_[index].get(); }
+    const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+
+    // Appends a new empty child and returns it.
+    Node& CreateChild(std::string name);
+    // Takes ownership of a detached node and appends it as the last child.
+    Node& AddChild(std::unique_ptr<Node> child);
+    // Moves this node under newParent (last child). With keepWorldPosition the world
+    // position, rotation and scale stay as they were. Not allowed on a root or into
+    // its own subtree (ignored). Safe to call from callbacks during a frame.
+    void SetParent(Node& newParent, bool keepWorldPosition = true);
+    // Detaches this node from its parent and hands ownership to the caller.
+    std::unique_ptr<Node> Detach();
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the valid range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Finds a descendant by a relative path of names ("panel/content/title").
+    Node* Find(std::string_view path) const;
+    // Depth-first search of the whole subtree for the first node of that name.
+    Node* FindDeep(std::string_view name) const;
+
+    // --- activity -------------------------------------------------------------
+    bool IsActiveSelf() const { return activeSelf_; }
+    bool IsActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- transform (local values relative to the parent) -------------------------
+    Vec2 LocalPosition() const;
+    void SetLocalPosition(Vec2 position);
+    // Rotation about z in degrees (counter-clockwise).
+    float LocalRotation() const { return euler_.z; }
+    void SetLocalRotation(float degrees);
+    // Tilts about x and y in degrees; drawn as a foreshortening (cos of the tilt).
+    Vec3 LocalEuler() const { return euler_; }
+    void SetLocalEuler(Vec3 degrees);
+    Vec2 LocalScale() const { return scale_; }
+    void SetLocalScale(Vec2 scale);
+    void SetLocalScale(float uniform) { SetLocalScale(Vec2{uniform, uniform}); }
+
+    // World (canvas) values.
+    Vec2 Position() const { return WorldMatrix().Translation(); }
+    void SetPosition(Vec2 worldPosition);
+    float Rotation() const;
+    Vec2 LossyScale() const { return WorldMatrix().AxisScale(); }
+
+    Affine LocalMatrix() const;
+    // Cached; recomputed after any change up the parent chain.
+    const Affine& WorldMatrix() const;
+    Vec2 WorldToLocal(Vec2 worldPoint) const { return WorldMatrix().Inverse().Apply(worldPoint); }
+    Vec2 LocalToWorld(Vec2 localPoint) const { return WorldMatrix().Apply(localPoint); }
+
+    // --- rect transform ---------------------------------------------------------
+    bool HasRect() const { return rect_ != nullptr; }
+    // Adds a rect transform (keeping the current local position) if there is none.
+    RectTransform& EnsureRect();
+    const RectTransform* Rect() const { return rect_.get(); }
+    void SetRect(const RectTransform& rect);
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 SizeDelta() const;
+    void SetSizeDelta(Vec2 size);
+    void SetAnchors(Vec2 anchorMin, Vec2 anchorMax);
+    void SetPivot(Vec2 pivot);
+    // The rectangle's size in local units (a node without rect has size 0).
+    Vec2 Size() const;
+    // The rectangle in local coordinates (pivot at the origin).
+    engine::Rect LocalRect() const;
+
+    // --- components ---------------------------------------------------------------
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    // The first component of exactly type T, else the first one that derives from T.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    bool HasComponent() const { return GetComponent<T>() != nullptr; }
+    template <class T>
+    void RemoveComponent();
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // --- destruction --------------------------------------------------------------
+    // Marks the node (and its subtree) for deletion at the end of the frame; until
+    // then it stays in the tree but is inactive. A detached node without a scene is
+    // deleted by its owner instead.
+    void Destroy();
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Bumped whenever anything that changes this node's world matrix changes; lets
+    // caches (colliders, renderers) skip unchanged nodes.
+    std::uint64_t TransformVersion() const { return transformVersion_; }
+
+private:
+    friend class Scene;
+    friend class NodeHandle;
+
+    void MarkTransformDirty();
+    Vec2 AnchorReference() const;  // anchor point in parent-local coordinates
+    Vec2 ParentSize() const;
+    void AttachComponent(Component& component);
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on the root a Scene owns
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<detail::NodeLife> life_;
+
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+
+    Vec2 localPosition_{};  // used when the node has no rect transform
+    Vec3 euler_{};
+    Vec2 scale_{1.0f, 1.0f};
+    std::unique_ptr<RectTransform> rect_;
+
+    mutable Affine worldMatrix_{};
+    mutable bool worldDirty_ = true;
+    std::uint64_t transformVersion_ = 0;
+};
+
+// --- template definitions ------------------------------------------------------------
+
+template <class T, class... Args>
+T& Node::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    component->typeId_ = ComponentTypeId::Of<T>();
+    components_.push_back(std::move(component));
+    AttachComponent(ref);
+    return ref;
+}
+
+template <class T>
+T* Node::GetComponent() const {
+    const ComponentTypeId wanted = ComponentTypeId::Of<T>();
+    for (const auto& component : components_) {
+        if (component->typeId_ == wanted) return static_cast<T*>(component.get());
+    }
+    if constexpr (!std::is_final_v<T>) {
+        for (const auto& component : components_) {
+            if (auto* derived = dynamic_cast<T*>(component.get())) return derived;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void Node::RemoveComponent() {
+    for (auto it = components_.begin(); it != components_.end(); ++it) {
+        if (dynamic_cast<T*>(it->get())) {
+            (*it)->OnDetach();
+            components_.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+}  // namespace
+
+TEST(Node, ReparentingKeepsTheWorldPosition) {
+    Scene scene;
+    Node& a = scene.Root().CreateChild("a");
+    a.SetLocalPosition({100, 200});
+    a.SetLocalScale(2.0f);
+    a.SetLocalRotation(90);
+    Node& b = scene.Root().CreateChild("b");
+    b.SetLocalPosition({300, 300});
+    Node& fish = b.CreateChild("fish");
+    fish.SetLocalPosition({10, 0});
+    const Vec2 before = fish.Position();
+
+    fish.SetParent(a);
+
+    ExpectNear(fish.Position(), before);
+    EXPECT_EQ(fish.Parent(), &a);
+    EXPECT_NEAR(fish.LossyScale().x, 1.0f, 1e-4f);
+}
+
+TEST(Node, AnchoredPositionIsMeasuredFromTheAnchor) {
+    Scene scene;
+    Node& top = scene.Root().CreateChild("uiTop");
+    RectTransform rect;
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    rect.anchoredPosition = {0, 0};
+    rect.sizeDelta = {0, 200};
+    top.SetRect(rect);
+
+    EXPECT_EQ(top.Size(), (Vec2{1080, 200}));
+    ExpectNear(top.Position(), {540, 1920});
+    top.SetAnchoredPosition({0, -50});
+    ExpectNear(top.Position(), {540, 1870});
+}
+
+TEST(Node, DestroyIsDeferredAndHandlesSeeItGo) {
+    Scene scene;
+    Node& panel = scene.Root().CreateChild("panel");
+    Node& child = panel.CreateChild("child");
+    NodeHandle panelHandle = panel.Handle();
+    NodeHandle childHandle = child.Handle();
+
+    panel.Destroy();
+    EXPECT_TRUE(panelHandle.IsAlive());
+    EXPECT_FALSE(child.IsActiveInHierarchy());
+    scene.EndFrame();
+    EXPECT_FALSE(panelHandle.IsAlive());
+    EXPECT_FALSE(childHandle.IsAlive());
+    EXPECT_EQ(scene.Find("panel"), nullptr);
+}
+
+TEST(Node, FindByPathAndSiblingOrder) {
+    Scene scene;
+    Node& a = scene.Root().CreateChild("a");
+    Node& b = a.CreateChild("b");
+    a.CreateChild("c");
+    EXPECT_EQ(scene.Find("a/b"), &b);
+    EXPECT_EQ(scene.Find("a/x"), nullptr);
+    b.SetAsLastSibling();
+    EXPECT_EQ(b.SiblingIndex(), 1);
+    b.SetAsFirstSibling();
+    EXPECT_EQ(b.SiblingIndex(), 0);
+    EXPECT_EQ(b.Path(), "Canvas/a/b");
+}
