@@ -39,6 +39,28 @@ public:
     // Number of nodes waiting for EndFrame.
     std::size_t PendingDestroyCount() const { return pendingDestroy_.size(); }
 
+    // Per-scene systems (tween runner, physics world, ...) that components reach
+    // through their node's scene. The scene does not own them; nullptr clears.
+    template <class T>
+    void SetService(T* service) {
+        const ComponentTypeId id = ComponentTypeId::Of<T>();
+        for (auto& entry : services_) {
+            if (entry.first == id) {
+                entry.second = service;
+                return;
+            }
+        }
+        services_.emplace_back(id, service);
+    }
+    template <class T>
+    T* GetService() const {
+        const ComponentTypeId id = ComponentTypeId::Of<T>();
+        for (const auto& entry : services_) {
+            if (entry.first == id) return static_cast<T*>(entry.second);
+        }
+        return nullptr;
+    }
+
 private:
     friend class Node;
     void QueueDestroy(Node& node) { pendingDestroy_.push_back(node.Handle()); }
@@ -46,6 +68,7 @@ private:
     std::unique_ptr<Node> root_;
     std::vector<NodeHandle> pendingDestroy_;
     std::vector<std::pair<NodeHandle, Component*>> updateList_;  // reused each frame
+    std::vector<std::pair<ComponentTypeId, void*>> services_;
 };
 
 }  // namespace engine

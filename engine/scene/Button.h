@@ -1,0 +1,37 @@
+// A pressable node. It carries the name of the operation it is bound to, so a
+// script can tap "ShowShopPanel" and tests can find every button of a screen.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Button final : public Component {
+public:
+    bool interactable = true;
+
+    // Binds the button to an operation; a new binding replaces the old handler.
+    void Bind(std::string operationName, std::function<void()> handler) {
+        operation_ = std::move(operationName);
+        onClick_ = std::move(handler);
+    }
+    const std::string& Operation() const { return operation_; }
+    bool HasHandler() const { return static_cast<bool>(onClick_); }
+
+    // Runs the handler if interactable; returns whether it ran.
+    bool Click() {
+        if (!interactable || !onClick_) return false;
+        auto handler = onClick_;  // the handler may rebind this button
+        handler();
+        return true;
+    }
+
+private:
+    std::string operation_;
+    std::function<void()> onClick_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// A text drawn in the node's rect. The string may carry colour markup
+// ("<color=#RRGGBB>" ... "</color>", see RichText.h); fontSize is in canvas units.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+class Text final : public Component {
+public:
+    std::string text;  // with markup when richText
+    Color color = Color::White();
+    float fontSize = 40.0f;
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool richText = true;
+    bool wrap = true;       // break lines at the rect width
+    bool bold = false;
+    // Shrink the font (down to minFontSize) until the text fits its rect.
+    bool bestFit = false;
+    float minFontSize = 16.0f;
+    float lineSpacing = 1.0f;
+    // Outline drawn around the glyphs for contrast over busy art; 0 = none.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
+    bool raycastTarget = false;
+
+    // Bumped by SetText when the string changes; lets renderers cache textures.
+    void SetText(std::string value) {
+        if (value == text) return;
+        text = std::move(value);
+        ++version;
+    }
+    unsigned version = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Whole-file reads and crash-safe whole-file writes.
+//
+// A write goes to "<path>.tmp", is flushed to disk, renamed over the target and the
+// folder is flushed, so after a crash or power loss the file holds either the old
+// or the new content, never a mix.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Writes bytes to path atomically, creating missing parent folders. On failure
+// returns false and, if error is given, says why.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         std::string* error = nullptr);
+
+// The whole file, or nothing if it does not exist or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Creates the folder and its parents; true if it exists afterwards.
+bool EnsureDirectory(const std::string& path);
+
+}  // namespace engine
