@@ -11,7 +11,8 @@
 namespace engine {
 
 // Writes bytes to path atomically, creating missing parent folders. On failure
-// returns false and, if error is given, says why.
+// returns false and, if error is given, says why; the old content is untouched and
+// no temporary file is left behind.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          std::string* error = nullptr);
 
@@ -20,5 +21,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Creates the folder and its parents; true if it exists afterwards.
 bool EnsureDirectory(const std::string& path);
+
+// True if anything (file, folder, ...) exists at path. Tells a missing file apart
+// from one that exists but cannot be read.
+bool PathExists(const std::string& path);
 
 }  // namespace engine

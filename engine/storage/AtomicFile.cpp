@@ -1,0 +1,172 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/storage/detail/AtomicFileFaults.h"
+
+namespace engine {
+namespace detail {
+namespace {
+
+AtomicWriteStage& PendingFault() {
+    static AtomicWriteStage stage = AtomicWriteStage::None;
+    return stage;
+}
+
+}  // namespace
+
+void FailNextAtomicWriteAt(AtomicWriteStage stage) {
+    PendingFault() = stage;
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::AtomicWriteStage;
+
+// True once if a test asked this stage to fail; sets errno like a real failure.
+bool Faulted(AtomicWriteStage stage, AtomicWriteStage pending) {
+    if (pending != stage) return false;
+    errno = EIO;
+    return true;
+}
+
+std::string ParentOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool Fail(std::string* error, const std::string& what, const std::string& path) {
+    if (error) *error = what + " " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool SyncFd(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    const AtomicWriteStage fault = std::exchange(detail::PendingFault(), AtomicWriteStage::None);
+    const std::string folder = ParentOf(path);
+    if (!EnsureDirectory(folder)) return Fail(error, "cannot create folder", folder);
+
+    const std::string temporary = path + ".tmp";
+    const int fd = Faulted(AtomicWriteStage::Open, fault)
+                       ? -1
+                       : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot create", temporary);
+
+    // From here on a failure must not leave a half-written temporary file behind.
+    auto abandon = [&](const char* what) {
+        const int savedErrno = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = savedErrno;
+        return Fail(error, what, temporary);
+    };
+    if (Faulted(AtomicWriteStage::Write, fault) || !WriteAll(fd, bytes)) {
+        return abandon("cannot write");
+    }
+    if (Faulted(AtomicWriteStage::Sync, fault) || !SyncFd(fd)) return abandon("cannot flush");
+    if (::close(fd) != 0) {
+        const int savedErrno = errno;
+        ::unlink(temporary.c_str());
+        errno = savedErrno;
+        return Fail(error, "cannot close", temporary);
+    }
+    if (Faulted(AtomicWriteStage::Rename, fault) ||
+        ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int savedErrno = errno;
+        ::unlink(temporary.c_str());
+        errno = savedErrno;
+        return Fail(error, "cannot replace", path);
+    }
+
+    // The new content is in place; flushing the folder makes the rename itself
+    // survive a power loss. Some file systems cannot sync a folder: that is not a
+    // failed write.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        if (!SyncFd(folderFd) && errno != EINVAL && errno != ENOTSUP) {
+            LogWarning("cannot flush folder " + folder + ": " + std::strerror(errno));
+        }
+        ::close(folderFd);
+    }
+    return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;  // a folder, or an I/O error
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool EnsureDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    if (IsDirectory(path)) return true;
+    // Create each missing level from the top down.
+    std::size_t next = path.find_first_not_of('/');
+    while (next != std::string::npos) {
+        const std::size_t slash = path.find('/', next);
+        const std::string level = path.substr(0, slash);
+        if (::mkdir(level.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+        next = path.find_first_not_of('/', slash);
+    }
+    return IsDirectory(path);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace engine
