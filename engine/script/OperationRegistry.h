@@ -33,7 +33,7 @@ using Operation = std::function<Value(const Arguments&)>;
 // Thrown for an unknown operation or an argument of the wrong kind; the message
 // says what was expected.
 class OperationError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -112,7 +112,7 @@ Tuple ConvertArguments(const Arguments& args, std::index_sequence<I...>) {
 }  // namespace detail
 
 class OperationRegistry {
-public:
+  public:
     // Registers (or replaces) an operation taking raw JSON arguments.
     void Register(std::string name, Operation operation) {
         operations_[std::move(name)] = std::move(operation);
@@ -132,7 +132,8 @@ public:
             }
             Tuple converted;
             try {
-                converted = detail::ConvertArguments<Tuple>(args, std::make_index_sequence<arity>{});
+                converted =
+                    detail::ConvertArguments<Tuple>(args, std::make_index_sequence<arity>{});
             } catch (const nlohmann::json::exception& error) {
                 throw OperationError(name + ": " + error.what());
             } catch (const OperationError& error) {
@@ -165,7 +166,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::map<std::string, Operation> operations_;
 };
 

@@ -12,7 +12,8 @@ TEST(OperationRegistry, ConvertsArgumentsAndResults) {
     OperationRegistry registry;
     registry.Add("Math.Add", [](int a, std::int64_t b) { return a + b; });
     registry.Add("Text.Join", [](std::string a, bool upper) { return upper ? a + "!" : a; });
-    registry.Add("Kind.Next", [](Kind kind) { return static_cast<Kind>(static_cast<int>(kind) + 1); });
+    registry.Add("Kind.Next",
+                 [](Kind kind) { return static_cast<Kind>(static_cast<int>(kind) + 1); });
     int calls = 0;
     registry.Add("Counter.Bump", [&calls]() { ++calls; });
 
