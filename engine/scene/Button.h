@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 class Button final : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
     bool interactable = true;
 
     // Binds the button to an operation; a new binding replaces the old handler.

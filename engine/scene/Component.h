@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/time/Time.h"
 
 namespace engine {
 
 class Node;
+class NodeRemap;  // engine/scene/Clone.h
 
 // A cheap identity per component class, for exact-type lookups without RTTI walks.
 class ComponentTypeId {
@@ -32,7 +34,6 @@ class Component {
 public:
     virtual ~Component() = default;
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     Node& GetNode() const { return *node_; }
@@ -46,8 +47,21 @@ public:
     virtual void Update(const FrameTime& /*frame*/) {}
     virtual bool WantsUpdate() const { return false; }
 
+    // A copy of this component's settings for a cloned node (engine/scene/Clone.h),
+    // not yet attached; nullptr when the component cannot be copied (the clone then
+    // goes without it). Derive from engine::Cloneable<T> to get this for free.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a subtree was cloned: points node references that lay inside the source
+    // subtree at their copies (a slider's fill, a list's content).
+    virtual void RemapNodes(const NodeRemap& /*remap*/) {}
+
+protected:
+    // Copies settings only: the copy belongs to no node until it is attached.
+    Component(const Component& /*other*/) {}
+
 private:
     friend class Node;
+    friend class NodeCloner;
     Node* node_ = nullptr;
     ComponentTypeId typeId_;
 };

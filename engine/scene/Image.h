@@ -2,6 +2,7 @@
 // A filled image shows only part of itself (progress bars, countdown rings).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -14,6 +15,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image final : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     // Resource name of the sprite, e.g. "fish/sea01"; empty draws the shape.
     std::string sprite;
     ImageShape shape = ImageShape::Sprite;

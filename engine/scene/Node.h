@@ -178,6 +178,7 @@ public:
 private:
     friend class Scene;
     friend class NodeHandle;
+    friend class NodeCloner;  // engine/scene/Clone.cpp copies every field
 
     void MarkTransformDirty();
     Vec2 AnchorReference() const;  // anchor point in parent-local coordinates

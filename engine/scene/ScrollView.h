@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/scene/Clone.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
@@ -10,6 +11,8 @@ namespace engine {
 
 class ScrollView final : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollView>(*this); }
+    void RemapNodes(const NodeRemap& remap) override { content = remap.Map(content); }
     NodeHandle content;
     bool horizontal = false;
     bool vertical = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/scene/Clone.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
@@ -11,6 +12,8 @@ namespace engine {
 
 class Slider final : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Slider>(*this); }
+    void RemapNodes(const NodeRemap& remap) override { fill = remap.Map(fill); }
     float minValue = 0.0f;
     float maxValue = 1.0f;
     NodeHandle fill;  // its Image's fillAmount (or its width) follows the value

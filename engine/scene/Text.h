@@ -2,6 +2,7 @@
 // ("<color=#RRGGBB>" ... "</color>", see RichText.h); fontSize is in canvas units.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -14,6 +15,7 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 
 class Text final : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
     std::string text;  // with markup when richText
     Color color = Color::White();
     float fontSize = 40.0f;
