@@ -1,0 +1,42 @@
+// The loading rules both stores share: a missing file is an empty store, a damaged
+// one is reported in one log line, keeps every member that can be read, and is
+// set aside as "<file>.bad" before anything overwrites it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/StoreLoadOutcome.h"
+
+namespace engine::detail {
+
+// Takes one salvaged member; returns false if it is of no use (wrong type, unknown
+// place), which counts it as dropped.
+using StoreMemberAcceptor =
+    std::function<bool(const std::vector<std::string>& path, nlohmann::ordered_json&& value)>;
+
+struct StoreFileLoad {
+    StoreLoadOutcome outcome = StoreLoadOutcome::Missing;
+    // Damaged only: the original is safely set aside, so the store may (and should)
+    // write its clean content over the file.
+    bool setAside = false;
+};
+
+// Loads the store file at path; unpackDepth as for SalvageJsonObject.
+StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
+                            const StoreMemberAcceptor& accept);
+
+// Text for a float that reads back to the same 32-bit value: the shortest decimal
+// that does, as a JSON number; "NaN", "Infinity" or "-Infinity" as a JSON string.
+nlohmann::ordered_json FloatToJson(float value);
+// Reads FloatToJson's output back (any JSON number is accepted); false if value is
+// not a number, is one of those strings, or lies outside the float range.
+bool FloatFromJson(const nlohmann::ordered_json& value, float& out);
+
+// Store files are written with invalid UTF-8 replaced rather than refused.
+std::string DumpStoreJson(const nlohmann::ordered_json& document);
+
+}  // namespace engine::detail
