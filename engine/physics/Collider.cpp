@@ -1,0 +1,91 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "engine/physics/detail/ColliderRegistry.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+struct TagTable {
+    std::deque<std::string> names{std::string{}};  // id 0 is the empty tag
+    std::unordered_map<std::string, TagId> ids{{std::string{}, TagId{0}}};
+};
+
+TagTable& Tags() {
+    static TagTable table;
+    return table;
+}
+
+Vec2 UnitOr(Vec2 v, float length, Vec2 fallback) {
+    return length > 0.0f ? v / length : fallback;
+}
+
+}  // namespace
+
+TagId InternTag(std::string_view tag) {
+    TagTable& table = Tags();
+    const std::string key(tag);
+    if (const auto it = table.ids.find(key); it != table.ids.end()) return it->second;
+    const auto id = static_cast<TagId>(table.names.size());
+    table.names.push_back(key);
+    table.ids.emplace(key, id);
+    return id;
+}
+
+const std::string& TagName(TagId id) {
+    const TagTable& table = Tags();
+    return id < table.names.size() ? table.names[id] : table.names.front();
+}
+
+Collider::Collider(const Collider& other)
+    : Component(other),
+      enabled(other.enabled),
+      offset(other.offset),
+      onEnter(other.onEnter),
+      onExit(other.onExit),
+      tagId_(other.tagId_) {}
+
+Collider::~Collider() {
+    // Normally OnDetach has run; this covers a collider dropped before attaching.
+    if (id_ != 0) detail::ColliderRegistry::Instance().Remove(id_);
+}
+
+void Collider::OnAttach() {
+    if (id_ == 0) id_ = detail::ColliderRegistry::Instance().Add(*this);
+}
+
+void Collider::OnDetach() {
+    if (id_ != 0) detail::ColliderRegistry::Instance().Remove(id_);
+    id_ = 0;
+}
+
+bool Collider::IsLive() const {
+    return enabled && id_ != 0 && GetNode().IsActiveInHierarchy();
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+    return ShapesOverlap(WorldShape(), other.WorldShape());
+}
+
+ShapeInWorld CircleCollider::WorldShape() const {
+    const Affine& world = GetNode().WorldMatrix();
+    const Vec2 scale = world.AxisScale();
+    return ShapeInWorld::Circle(world.Apply(offset), radius * std::max(scale.x, scale.y));
+}
+
+ShapeInWorld BoxCollider::WorldShape() const {
+    const Affine& world = GetNode().WorldMatrix();
+    const Vec2 u = world.ApplyVector({size.x * 0.5f, 0.0f});
+    const Vec2 v = world.ApplyVector({0.0f, size.y * 0.5f});
+    const float lengthU = u.Length();
+    const float lengthV = v.Length();
+    const Vec2 axisX = UnitOr(u, lengthU, {1.0f, 0.0f});
+    const Vec2 axisY = UnitOr(v, lengthV, {-axisX.y, axisX.x});
+    return ShapeInWorld::Box(world.Apply(offset), axisX, axisY, {lengthU, lengthV});
+}
+
+}  // namespace engine
