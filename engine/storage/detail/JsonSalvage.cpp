@@ -63,7 +63,12 @@ class SalvageHandler final : public nlohmann::json_sax<Json> {
     }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& error) override {
-        problem_ = "unreadable from byte " + std::to_string(position) + " (" + error.what() + ")";
+        // what() reads "[json.exception.parse_error.101] parse error at line 1, column
+        // 5: syntax error ..."; the byte position already says where.
+        std::string what = error.what();
+        const auto colon = what.find(": ");
+        if (colon != std::string::npos) what.erase(0, colon + 2);
+        problem_ = "unreadable from byte " + std::to_string(position) + ": " + what;
         return false;
     }
 
