@@ -1,5 +1,7 @@
 // A pressable node. It carries the name of the operation it is bound to, so a
 // script can tap "ShowShopPanel" and tests can find every button of a screen.
+// Presses reach it through the PointerRouter (PointerRouter.h); layouts name the
+// operation and the code that owns it binds the handler (SetHandler).
 #pragma once
 
 #include <functional>
@@ -14,12 +16,16 @@ class Button final : public Component {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
     bool interactable = true;
+    // Scale factor shown while a finger holds the button down.
+    float pressedScale = 0.95f;
 
     // Binds the button to an operation; a new binding replaces the old handler.
     void Bind(std::string operationName, std::function<void()> handler) {
         operation_ = std::move(operationName);
         onClick_ = std::move(handler);
     }
+    // Keeps the operation name (set by the layout) and replaces the handler.
+    void SetHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
     const std::string& Operation() const { return operation_; }
     bool HasHandler() const { return static_cast<bool>(onClick_); }
 

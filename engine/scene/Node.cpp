@@ -218,7 +218,8 @@ Affine Node::LocalMatrix() const {
 const Affine& Node::WorldMatrix() const {
     if (worldDirty_) {
         worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
-        }
+        worldDirty_ = false;
+    }
     return worldMatrix_;
 }
 
@@ -237,6 +238,9 @@ RectTransform& Node::EnsureRect() {
         rect_ = std::make_unique<RectTransform>();
         SetLocalPosition(position);
     }
+    // Callers may change the rect through the returned reference; the cached world
+    // matrices of this subtree must not outlive that.
+    MarkTransformDirty();
     return *rect_;
 }
 

@@ -78,3 +78,28 @@ TEST(Node, FindByPathAndSiblingOrder) {
     EXPECT_EQ(b.SiblingIndex(), 0);
     EXPECT_EQ(b.Path(), "Canvas/a/b");
 }
+
+TEST(Node, CachedWorldMatricesFollowEveryChangeUpTheChain) {
+    Scene scene;
+    Node& layer = scene.Root().CreateChild("layer");
+    Node& fish = layer.CreateChild("fish");
+    fish.SetLocalPosition({10, 0});
+    ExpectNear(fish.Position(), {10, 0});
+    const auto version = fish.TransformVersion();
+
+    layer.SetLocalPosition({100, 0});
+    ExpectNear(fish.Position(), {110, 0});
+    EXPECT_NE(fish.TransformVersion(), version);
+    layer.SetLocalPosition({200, 0});  // again, after the child was read in between
+    ExpectNear(fish.Position(), {210, 0});
+
+    // Edits through the rect reference reach the cache too.
+    Node& panel = scene.Root().CreateChild("panel");
+    panel.SetSizeDelta({200, 200});
+    Node& icon = panel.CreateChild("icon");
+    icon.EnsureRect().anchorMin = {0, 0};
+    icon.EnsureRect().anchorMax = {0, 0};
+    ExpectNear(icon.Position(), {-100, -100});
+    panel.EnsureRect().sizeDelta = {400, 400};
+    ExpectNear(icon.Position(), {-200, -200});
+}
