@@ -1,0 +1,94 @@
+// Keeps fish, money labels, combo labels and splash effects for reuse: an object
+// given back is hidden where it is, and the next Spawn of the same pool name shows
+// it again instead of copying the template anew. One pool per name.
+//
+// The pool resets nothing: a reused object keeps the scale, rotation, colour and
+// state it had, only its parent (and, when asked, its position) changes; callers
+// reset what they need (a fish calls InitFishNormal). An object is free while it
+// is hidden (not active itself) and in use while shown. The objects belong to the
+// scene tree they were put in; the pool only keeps handles, so objects deleted
+// with their scene simply drop out of it. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace fishing {
+
+class ObjectPool {
+  public:
+    // The one pool of the program, made on first use.
+    static ObjectPool& Instance();
+
+    ObjectPool();
+    ~ObjectPool();
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    // An object of `prefab` from the pool `name`, shown, under `parent` keeping its
+    // world position: the last free object in creation order, else a deep copy of
+    // the template placed where the template is.
+    engine::NodeHandle Spawn(const engine::Node& prefab, const std::string& name,
+                             engine::Node& parent);
+    // As above, but placed at `position`'s world position before it goes under
+    // `parent`.
+    engine::NodeHandle Spawn(const engine::Node& prefab, const std::string& name,
+                             engine::Node& parent, const engine::Node& position);
+    // As above, with the template found by the resource loader under `name`. Empty
+    // when a copy is needed and no loader knows the name.
+    engine::NodeHandle Spawn(const std::string& name, const engine::Node& position,
+                             engine::Node& parent);
+
+    // Hides the object if a pool holds it and it is shown; it stays under its parent
+    // where it is. Objects the pool never made are not touched.
+    void Unspawn(const engine::Node& object);
+    void Unspawn(const engine::NodeHandle& object);
+
+    // Destroys every object of the pool, in use or not, and removes the pool; its
+    // name stays in Names() until Clear.
+    void ClearPool(const std::string& name);
+    // ClearPool for every name, then forgets the names.
+    void Clear();
+
+    // Finds a template by resource name for the Spawn without a template; the
+    // template must outlive the call.
+    using ResourceLoader = std::function<const engine::Node*(std::string_view name)>;
+    void SetResourceLoader(ResourceLoader loader) { loader_ = std::move(loader); }
+
+    // Pool names in the order the pools were made; a pool made again after
+    // ClearPool is listed again.
+    const std::vector<std::string>& Names() const { return names_; }
+    bool HasPool(const std::string& name) const { return pools_.count(name) != 0; }
+    // The pool's living objects in creation order, in use or free.
+    std::vector<engine::NodeHandle> Objects(const std::string& name) const;
+    // Whether some pool holds the object.
+    bool Holds(const engine::Node& object) const;
+
+  private:
+    struct Entry {
+        engine::NodeHandle handle;
+        const engine::Node* key;  // for the index only; never dereferenced
+    };
+    using List = std::vector<Entry>;
+
+    engine::NodeHandle Take(const engine::Node* prefab, const std::string& name,
+                            engine::Node& parent, const engine::Node* position);
+    engine::Node* LastFree(List& list);
+    void Forget(const Entry& entry);
+
+    std::unordered_map<std::string, List> pools_;
+    std::vector<std::string> names_;
+    // Object -> its pool name, so Unspawn does not walk every list.
+    std::unordered_map<const engine::Node*, std::pair<engine::NodeHandle, std::string>> index_;
+    // Identity-transform root that new copies of detached templates start under.
+    std::unique_ptr<engine::Node> staging_;
+    ResourceLoader loader_;
+};
+
+}  // namespace fishing
