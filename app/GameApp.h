@@ -27,29 +27,43 @@ namespace engine {
 class Scene;
 class Random;
 class Backend;
+class KeyInput;
+struct InputEvent;
 }  // namespace engine
 
 namespace app {
 
 struct AppOptions {
     bool headless = false;
-    bool dev = false;                      // development keys and tools
-    std::string dataDir;                   // empty: the platform's per-user folder
-    std::string contentDir;                // empty: the shipped content folder
-    std::string scriptPath;                // scenario to run (scenario runner)
-    std::string adsMode = "always";        // always | never | flaky | slow
-    std::optional<std::uint64_t> seed;     // random seed; default from the wall clock
-    std::optional<double> wallClock;       // Unix seconds; set = manual wall clock
-    std::optional<float> frameSeconds;     // fixed frame time; headless default 1/60
+    bool dev = false;                        // development keys and tools
+    std::string dataDir;                     // empty: the platform's per-user folder
+    std::string contentDir;                  // empty: the shipped content folder
+    std::string scriptPath;                  // scenario to run (scenario runner)
+    std::string adsMode = "always";          // always | never | flaky | slow
+    std::optional<std::uint64_t> seed;       // random seed; default from the wall clock
+    std::optional<double> wallClock;         // Unix seconds; set = manual wall clock
+    std::optional<float> frameSeconds;       // fixed frame time; headless default 1/60
     std::optional<double> quitAfterSeconds;  // windowed runs that end by themselves
     int windowWidth = 540;
     int windowHeight = 960;
 };
 
+class GameApp;
+
 enum class PointerPhase { Down, Move, Up };
 
+// How long a hook stays registered: for the current scene only (dropped when the
+// scene ends, at Restart and Shutdown) or for the whole life of the app.
+enum class HookLifetime { Scene, App };
+
+// One step of the game's per-frame work, called with the frame's times.
+using FrameStep = std::function<void(const engine::FrameTime& frame)>;
+// Builds the scene's content; called at Start and at every Restart on a fresh,
+// empty scene. Without one the scene shows the empty sea.
+using SceneInstaller = std::function<void(GameApp& app, engine::Scene& scene)>;
+
 class GameApp {
-public:
+  public:
     explicit GameApp(AppOptions options);
     ~GameApp();
     GameApp(const GameApp&) = delete;
@@ -59,9 +73,11 @@ public:
     // one line and returns false.
     bool Start();
 
-    // Runs one frame of realDeltaSeconds: input, scene and game steps, tweens,
-    // physics, deferred destruction, then drawing (windowed or when a screenshot
-    // is pending).
+    // Runs one frame of realDeltaSeconds, in this order: backend events, this
+    // frame's keys, pointer routing, scene component updates, the frame steps
+    // (the game's managers), tasks and tweens, physics, Scene::EndFrame (deferred
+    // destruction), then drawing when there is a window. A manual wall clock is
+    // moved on by realDeltaSeconds first, so frames move the calendar too.
     void Frame(float realDeltaSeconds);
 
     // The interactive loop: frames capped at the target frame rate until the
@@ -75,11 +91,31 @@ public:
     // Flushes every store and closes the backend. Safe to call twice.
     void Shutdown();
 
-    // Input as a player gives it, routed through the scene's hit testing.
-    void Pointer(PointerPhase phase, engine::Vec2 canvasPosition, int pointerId = 0);
-    void Key(std::string_view keyName);
+    // --- hooks ----------------------------------------------------------------------
+    // Adds a step that runs every frame after the scene's component updates, in
+    // the order added. Steps added during a frame first run in the next one.
+    void AddFrameStep(std::string name, FrameStep step,
+                      HookLifetime lifetime = HookLifetime::Scene);
+    // Adds a store flush. Every flush runs, in the order added, when the app goes
+    // to the background, before a Restart and at Shutdown (a real close), so
+    // written-behind stores never lose a change the player made.
+    void AddFlushHook(std::string name, std::function<void()> flush,
+                      HookLifetime lifetime = HookLifetime::App);
+    // Runs every flush hook now.
+    void FlushStores();
+    // Sets what fills the scene at Start and Restart (the game's scene object).
+    void SetSceneInstaller(SceneInstaller installer);
 
-    // Renders the current frame with the software renderer into a PNG.
+    // Input as a player gives it, routed through the scene's hit testing at the
+    // start of the next Frame().
+    void Pointer(PointerPhase phase, engine::Vec2 canvasPosition, int pointerId = 0);
+    // A key pressed; code that polls the keyboard sees it during the next frame.
+    void Key(std::string_view keyName);
+    // This frame's keys (also a scene service).
+    engine::KeyInput& Keys();
+
+    // Renders the current frame with the software renderer into a PNG of the
+    // window's size (options windowWidth x windowHeight). Logs why on failure.
     bool Screenshot(const std::string& path);
 
     // The full state as the scenario runner's dump writes it (without "calls").
@@ -98,9 +134,18 @@ public:
     engine::Backend& GetBackend();
     engine::script::OperationRegistry& Operations() { return operations_; }
     bool QuitRequested() const { return quitRequested_; }
+    // Asks the loop to end after the current frame (the window's close does this).
+    void RequestQuit() { quitRequested_ = true; }
+    // The folders in use once started: the player's data and the shipped content.
+    const std::string& DataDir() const;
+    const std::string& ContentDir() const;
 
-private:
+  private:
     struct Impl;
+    void BeginScene();
+    void EndScene();
+    void HandleEvent(const engine::InputEvent& event);
+
     AppOptions options_;
     engine::Clock clock_;
     std::unique_ptr<engine::WallClock> wallClock_;

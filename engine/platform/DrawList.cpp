@@ -1,0 +1,232 @@
+#include "engine/platform/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCornerSegments = 6;
+constexpr int kCircleSegments = 48;
+constexpr float kRadialStepDegrees = 6.0f;
+
+// The convex outline of a shape over rect, counter-clockwise.
+void BuildOutline(ImageShape shape, const Rect& rect, float cornerRadius, std::vector<Vec2>& out) {
+    out.clear();
+    const float radius = std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
+    if (shape == ImageShape::Circle) {
+        const Vec2 center = rect.Center();
+        for (int i = 0; i < kCircleSegments; ++i) {
+            const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
+            out.push_back({center.x + std::cos(angle) * rect.width * 0.5f,
+                           center.y + std::sin(angle) * rect.height * 0.5f});
+        }
+        return;
+    }
+    if (shape == ImageShape::RoundedRect && radius > 0.0f) {
+        const Vec2 centers[4] = {{rect.x + rect.width - radius, rect.y + radius},
+                                 {rect.x + rect.width - radius, rect.y + rect.height - radius},
+                                 {rect.x + radius, rect.y + rect.height - radius},
+                                 {rect.x + radius, rect.y + radius}};
+        for (int corner = 0; corner < 4; ++corner) {
+            const float start = -0.5f * kPi + 0.5f * kPi * static_cast<float>(corner);
+            for (int i = 0; i <= kCornerSegments; ++i) {
+                const float angle = start + 0.5f * kPi * static_cast<float>(i) / kCornerSegments;
+                out.push_back({centers[corner].x + std::cos(angle) * radius,
+                               centers[corner].y + std::sin(angle) * radius});
+            }
+        }
+        return;
+    }
+    out.push_back({rect.x, rect.y});
+    out.push_back({rect.x + rect.width, rect.y});
+    out.push_back({rect.x + rect.width, rect.y + rect.height});
+    out.push_back({rect.x, rect.y + rect.height});
+}
+
+// Keeps the part of a convex polygon where coordinate `axis` (0 = x, 1 = y) is at
+// most limit.
+void ClipBelow(const std::vector<Vec2>& in, int axis, float limit, std::vector<Vec2>& out) {
+    out.clear();
+    const auto coord = [axis](Vec2 p) { return axis == 0 ? p.x : p.y; };
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const Vec2 a = in[i];
+        const Vec2 b = in[(i + 1) % in.size()];
+        const bool aIn = coord(a) <= limit;
+        const bool bIn = coord(b) <= limit;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) {
+            const float t = (limit - coord(a)) / (coord(b) - coord(a));
+            out.push_back(Vec2::Lerp(a, b, t));
+        }
+    }
+}
+
+// Where a ray from inside a convex polygon leaves it.
+Vec2 RayExit(const std::vector<Vec2>& polygon, Vec2 origin, Vec2 direction) {
+    float best = 0.0f;
+    bool found = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 p = polygon[i];
+        const Vec2 edge = polygon[(i + 1) % polygon.size()] - p;
+        const float denom = direction.x * edge.y - direction.y * edge.x;
+        if (std::fabs(denom) < 1e-9f) continue;
+        const Vec2 toP = p - origin;
+        const float t = (toP.x * edge.y - toP.y * edge.x) / denom;
+        const float s = (toP.x * direction.y - toP.y * direction.x) / denom;
+        if (t >= 0.0f && s >= -1e-4f && s <= 1.0f + 1e-4f && (!found || t < best)) {
+            best = t;
+            found = true;
+        }
+    }
+    return origin + direction * best;
+}
+
+// A clockwise pie from twelve o'clock covering fill of the turn, as a fan whose
+// first point is the centre.
+void BuildRadial(const std::vector<Vec2>& outline, Vec2 center, float fill,
+                 std::vector<Vec2>& out) {
+    out.clear();
+    const float sweep = 360.0f * fill;
+    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / kRadialStepDegrees)));
+    out.push_back(center);
+    for (int i = 0; i <= steps; ++i) {
+        const float degrees = sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const float radians = degrees * kDegToRad;
+        out.push_back(RayExit(outline, center, {std::sin(radians), std::cos(radians)}));
+    }
+}
+
+}  // namespace
+
+void DrawList::Build(const Scene& scene, SpriteMetrics* metrics) {
+    vertices_.clear();
+    commands_.clear();
+    metrics_ = metrics;
+    canvas_ = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+    Visit(scene.Root(), 1.0f);
+    metrics_ = nullptr;
+}
+
+void DrawList::Visit(const Node& node, float alpha) {
+    if (!node.IsActiveSelf() || node.IsDestroyed()) return;
+    if (const auto* group = node.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.0f) return;  // nothing below can show
+    for (const auto& component : node.Components()) {
+        const Component* raw = component.get();
+        if (const auto* image = dynamic_cast<const Image*>(raw)) {
+            AddImage(node, *image, alpha);
+        } else if (const auto* text = dynamic_cast<const Text*>(raw)) {
+            AddText(node, *text, alpha);
+        }
+    }
+    for (const auto& child : node.Children()) Visit(*child, alpha);
+}
+
+namespace {
+
+// The world-space bounding box of a local rect.
+Rect WorldBounds(const Affine& world, const Rect& local) {
+    const Vec2 corners[4] = {
+        world.Apply(local.Min()), world.Apply({local.x + local.width, local.y}),
+        world.Apply(local.Max()), world.Apply({local.x, local.y + local.height})};
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
+    Rect rect = node.LocalRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    Color color = image.color;
+    color.a *= alpha;
+    if (color.a <= 0.0f) return;
+    const bool textured = !image.sprite.empty();
+    if (textured && image.preserveAspect && metrics_) {
+        Vec2 native;
+        if (metrics_->NativeSize(image.sprite, native) && native.x > 0.0f && native.y > 0.0f) {
+            const float fit = std::min(rect.width / native.x, rect.height / native.y);
+            const Vec2 size = native * fit;
+            rect = {rect.x + (rect.width - size.x) * 0.5f, rect.y + (rect.height - size.y) * 0.5f,
+                    size.x, size.y};
+        }
+    }
+    const Affine& world = node.WorldMatrix();
+    if (!WorldBounds(world, rect).Overlaps(canvas_)) return;
+
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod != FillMethod::None && fill <= 0.0f) return;
+    BuildOutline(image.shape, rect, image.cornerRadius, outline_);
+    const std::vector<Vec2>* polygon = &outline_;
+    switch (image.fillMethod) {
+        case FillMethod::None:
+            break;
+        case FillMethod::Horizontal:
+            ClipBelow(outline_, 0, rect.x + rect.width * fill, clipped_);
+            polygon = &clipped_;
+            break;
+        case FillMethod::Vertical:
+            ClipBelow(outline_, 1, rect.y + rect.height * fill, clipped_);
+            polygon = &clipped_;
+            break;
+        case FillMethod::Radial360:
+            BuildRadial(outline_, rect.Center(), fill, clipped_);
+            polygon = &clipped_;
+            break;
+    }
+    if (polygon->size() < 3) return;
+
+    DrawCommand command;
+    command.kind = textured ? DrawKind::Sprite : DrawKind::Shape;
+    command.image = &image;
+    command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    const Vec2 axisScale = world.AxisScale();
+    command.drawnSize = {rect.width * axisScale.x, rect.height * axisScale.y};
+
+    const auto vertex = [&](Vec2 local) {
+        float u = (local.x - rect.x) / rect.width;
+        const float v = 1.0f - (local.y - rect.y) / rect.height;
+        if (image.flipX) u = 1.0f - u;
+        return DrawVertex{world.Apply(local), color, {u, v}};
+    };
+    const std::vector<Vec2>& points = *polygon;
+    // Fan around points[0]: the centre for a pie, a corner of a convex outline.
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        vertices_.push_back(vertex(points[0]));
+        vertices_.push_back(vertex(points[i]));
+        vertices_.push_back(vertex(points[i + 1]));
+    }
+    command.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - command.firstVertex;
+    if (command.vertexCount > 0) commands_.push_back(command);
+}
+
+void DrawList::AddText(const Node& node, const Text& text, float alpha) {
+    if (text.text.empty() || text.fontSize <= 0.0f || text.color.a * alpha <= 0.0f) return;
+    const Rect rect = node.LocalRect();
+    const Affine& world = node.WorldMatrix();
+    // A node without a rect still shows its text, laid out around its position.
+    if (rect.width > 0.0f && rect.height > 0.0f && !WorldBounds(world, rect).Overlaps(canvas_)) {
+        return;
+    }
+    DrawCommand command;
+    command.kind = DrawKind::Text;
+    command.text = &text;
+    command.world = world;
+    command.localRect = rect;
+    command.alpha = alpha;
+    commands_.push_back(command);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// Turns a scene into what a renderer submits: triangles in canvas units for every
+// visible image and shape, and a placed quad for every visible text. Built once
+// per frame into reused buffers, so drawing costs no allocation per node once the
+// buffers have grown. SDL-free: the SDL renderer only maps units to pixels,
+// binds textures and submits.
+//
+// Walk: tree order (children over their parent, later siblings over earlier
+// ones), inactive and destroyed nodes skipped with their subtrees, CanvasGroup
+// alpha multiplied down the tree, anything wholly outside the canvas culled.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+class Node;
+class Image;
+class Text;
+
+struct DrawVertex {
+    Vec2 position;  // canvas units
+    Color color;    // tint with the inherited alpha folded in
+    Vec2 uv;        // 0..1 across the sprite, v down (texture convention)
+};
+
+enum class DrawKind {
+    Shape,   // untextured triangles
+    Sprite,  // triangles textured with image->sprite
+    Text,    // laid out by the renderer into world * localRect
+};
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Shape;
+    std::uint32_t firstVertex = 0;  // Shape, Sprite: a triangle list in Vertices()
+    std::uint32_t vertexCount = 0;
+    const Image* image = nullptr;  // Shape, Sprite
+    const Text* text = nullptr;    // Text
+    // Sprite: the drawn size of the whole sprite in canvas units, world scale
+    // included, so the renderer can rasterise vector art at the size it shows.
+    Vec2 drawnSize{};
+    // Text: the node's world matrix and rect in its local units, and the alpha
+    // inherited from CanvasGroups (the text's own colour alpha not included).
+    Affine world{};
+    Rect localRect{};
+    float alpha = 1.0f;
+};
+
+// Native sprite sizes, for images that keep their aspect. Optional.
+class SpriteMetrics {
+  public:
+    virtual ~SpriteMetrics() = default;
+    // The sprite's own size in any unit; false when unknown.
+    virtual bool NativeSize(std::string_view sprite, Vec2& size) = 0;
+};
+
+class DrawList {
+  public:
+    // Rebuilds the list from the scene. Never changes the scene.
+    void Build(const Scene& scene, SpriteMetrics* metrics = nullptr);
+
+    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+
+  private:
+    void Visit(const Node& node, float alpha);
+    void AddImage(const Node& node, const Image& image, float alpha);
+    void AddText(const Node& node, const Text& text, float alpha);
+
+    std::vector<DrawVertex> vertices_;
+    std::vector<DrawCommand> commands_;
+    std::vector<Vec2> outline_;  // scratch, reused
+    std::vector<Vec2> clipped_;  // scratch, reused
+    SpriteMetrics* metrics_ = nullptr;
+    Rect canvas_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/platform/sdl/detail/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+
+namespace engine::sdl::detail {
+namespace {
+
+constexpr std::uint64_t kIdleFrames = 600;  // a texture unused for ~10 s is released
+constexpr std::uint64_t kEvictEveryFrames = 120;
+constexpr Color kPlaceholder{1.0f, 0.0f, 1.0f, 1.0f};  // missing sprites show magenta
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string contentDir)
+    : renderer_(renderer), sprites_(renderer, std::move(contentDir)), texts_(renderer) {}
+
+void SceneRenderer::DropCaches() {
+    sprites_.Clear();
+    texts_.Clear();
+}
+
+void SceneRenderer::Flush(SDL_Texture* texture) {
+    if (!batch_.empty()) {
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                           nullptr, 0);
+        batch_.clear();
+    }
+    batchTexture_ = texture;
+}
+
+void SceneRenderer::AddVertices(const DrawCommand& command, bool placeholder) {
+    const auto& vertices = list_.Vertices();
+    const float scale = letterbox_.Scale();
+    const Rect area = letterbox_.CanvasPixelRect();
+    for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+        const DrawVertex& v = vertices[command.firstVertex + i];
+        Color color = v.color;
+        if (placeholder) color = {kPlaceholder.r, kPlaceholder.g, kPlaceholder.b, v.color.a};
+        batch_.push_back(
+            {{area.x + v.position.x * scale, area.y + (kCanvasHeight - v.position.y) * scale},
+             ToSdl(color),
+             {v.uv.x, v.uv.y}});
+    }
+}
+
+void SceneRenderer::AddText(const DrawCommand& command) {
+    const Text& text = *command.text;
+    const float scale = letterbox_.Scale();
+    const Vec2 rectSize{command.localRect.width, command.localRect.height};
+    const TextTexture* texture = texts_.Get(text, scale, rectSize, frame_);
+    if (!texture) return;
+    const float width = static_cast<float>(texture->width) / scale;
+    const float height = static_cast<float>(texture->height) / scale;
+    Rect rect = command.localRect;
+    if (rect.width <= 0.0f || rect.height <= 0.0f)
+        rect = {-width * 0.5f, -height * 0.5f, width, height};
+    float x = rect.x;
+    if (text.align == TextAlign::Center) x += (rect.width - width) * 0.5f;
+    if (text.align == TextAlign::Right) x += rect.width - width;
+    float y = rect.y + (rect.height - height) * 0.5f;
+    if (text.verticalAlign == TextVerticalAlign::Top) y = rect.y + rect.height - height;
+    if (text.verticalAlign == TextVerticalAlign::Bottom) y = rect.y;
+
+    if (batchTexture_ != texture->texture) Flush(texture->texture);
+    const SDL_Color tint{255, 255, 255, ToByte(text.color.a * command.alpha)};
+    const Rect area = letterbox_.CanvasPixelRect();
+    const auto corner = [&](Vec2 local, Vec2 uv) {
+        const Vec2 p = command.world.Apply(local);
+        return SDL_Vertex{
+            {area.x + p.x * scale, area.y + (kCanvasHeight - p.y) * scale}, tint, {uv.x, uv.y}};
+    };
+    const SDL_Vertex bottomLeft = corner({x, y}, {0, 1});
+    const SDL_Vertex bottomRight = corner({x + width, y}, {1, 1});
+    const SDL_Vertex topRight = corner({x + width, y + height}, {1, 0});
+    const SDL_Vertex topLeft = corner({x, y + height}, {0, 0});
+    batch_.insert(batch_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
+    ++frame_;
+    letterbox_ = Letterbox(outputWidth, outputHeight);
+    list_.Build(scene, &sprites_);
+
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Rect area = letterbox_.CanvasPixelRect();
+    const SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+                        static_cast<int>(std::ceil(area.width)),
+                        static_cast<int>(std::ceil(area.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    batchTexture_ = nullptr;
+    batch_.clear();
+    const float scale = letterbox_.Scale();
+    for (const DrawCommand& command : list_.Commands()) {
+        switch (command.kind) {
+            case DrawKind::Shape:
+                if (batchTexture_) Flush(nullptr);
+                AddVertices(command, false);
+                break;
+            case DrawKind::Sprite: {
+                SDL_Texture* texture =
+                    sprites_.Get(command.image->sprite, command.drawnSize.x * scale,
+                                 command.drawnSize.y * scale, frame_);
+                if (batchTexture_ != texture) Flush(texture);
+                AddVertices(command, texture == nullptr);
+                break;
+            }
+            case DrawKind::Text:
+                AddText(command);
+                break;
+        }
+    }
+    Flush(nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    if (frame_ % kEvictEveryFrames == 0) {
+        sprites_.Evict(frame_, kIdleFrames);
+        texts_.Evict(frame_, kIdleFrames);
+    }
+}
+
+}  // namespace engine::sdl::detail

@@ -1,0 +1,50 @@
+// Draws a scene with one SDL renderer (the window's or a software one): builds
+// the draw list, maps canvas units to the letterboxed pixels of the output,
+// binds cached sprite and text textures and submits triangles, batching runs
+// that share a texture into one SDL_RenderGeometry call.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DrawList.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/sdl/detail/SpriteCache.h"
+#include "engine/platform/sdl/detail/TextCache.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl::detail {
+
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, std::string contentDir);
+
+    // Clears the output to the bar colour and draws the scene over the canvas
+    // area of an output of the given pixel size. Does not present.
+    void Draw(const Scene& scene, int outputWidth, int outputHeight);
+
+    // Frees every cached texture (low memory); they come back when next drawn.
+    void DropCaches();
+
+  private:
+    void Flush(SDL_Texture* texture);
+    void AddVertices(const DrawCommand& command, bool placeholder);
+    void AddText(const DrawCommand& command);
+
+    SDL_Renderer* renderer_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    DrawList list_;
+    Letterbox letterbox_;
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl::detail

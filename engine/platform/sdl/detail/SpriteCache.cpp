@@ -1,0 +1,159 @@
+#include "engine/platform/sdl/detail/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine::sdl::detail {
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string contentDir)
+    : renderer_(renderer), contentDir_(std::move(contentDir)) {}
+
+SpriteCache::~SpriteCache() {
+    Clear();
+}
+
+int SpriteCache::Bucket(float pixels) {
+    constexpr float kStep = 1.18920712f;  // 2^(1/4)
+    float bucket = 16.0f;
+    while (bucket < pixels && bucket < 4096.0f) bucket *= kStep;
+    return std::min(4096, static_cast<int>(std::ceil(bucket)));
+}
+
+SpriteCache::Entry& SpriteCache::Find(std::string_view sprite) {
+    if (auto it = entries_.find(sprite); it != entries_.end()) return it->second;
+    Entry entry;
+    const std::string base = contentDir_ + "/art/" + std::string(sprite);
+    std::string tried;
+    if (EndsWith(sprite, ".svg") || EndsWith(sprite, ".png")) {
+        entry.path = base;
+        tried = base;
+    } else {
+        entry.path = base + ".svg";
+        tried = entry.path + " or .png";
+        if (!std::ifstream(entry.path, std::ios::binary)) entry.path = base + ".png";
+    }
+    entry.svg = EndsWith(entry.path, ".svg");
+    if (entry.svg) {
+        entry.missing = !ReadFile(entry.path, entry.svgBytes);
+    } else {
+        entry.missing = !std::ifstream(entry.path, std::ios::binary);
+    }
+    if (entry.missing)
+        LogWarning("sprite not found: \"" + std::string(sprite) + "\" (looked for " + tried + ")");
+    return entries_.emplace(std::string(sprite), std::move(entry)).first->second;
+}
+
+SDL_Texture* SpriteCache::Rasterise(Entry& entry, int width, int height) {
+    SDL_Surface* surface = nullptr;
+    if (entry.svg) {
+        SDL_RWops* source =
+            SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
+        surface = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+        if (source) SDL_RWclose(source);
+    } else {
+        surface = IMG_Load(entry.path.c_str());
+    }
+    if (!surface) {
+        LogWarning("sprite could not be read: " + entry.path + ": " + IMG_GetError());
+        entry.missing = true;
+        return nullptr;
+    }
+    if (!entry.nativeKnown && !entry.svg) {
+        entry.native = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        entry.nativeKnown = true;
+    }
+    return ToTexture(renderer_, surface);
+}
+
+SDL_Texture* SpriteCache::Get(std::string_view sprite, float widthPixels, float heightPixels,
+                              std::uint64_t frame) {
+    Entry& entry = Find(sprite);
+    if (entry.missing) return nullptr;
+    const int width = entry.svg ? Bucket(widthPixels) : 0;
+    const int height = entry.svg ? Bucket(heightPixels) : 0;
+    for (Sized& sized : entry.sizes) {
+        if (sized.width == width && sized.height == height) {
+            sized.lastUsed = frame;
+            return sized.texture;
+        }
+    }
+    SDL_Texture* texture = Rasterise(entry, width, height);
+    if (!texture) return nullptr;
+    entry.sizes.push_back({width, height, texture, frame});
+    return texture;
+}
+
+bool SpriteCache::NativeSize(std::string_view sprite, Vec2& size) {
+    Entry& entry = Find(sprite);
+    if (entry.missing) return false;
+    if (!entry.nativeKnown) {
+        SDL_Surface* surface = nullptr;
+        if (entry.svg) {
+            SDL_RWops* source =
+                SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
+            surface = source ? IMG_LoadSVG_RW(source) : nullptr;
+            if (source) SDL_RWclose(source);
+        } else {
+            surface = IMG_Load(entry.path.c_str());
+        }
+        if (!surface) return false;
+        entry.native = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        entry.nativeKnown = true;
+        SDL_FreeSurface(surface);
+    }
+    size = entry.native;
+    return true;
+}
+
+void SpriteCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
+    for (auto& [name, entry] : entries_) {
+        auto& sizes = entry.sizes;
+        sizes.erase(std::remove_if(sizes.begin(), sizes.end(),
+                                   [&](const Sized& sized) {
+                                       if (frame - sized.lastUsed <= idleFrames) return false;
+                                       SDL_DestroyTexture(sized.texture);
+                                       return true;
+                                   }),
+                    sizes.end());
+    }
+}
+
+void SpriteCache::Clear() {
+    for (auto& [name, entry] : entries_) {
+        for (Sized& sized : entry.sizes) SDL_DestroyTexture(sized.texture);
+    }
+    entries_.clear();
+}
+
+}  // namespace engine::sdl::detail

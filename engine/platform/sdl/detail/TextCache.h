@@ -1,0 +1,81 @@
+// Text textures for one SDL renderer, keyed by everything that changes the
+// pixels (text, pixel size, colour, wrap width, weight, alignment, outline), so a
+// text that did not change costs one hash lookup per frame. Alpha is not part of
+// the key: fades tint the texture instead of re-rendering it.
+//
+// Fonts are Noto Sans (regular and bold) from the system's fonts-noto-core. A
+// missing font logs one line and every text is skipped.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/platform/TextLayout.h"
+#include "engine/platform/sdl/detail/SpriteCache.h"
+#include "engine/scene/Text.h"
+
+namespace engine::sdl::detail {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // pixels
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+class TextCache {
+  public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture of the text laid out at pixelsPerUnit pixels per canvas unit in
+    // a rect of rectSize canvas units; nullptr when there is nothing to draw or no
+    // font.
+    const TextTexture* Get(const Text& text, float pixelsPerUnit, Vec2 rectSize,
+                           std::uint64_t frame);
+
+    void Evict(std::uint64_t frame, std::uint64_t idleFrames);
+    void Clear();
+
+  private:
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        int minPixelSize = 0;
+        std::uint32_t rgb = 0;
+        std::uint32_t outlineRgb = 0;
+        int widthPixels = 0;   // 0: no wrapping
+        int heightPixels = 0;  // best fit only
+        int outlinePixels = 0;
+        int lineSpacingPermille = 1000;
+        unsigned flags = 0;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct KeyEqual {
+        bool operator()(const Key& a, const Key& b) const;
+    };
+
+    TTF_Font* Font(int pixelSize, bool bold, int outlinePixels);
+    SDL_Surface* Render(const Key& key, const Text& text, int& width, int& height);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, TextTexture, KeyHash, KeyEqual> textures_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::vector<richtext::Run> runs_;  // scratch
+    TextLayout layout_;                // scratch
+    Key probe_;                        // scratch key for lookups
+    bool fontMissing_ = false;
+};
+
+}  // namespace engine::sdl::detail
