@@ -1,0 +1,33 @@
+#include "core/data/GameDataJson.h"
+
+namespace core {
+
+std::string GameDataToJsonText(const GameData& gameData) {
+    return RecordToJson(gameData).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> ParseJsonObject(std::string_view text, std::string* error) {
+    Json parsed;
+    try {
+        parsed = Json::parse(text);
+    } catch (const Json::parse_error& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        if (error)
+            *error = "the text holds a JSON " + std::string(parsed.type_name()) + ", not an object";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+bool OverlayGameDataJsonText(GameData& gameData, std::string_view text, std::string_view what,
+                             std::string* error) {
+    const auto parsed = ParseJsonObject(text, error);
+    if (!parsed) return false;
+    OverlayRecordJson(gameData, *parsed, what);
+    return true;
+}
+
+}  // namespace core
