@@ -1,0 +1,31 @@
+#include "fishing/EffectNoTimeScale.h"
+
+#include "engine/anim/ParticleEmitter.h"
+
+namespace fishing {
+
+namespace {
+
+void TakeOver(engine::Node& root) {
+    engine::ForEachEmitter(root, [](engine::ParticleEmitter& e) { e.SetDrivenExternally(true); });
+}
+
+}  // namespace
+
+void EffectNoTimeScale::OnAttach() {
+    if (!mParticle) mParticle = GetNode().Handle();
+    if (engine::Node* root = mParticle.Get()) TakeOver(*root);
+}
+
+void EffectNoTimeScale::Update(const engine::FrameTime& frame) {
+    if (!mParticle) mParticle = GetNode().Handle();
+    engine::Node* root = mParticle.Get();
+    if (!root) return;
+    // The emitters' own updates stand aside so they are not advanced twice.
+    engine::ForEachEmitter(*root, [&](engine::ParticleEmitter& emitter) {
+        emitter.SetDrivenExternally(true);
+        if (emitter.GetNode().IsActiveInHierarchy()) emitter.Advance(frame.realDeltaSeconds);
+    });
+}
+
+}  // namespace fishing
