@@ -43,16 +43,22 @@ std::optional<std::string> AsDecimal(const nlohmann::json& value, bool allowNumb
     return std::nullopt;
 }
 
-bool NumbersEqual(double a, double b) {
-    if (a == b) return true;
-    // 32-bit floats stored by the game read back as the nearest double, so
-    // 0.2f arrives as 0.20000000298...; allow a relative step of that size.
-    const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
-    return std::fabs(a - b) <= 1e-6 * scale;
+bool NumbersEqual(double found, double expected, std::optional<double> tolerance) {
+    if (found == expected) return true;
+    if (tolerance) return std::fabs(found - expected) <= *tolerance;
+    // The game keeps many values as 32-bit floats: 0.2f reaches the dump as
+    // 0.20000000298..., which must equal the script's 0.2.
+    const auto asFloat = static_cast<float>(found);
+    if (static_cast<double>(asFloat) == found && asFloat == static_cast<float>(expected))
+        return true;
+    // Otherwise only the rounding noise of doubles.
+    const double scale = std::max({1.0, std::fabs(found), std::fabs(expected)});
+    return std::fabs(found - expected) <= 1e-12 * scale;
 }
 
 // Sign of found - expected, or nullopt when the two cannot be ordered.
-std::optional<int> Order(const nlohmann::json& found, const nlohmann::json& expected) {
+std::optional<int> Order(const nlohmann::json& found, const nlohmann::json& expected,
+                         std::optional<double> tolerance) {
     const bool eitherText = found.is_string() || expected.is_string();
     if (eitherText) {
         auto a = AsDecimal(found, true);
@@ -61,13 +67,13 @@ std::optional<int> Order(const nlohmann::json& found, const nlohmann::json& expe
         return std::nullopt;
     }
     if (found.is_number() && expected.is_number()) {
-        if (found.is_number_integer() && expected.is_number_integer()) {
+        if (found.is_number_integer() && expected.is_number_integer() && !tolerance) {
             // Exact for every 64-bit value, where doubles would round.
             return CompareDecimalTexts(found.dump(), expected.dump());
         }
         const double a = found.get<double>();
         const double b = expected.get<double>();
-        if (NumbersEqual(a, b)) return 0;
+        if (NumbersEqual(a, b, tolerance)) return 0;
         return a < b ? -1 : 1;
     }
     return std::nullopt;
@@ -130,9 +136,10 @@ std::optional<int> CompareDecimalTexts(const std::string& a, const std::string& 
     return negA ? -magnitude : magnitude;
 }
 
-bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected) {
+bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected,
+                 std::optional<double> tolerance) {
     if (found.is_number() && expected.is_number()) {
-        auto order = Order(found, expected);
+        auto order = Order(found, expected, tolerance);
         return order && *order == 0;
     }
     if (found.is_string() && expected.is_string()) {
@@ -144,7 +151,7 @@ bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected) {
     if (found.is_array() && expected.is_array()) {
         if (found.size() != expected.size()) return false;
         for (std::size_t i = 0; i < found.size(); ++i) {
-            if (!ValuesMatch(found[i], expected[i])) return false;
+            if (!ValuesMatch(found[i], expected[i], tolerance)) return false;
         }
         return true;
     }
@@ -152,7 +159,7 @@ bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected) {
         if (found.size() != expected.size()) return false;
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             auto other = found.find(it.key());
-            if (other == found.end() || !ValuesMatch(*other, it.value())) return false;
+            if (other == found.end() || !ValuesMatch(*other, it.value(), tolerance)) return false;
         }
         return true;
     }
@@ -178,6 +185,14 @@ std::optional<Expectation> ParseExpectation(const nlohmann::json& spec, std::str
     for (auto it = spec.begin(); it != spec.end(); ++it) {
         const std::string& key = it.key();
         if (key == "path") continue;
+        if (key == "tolerance") {
+            if (!it->is_number() || !(it->get<double>() >= 0.0)) {
+                error = "expected \"tolerance\" to be a number >= 0";
+                return std::nullopt;
+            }
+            expectation.tolerance = it->get<double>();
+            continue;
+        }
         if (key == "exists") {
             if (!it->is_boolean()) {
                 error = "expected \"exists\" to be true or false";
@@ -233,10 +248,10 @@ std::optional<std::string> CheckExpectation(const Expectation& expectation,
         bool holds = false;
         switch (comparison) {
             case Comparison::Eq:
-                holds = ValuesMatch(*found, value);
+                holds = ValuesMatch(*found, value, expectation.tolerance);
                 break;
             case Comparison::Ne:
-                holds = !ValuesMatch(*found, value);
+                holds = !ValuesMatch(*found, value, expectation.tolerance);
                 break;
             case Comparison::Contains:
                 holds = Contains(*found, value);
@@ -245,7 +260,7 @@ std::optional<std::string> CheckExpectation(const Expectation& expectation,
             case Comparison::Ge:
             case Comparison::Lt:
             case Comparison::Le: {
-                auto order = Order(*found, value);
+                auto order = Order(*found, value, expectation.tolerance);
                 if (order) {
                     holds = (comparison == Comparison::Gt && *order > 0) ||
                             (comparison == Comparison::Ge && *order >= 0) ||

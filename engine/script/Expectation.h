@@ -6,8 +6,10 @@
 //
 // Comparisons: eq, ne, gt, ge, lt, le, contains, exists; several in one check
 // must all hold. Values compare as JSON, except that numbers compare by value
-// within a float tolerance (32-bit values read back through doubles), and two
-// decimal integer texts ("1234567890123456789012") compare as whole numbers of
+// (whole numbers exactly; a found value that is a 32-bit float equals the script
+// value that rounds to the same float, so a stored 0.2f equals 0.2; "tolerance"
+// allows an absolute difference, for times summed over frames), and two decimal
+// integer texts ("1234567890123456789012") compare as whole numbers of
 // any size. The ordering comparisons also take an integer number against a
 // decimal text, so a money text can be checked against a plain bound. "contains"
 // looks for a substring in a text, an element in an array, a key in an object.
@@ -27,6 +29,7 @@ struct Expectation {
     std::string path;
     std::vector<std::pair<Comparison, nlohmann::json>> comparisons;
     std::optional<bool> exists;
+    std::optional<double> tolerance;  // absolute, for numbers
 };
 
 // Reads a check from its JSON; on a malformed one returns nullopt and sets
@@ -39,7 +42,8 @@ std::optional<std::string> CheckExpectation(const Expectation& expectation,
                                             const nlohmann::json& document);
 
 // Equality as checks see it (see above); used by call steps with "expect" too.
-bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected);
+bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected,
+                 std::optional<double> tolerance = std::nullopt);
 
 // Sign of a - b for two decimal integer texts (optional '-' or '+', digits only),
 // or nullopt when either is not one.

@@ -8,7 +8,7 @@ namespace {
 
 const nlohmann::json kDump = nlohmann::json::parse(R"({
   "prefs": {"diamond": 5, "timeScale": 0.20000000298023224, "money": "123456789012345678901234567890",
-            "big": 9007199254740993},
+            "big": 9007199254740993, "wall": 1767225602.000004, "gameSeconds": 2.2000048},
   "ui": {"panels": ["shopDialog", "bagPanel"], "texts": {"uiTop/moneyText": "$1.23Mil"}},
   "flags": {"isOpen": true}
 })");
@@ -41,6 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         // a 32-bit float read back through a double still equals its script value
         CheckCase{R"({"path": "prefs.timeScale", "eq": 0.2})", true},
         CheckCase{R"({"path": "prefs.timeScale", "lt": 0.2})", false},
+        // ...but a double is not taken at float precision: Unix times stay exact to
+        // well under a second
+        CheckCase{R"({"path": "prefs.wall", "eq": 1767225602})", true},
+        CheckCase{R"({"path": "prefs.wall", "eq": 1767225601})", false},
+        CheckCase{R"({"path": "prefs.gameSeconds", "eq": 2.2})", false},
+        CheckCase{R"({"path": "prefs.gameSeconds", "eq": 2.2, "tolerance": 0.001})", true},
+        CheckCase{R"({"path": "prefs.gameSeconds", "gt": 2.2, "tolerance": 0.001})", false},
+        CheckCase{R"({"path": "prefs.diamond", "eq": 6, "tolerance": 1})", true},
         // 64-bit integers compare exactly, not through doubles
         CheckCase{R"({"path": "prefs.big", "gt": 9007199254740992})", true},
         // money texts compare as whole numbers of any size
@@ -92,6 +100,8 @@ TEST(ParseExpectation, RejectsMalformedChecks) {
          "expected \"gt\" to be a number or a decimal integer text"},
         {R"({"path": "a", "exists": "yes"})", "expected \"exists\" to be true or false"},
         {R"({"path": "a", "exists": false, "eq": 1})", "expected no comparison"},
+        {R"({"path": "a", "eq": 1, "tolerance": -1})",
+         "expected \"tolerance\" to be a number >= 0"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -1,0 +1,135 @@
+#include "app/scenario/PointerSteps.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/GameApp.h"
+#include "app/scenario/StepRegistry.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/HitTest.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Visibility.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kDefaultDragSeconds = 0.3;
+
+std::string Where(engine::Vec2 point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(point.x),
+                  static_cast<double>(point.y));
+    return text;
+}
+
+bool IsPoint(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != 2) return false;
+    for (const auto& coordinate : value) {
+        if (!coordinate.is_number() || !std::isfinite(coordinate.get<double>())) return false;
+    }
+    return true;
+}
+
+std::vector<engine::Vec2> ReadPoints(const nlohmann::json& value) {
+    std::vector<engine::Vec2> points;
+    points.reserve(value.size());
+    for (const auto& point : value)
+        points.emplace_back(point[0].get<float>(), point[1].get<float>());
+    return points;
+}
+
+}  // namespace
+
+engine::Vec2 PointAlong(const std::vector<engine::Vec2>& points, float t) {
+    if (points.empty()) return {};
+    float total = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += engine::Vec2::Distance(points[i - 1], points[i]);
+    if (total <= 0.0f || t <= 0.0f) return points.front();
+    if (t >= 1.0f) return points.back();
+    float remaining = t * total;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float length = engine::Vec2::Distance(points[i - 1], points[i]);
+        if (remaining <= length && length > 0.0f) {
+            return engine::Vec2::Lerp(points[i - 1], points[i], remaining / length);
+        }
+        remaining -= length;
+    }
+    return points.back();
+}
+
+void TapStep(StepContext& context, const nlohmann::json& step) {
+    const std::string operation = step.at("tap").get<std::string>();
+    engine::Scene& scene = context.App().GetScene();
+    const std::vector<engine::Button*> buttons = engine::FindButtonsBoundTo(scene, operation);
+
+    // Visible and interactable buttons come first; take the first one a press at
+    // its centre would really reach.
+    std::string blocked;
+    for (engine::Button* button : buttons) {
+        engine::Node& node = button->GetNode();
+        if (!engine::IsVisible(node) || !engine::IsInteractable(*button)) continue;
+        const engine::Vec2 centre = engine::WorldCenter(node);
+        engine::Node* hit = engine::HitTest(scene, centre);
+        if (engine::FindInParents<engine::Button>(hit) != button) {
+            if (blocked.empty()) {
+                blocked = "the button \"" + node.Path() + "\" bound to \"" + operation +
+                          "\" is covered at " + Where(centre) + " by " +
+                          (hit ? "\"" + hit->Path() + "\"" : "nothing that takes pointers");
+            }
+            continue;
+        }
+        context.App().Pointer(PointerPhase::Down, centre);
+        context.RunFrame();
+        context.App().Pointer(PointerPhase::Up, centre);
+        context.RunFrame();
+        return;
+    }
+    if (!blocked.empty()) throw StepFailed(blocked);
+    std::string message = "no visible, interactable button is bound to \"" + operation + "\"";
+    if (!buttons.empty()) {
+        message += " (bound but hidden or disabled: \"" + buttons.front()->GetNode().Path() + "\"";
+        if (buttons.size() > 1) message += " and " + std::to_string(buttons.size() - 1) + " more";
+        message += ")";
+    }
+    throw StepFailed(message);
+}
+
+std::function<std::optional<std::string>(const nlohmann::json&)> CheckDrag() {
+    return [](const nlohmann::json& step) -> std::optional<std::string> {
+        const auto& points = step.at("drag");
+        bool good = points.is_array() && points.size() >= 2;
+        if (good) {
+            for (const auto& point : points) good = good && IsPoint(point);
+        }
+        if (!good) return "expected an array of at least two [x, y] points";
+        if (auto duration = step.find("duration"); duration != step.end()) {
+            if (!duration->is_number() || !std::isfinite(duration->get<double>()) ||
+                duration->get<double>() < 0.0) {
+                return "expected \"duration\" to be a number of seconds >= 0";
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+void DragStep(StepContext& context, const nlohmann::json& step) {
+    const std::vector<engine::Vec2> points = ReadPoints(step.at("drag"));
+    const double seconds = step.value("duration", kDefaultDragSeconds);
+    const double frame = static_cast<double>(context.FrameSeconds());
+    const auto moves = static_cast<long long>(std::max(1.0, std::ceil(seconds / frame - 1e-3)));
+
+    GameApp& app = context.App();
+    app.Pointer(PointerPhase::Down, points.front());
+    context.RunFrame();
+    for (long long i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(static_cast<double>(i) / static_cast<double>(moves));
+        app.Pointer(PointerPhase::Move, PointAlong(points, t));
+        context.RunFrame();
+    }
+    app.Pointer(PointerPhase::Up, points.back());
+    context.RunFrame();
+}
+
+}  // namespace app
