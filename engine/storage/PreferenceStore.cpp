@@ -36,41 +36,73 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::PreferenceStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
     const detail::StoreFileLoad load =
         detail::LoadStoreFile(path_, 2, [this](const std::vector<std::string>& keys, Json&& value) {
-            if (keys.size() != 2) return false;
-            const std::string& section = keys[0];
-            const std::string& key = keys[1];
-            if (section == kIntSection) {
-                if (!value.is_number_integer()) return false;
-                // Unsigned numbers above the int64 range arrive as number_unsigned.
-                if (value.is_number_unsigned() &&
-                    value.get<std::uint64_t>() >
-                        static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                    return false;
-                }
-                const auto number = value.get<std::int64_t>();
-                if (number < std::numeric_limits<int>::min() ||
-                    number > std::numeric_limits<int>::max()) {
-                    return false;
-                }
-                values_[key] = static_cast<int>(number);
-                return true;
-            }
-            if (section == kFloatSection) {
-                float number = 0.0f;
-                if (!detail::FloatFromJson(value, number)) return false;
-                values_[key] = number;
-                return true;
-            }
-            if (section == kStringSection) {
-                if (!value.is_string()) return false;
-                values_[key] = std::move(value.get_ref<std::string&>());
-                return true;
-            }
-            return false;
+            return Accept(keys, std::move(value));
         });
     loadOutcome_ = load.outcome;
     // Replace a damaged file with what was kept, once the original is safe.
     dirty_ = load.setAside;
+}
+
+bool PreferenceStore::Accept(const std::vector<std::string>& keys, Json&& value) {
+    if (keys.size() != 2) return false;
+    const std::string& section = keys[0];
+    const std::string& key = keys[1];
+    if (section == kIntSection) {
+        if (!value.is_number_integer()) return false;
+        // Unsigned numbers above the int64 range arrive as number_unsigned.
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return false;
+        }
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        values_[key] = static_cast<int>(number);
+        return true;
+    }
+    if (section == kFloatSection) {
+        float number = 0.0f;
+        if (!detail::FloatFromJson(value, number)) return false;
+        values_[key] = number;
+        return true;
+    }
+    if (section == kStringSection) {
+        if (!value.is_string()) return false;
+        values_[key] = std::move(value.get_ref<std::string&>());
+        return true;
+    }
+    return false;
+}
+
+StoreLoadOutcome PreferenceStore::LoadFromText(std::string_view text) {
+    values_.clear();
+    dirty_ = true;
+    const detail::StoreTextLoad load =
+        detail::LoadStoreText(text, 2, [this](const std::vector<std::string>& keys, Json&& value) {
+            return Accept(keys, std::move(value));
+        });
+    return load.Clean() ? StoreLoadOutcome::Loaded : StoreLoadOutcome::Damaged;
+}
+
+std::string PreferenceStore::ToFileText() const {
+    Json document = {{kIntSection, Json::object()},
+                     {kFloatSection, Json::object()},
+                     {kStringSection, Json::object()}};
+    Json& ints = document[kIntSection];
+    Json& floats = document[kFloatSection];
+    Json& strings = document[kStringSection];
+    for (const auto& [key, value] : values_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            ints[key] = *number;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            floats[key] = detail::FloatToJson(*real);
+        } else {
+            strings[key] = std::get<std::string>(value);
+        }
+    }
+    return detail::DumpStoreJson(document);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -164,23 +196,8 @@ bool PreferenceStore::WriteFile() {
         dirty_ = false;
         return true;
     }
-    Json document = {{kIntSection, Json::object()},
-                     {kFloatSection, Json::object()},
-                     {kStringSection, Json::object()}};
-    Json& ints = document[kIntSection];
-    Json& floats = document[kFloatSection];
-    Json& strings = document[kStringSection];
-    for (const auto& [key, value] : values_) {
-        if (const int* number = std::get_if<int>(&value)) {
-            ints[key] = *number;
-        } else if (const float* real = std::get_if<float>(&value)) {
-            floats[key] = detail::FloatToJson(*real);
-        } else {
-            strings[key] = std::get<std::string>(value);
-        }
-    }
     std::string error;
-    if (!WriteFileAtomically(path_, detail::DumpStoreJson(document), &error)) {
+    if (!WriteFileAtomically(path_, ToFileText(), &error)) {
         // One line per run of failures, not one per second.
         if (!lastWriteFailed_) LogError("preferences not saved: " + error);
         lastWriteFailed_ = true;

@@ -70,6 +70,13 @@ class PreferenceStore {
     // Empty for a memory-only store.
     const std::string& FilePath() const { return path_; }
 
+    // Replaces the whole content with what text (the file's format) holds, keeping
+    // every readable entry; Damaged if some of it was not. Touches no file and
+    // leaves the content unsaved. For tools, tests and fuzzing.
+    StoreLoadOutcome LoadFromText(std::string_view text);
+    // The file's text for the current content.
+    std::string ToFileText() const;
+
     // Every key in order, ints and floats as JSON numbers, strings as strings (the
     // scenario runner's dump).
     nlohmann::json ToJson() const;
@@ -80,6 +87,7 @@ class PreferenceStore {
 
     template <class T, class V>
     void Put(std::string_view key, V&& value);
+    bool Accept(const std::vector<std::string>& keys, nlohmann::ordered_json&& value);
     bool WriteFile();
 
     std::map<std::string, Value, std::less<>> values_;

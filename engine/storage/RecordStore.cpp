@@ -65,6 +65,23 @@ bool RecordStore::DeleteAll() {
     return WriteFile();
 }
 
+StoreLoadOutcome RecordStore::LoadFromText(std::string_view text) {
+    records_.clear();
+    dirty_ = true;
+    const detail::StoreTextLoad load =
+        detail::LoadStoreText(text, 1, [this](const std::vector<std::string>& keys, Value&& value) {
+            records_[keys.front()] = std::move(value);
+            return true;
+        });
+    return load.Clean() ? StoreLoadOutcome::Loaded : StoreLoadOutcome::Damaged;
+}
+
+std::string RecordStore::ToFileText() const {
+    Value document = Value::object();
+    for (const auto& [key, record] : records_) document[key] = record;
+    return detail::DumpStoreJson(document);
+}
+
 bool RecordStore::Flush() {
     return dirty_ ? WriteFile() : true;
 }
@@ -74,10 +91,8 @@ bool RecordStore::WriteFile() {
         dirty_ = false;
         return true;
     }
-    Value document = Value::object();
-    for (const auto& [key, record] : records_) document[key] = record;
     std::string error;
-    if (!WriteFileAtomically(path_, detail::DumpStoreJson(document), &error)) {
+    if (!WriteFileAtomically(path_, ToFileText(), &error)) {
         LogError("records not saved: " + error);
         dirty_ = true;
         return false;

@@ -66,6 +66,13 @@ class RecordStore {
     StoreLoadOutcome LoadOutcome() const { return loadOutcome_; }
     const std::string& FilePath() const { return path_; }
 
+    // Replaces the whole content with what text (the file's format) holds, keeping
+    // every readable record; Damaged if some of it was not. Touches no file and
+    // leaves the content unsaved. For tools, tests and fuzzing.
+    StoreLoadOutcome LoadFromText(std::string_view text);
+    // The file's text for the current content.
+    std::string ToFileText() const;
+
     // Every record by key (the scenario runner's dump).
     nlohmann::json ToJson() const;
     std::vector<std::string> Keys() const;

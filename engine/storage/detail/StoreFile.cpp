@@ -39,6 +39,23 @@ void ReportDamage(const std::string& path, const std::string& problem, std::size
 
 }  // namespace
 
+StoreTextLoad LoadStoreText(std::string_view text, int unpackDepth,
+                            const StoreMemberAcceptor& accept) {
+    StoreTextLoad load;
+    const SalvageResult result = SalvageJsonObject(
+        text, unpackDepth,
+        [&](const std::vector<std::string>& keys, nlohmann::ordered_json&& value) {
+            if (accept(keys, std::move(value))) {
+                ++load.kept;
+            } else {
+                ++load.dropped;
+            }
+        });
+    load.complete = result.complete;
+    load.problem = result.problem;
+    return load;
+}
+
 StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
                             const StoreMemberAcceptor& accept) {
     StoreFileLoad load;
@@ -51,25 +68,15 @@ StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
         return load;
     }
 
-    std::size_t kept = 0;
-    std::size_t dropped = 0;
-    const SalvageResult result = SalvageJsonObject(
-        *bytes, unpackDepth,
-        [&](const std::vector<std::string>& keys, nlohmann::ordered_json&& value) {
-            if (accept(keys, std::move(value))) {
-                ++kept;
-            } else {
-                ++dropped;
-            }
-        });
-    if (result.complete && dropped == 0) {
+    const StoreTextLoad text = LoadStoreText(*bytes, unpackDepth, accept);
+    if (text.Clean()) {
         load.outcome = StoreLoadOutcome::Loaded;
         return load;
     }
     load.outcome = StoreLoadOutcome::Damaged;
     load.setAside = SetAside(path, &*bytes);
-    ReportDamage(path, result.complete ? "entries of the wrong type" : result.problem, kept,
-                 dropped, load.setAside);
+    ReportDamage(path, text.complete ? "entries of the wrong type" : text.problem, text.kept,
+                 text.dropped, load.setAside);
     return load;
 }
 

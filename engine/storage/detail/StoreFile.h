@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,18 @@ struct StoreFileLoad {
     // write its clean content over the file.
     bool setAside = false;
 };
+
+struct StoreTextLoad {
+    bool complete = false;  // the text was one well-formed object
+    std::string problem;    // why not
+    std::size_t kept = 0;
+    std::size_t dropped = 0;  // members refused by the acceptor
+    bool Clean() const { return complete && dropped == 0; }
+};
+
+// Hands every readable member of text to accept; touches no file and logs nothing.
+StoreTextLoad LoadStoreText(std::string_view text, int unpackDepth,
+                            const StoreMemberAcceptor& accept);
 
 // Loads the store file at path; unpackDepth as for SalvageJsonObject.
 StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
