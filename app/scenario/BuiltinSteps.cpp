@@ -125,7 +125,14 @@ void Call(StepContext& context, const nlohmann::json& step) {
     }
     // An OperationError (unknown name, wrong arguments) goes up to the runner,
     // which stops the run: the script itself is wrong.
-    const nlohmann::json result = context.App().Operations().Call(name, args);
+    nlohmann::json result;
+    try {
+        result = context.App().Operations().Call(name, args);
+    } catch (const nlohmann::json::exception& error) {
+        // An operation registered with raw JSON arguments that read them as the
+        // wrong kind: the script gave the wrong arguments.
+        throw engine::script::OperationError(name + ": " + error.what());
+    }
     context.RecordCall(name, result);
     if (auto expected = step.find("expect"); expected != step.end()) {
         std::optional<double> tolerance;

@@ -131,6 +131,16 @@ TEST_F(RunnerTest, OperationErrorStopsTheRunWithExitTwo) {
     const Outcome unknown = RunScript(R"({"steps": [{"call": "Nobody.Home"}]})");
     EXPECT_EQ(unknown.code, app::kScenarioMalformed);
     EXPECT_NE(unknown.errors.find("unknown operation Nobody.Home"), std::string::npos);
+
+    // An operation reading raw arguments as the wrong kind is the script's fault too.
+    const Outcome raw =
+        RunScript(R"({"steps": [{"call": "Raw.Half", "args": ["six"]}]})", [](app::GameApp& game) {
+            game.Operations().Register("Raw.Half", [](const auto& args) {
+                return nlohmann::json(args.at(0).template get<int>() / 2);
+            });
+        });
+    EXPECT_EQ(raw.code, app::kScenarioMalformed);
+    EXPECT_NE(raw.errors.find("step 1 (\"call\"): Raw.Half: "), std::string::npos) << raw.errors;
 }
 
 TEST_F(RunnerTest, DumpHasTheSectionsAndEveryCallInOrder) {
