@@ -24,8 +24,8 @@ constexpr double kScaleDownAbove = 500.0;
 constexpr double kScaleUpBelow = 1.0;
 constexpr double kUnitStep = 1000.0;
 
-// Digits written in scientific form beyond this many before the point (or with
-// more than three zeros after it) switch to "1.5E+10": the general form of floats.
+// The general form of a float writes plain digits while the value has at most 9
+// digits before the point and at most 3 zeros right after it, "1.5E+10" beyond.
 constexpr int kGeneralFixedMaxScale = 9;
 constexpr int kGeneralFixedMinScale = -3;
 
