@@ -9,10 +9,13 @@
 #include "engine/scene/HitTest.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visibility.h"
+#include "engine/script/Script.h"
 
 namespace app {
 
 namespace {
+
+using engine::script::Quoted;
 
 constexpr double kDefaultDragSeconds = 0.3;
 
@@ -74,9 +77,9 @@ void TapStep(StepContext& context, const nlohmann::json& step) {
         engine::Node* hit = engine::HitTest(scene, centre);
         if (engine::FindInParents<engine::Button>(hit) != button) {
             if (blocked.empty()) {
-                blocked = "the button \"" + node.Path() + "\" bound to \"" + operation +
-                          "\" is covered at " + Where(centre) + " by " +
-                          (hit ? "\"" + hit->Path() + "\"" : "nothing that takes pointers");
+                blocked = "the button " + Quoted(node.Path()) + " bound to " + Quoted(operation) +
+                          " is covered at " + Where(centre) + " by " +
+                          (hit ? Quoted(hit->Path()) : "nothing that takes pointers");
             }
             continue;
         }
@@ -87,9 +90,9 @@ void TapStep(StepContext& context, const nlohmann::json& step) {
         return;
     }
     if (!blocked.empty()) throw StepFailed(blocked);
-    std::string message = "no visible, interactable button is bound to \"" + operation + "\"";
+    std::string message = "no visible, interactable button is bound to " + Quoted(operation);
     if (!buttons.empty()) {
-        message += " (bound but hidden or disabled: \"" + buttons.front()->GetNode().Path() + "\"";
+        message += " (bound but hidden or disabled: " + Quoted(buttons.front()->GetNode().Path());
         if (buttons.size() > 1) message += " and " + std::to_string(buttons.size() - 1) + " more";
         message += ")";
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/script/JsonPath.h"
+#include "engine/script/Script.h"
 
 namespace engine::script {
 
@@ -204,8 +205,8 @@ std::optional<Expectation> ParseExpectation(const nlohmann::json& spec, std::str
         auto named = std::find_if(std::begin(kComparisons), std::end(kComparisons),
                                   [&](const NamedComparison& n) { return key == n.name; });
         if (named == std::end(kComparisons)) {
-            error =
-                "unknown key \"" + key + "\"; expected eq, ne, gt, ge, lt, le, contains or exists";
+            error = "unknown key " + Quoted(key) +
+                    "; expected eq, ne, gt, ge, lt, le, contains, exists or tolerance";
             return std::nullopt;
         }
         const bool ordering =

@@ -27,7 +27,8 @@ std::string ReadFile(const std::string& path) {
 nlohmann::json ParseJson(std::string_view text, const std::string& path) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // parse_error for bad syntax, out_of_range for a number too large for a double.
         // Drop the library's "[json.exception.parse_error.101] " tag.
         std::string message = error.what();
         if (auto close = message.find("] ");
@@ -45,8 +46,8 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (std::find(std::begin(kHeaderKeys), std::end(kHeaderKeys), it.key()) ==
             std::end(kHeaderKeys)) {
-            throw ScriptError(Fail(path, "unknown key \"" + it.key() +
-                                             "\"; expected seed, wallClock, frameTime, "
+            throw ScriptError(Fail(path, "unknown key " + Quoted(it.key()) +
+                                             "; expected seed, wallClock, frameTime, "
                                              "steps or description"));
         }
     }
@@ -121,12 +122,12 @@ ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::s
             }
         }
         if (shown.empty()) throw ScriptError(where + ": expected a step key beside \"comment\"");
-        throw ScriptError(where + " (\"" + shown + "\"): unknown step; expected one of " +
+        throw ScriptError(where + " (" + Quoted(shown) + "): unknown step; expected one of " +
                           KnownSteps(schemas));
     }
     if (steps.size() > 1) {
-        throw ScriptError(where + ": expected one step key, found \"" + steps[0] + "\" and \"" +
-                          steps[1] + "\"");
+        throw ScriptError(where + ": expected one step key, found " + Quoted(steps[0]) + " and " +
+                          Quoted(steps[1]));
     }
     step.key = steps.front();
     const std::string prefix = StepPrefix(path, step);
@@ -138,7 +139,7 @@ ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::s
             for (const auto& option : schema.options)
                 allowed += (allowed.empty() ? "" : ", ") + option;
             throw ScriptError(
-                prefix + "unknown key \"" + it.key() + "\"; " +
+                prefix + "unknown key " + Quoted(it.key()) + "; " +
                 (allowed.empty() ? "this step takes no other key" : "expected " + allowed));
         }
     }
@@ -150,8 +151,13 @@ ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::s
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+    return nlohmann::json(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string StepPrefix(const std::string& path, const ScriptStep& step) {
-    return path + ": step " + std::to_string(step.number) + " (\"" + step.key + "\"): ";
+    return path + ": step " + std::to_string(step.number) + " (" + Quoted(step.key) + "): ";
 }
 
 Script ParseScript(std::string_view text, const std::string& displayPath,

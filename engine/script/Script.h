@@ -64,6 +64,10 @@ Script ParseScript(std::string_view text, const std::string& displayPath,
 // file cannot be read or its header is malformed (LoadScript says why).
 std::optional<Script> ReadScriptHeader(const std::string& path);
 
+// A text in double quotes with JSON escapes, for error lines: a key holding a
+// newline or a quote still gives one readable line.
+std::string Quoted(std::string_view text);
+
 // "tests/x.json: step 3 (\"drag\"): " — the start of a line about a step.
 std::string StepPrefix(const std::string& path, const ScriptStep& step);
 
