@@ -12,8 +12,10 @@
 namespace engine {
 namespace {
 
-// Below this many candidate pairs a plain double loop beats building a grid.
+// A plain double loop beats building a grid below this many candidate pairs, or
+// when one side is this small (the trail or a few exit bands against every fish).
 constexpr std::size_t kBruteForcePairs = 8192;
+constexpr std::size_t kBruteForceSmallSide = 16;
 // Grid resolution limit per axis, so a few far-flung colliders cannot blow it up.
 constexpr int kMaxCellsPerAxis = 256;
 
@@ -90,13 +92,27 @@ void PhysicsWorld::Gather() {
     liveTags_.clear();
     if (byTag_.size() < touches_.size()) byTag_.resize(touches_.size());
 
+    // Siblings (the fish of one layer) share a parent: its answer is reused, so
+    // only the node itself is looked at. Nothing changes the tree while gathering.
+    const Node* lastParent = nullptr;
+    bool lastParentLive = false;
     for (auto& slot : detail::ColliderRegistry::Instance().Slots()) {
         Collider* collider = slot.collider;
         if (!collider || !collider->enabled) continue;
         const TagId tag = collider->GetTagId();
         if (tag >= touches_.size()) continue;  // no pair names this tag
         const Node& node = collider->GetNode();
-        if (!node.IsActiveInHierarchy() || node.GetScene() != &scene_) continue;
+        if (!node.IsActiveSelf() || node.IsDestroyed()) continue;
+        const Node* parent = node.Parent();
+        if (!parent) {
+            if (node.GetScene() != &scene_) continue;
+        } else {
+            if (parent != lastParent) {
+                lastParent = parent;
+                lastParentLive = parent->IsActiveInHierarchy() && parent->GetScene() == &scene_;
+            }
+            if (!lastParentLive) continue;
+        }
         auto& bucket = byTag_[tag];
         if (bucket.empty()) liveTags_.push_back(tag);
         bucket.push_back({collider, collider->Id(), collider->WorldShape()});
@@ -111,7 +127,8 @@ void PhysicsWorld::AddPair(const Entry& a, const Entry& b) {
 
 void PhysicsWorld::FindPairs(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same) {
     const std::size_t candidates = same ? a.size() * (a.size() - 1) / 2 : a.size() * b.size();
-    if (candidates > kBruteForcePairs) {
+    const std::size_t smallSide = same ? a.size() : std::min(a.size(), b.size());
+    if (candidates > kBruteForcePairs && smallSide > kBruteForceSmallSide) {
         // Grid the larger group and walk the smaller one over it.
         if (same || a.size() >= b.size()) {
             FindPairsWithGrid(a, b, same);
@@ -120,9 +137,15 @@ void PhysicsWorld::FindPairs(const std::vector<Entry>& a, const std::vector<Entr
         }
         return;
     }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = same ? i + 1 : 0; j < b.size(); ++j) {
-            if (ShapesOverlap(a[i].shape, b[j].shape)) AddPair(a[i], b[j]);
+    // The bounds test is inlined: nearly every candidate fails it. The larger group
+    // is walked once, the small one (often a single trail) stays in cache.
+    const std::vector<Entry>& outer = same || a.size() >= b.size() ? a : b;
+    const std::vector<Entry>& inner = &outer == &a ? b : a;
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        const Rect bounds = outer[i].shape.bounds;
+        for (std::size_t j = same ? i + 1 : 0; j < inner.size(); ++j) {
+            if (!bounds.Overlaps(inner[j].shape.bounds)) continue;
+            if (ShapesOverlap(outer[i].shape, inner[j].shape)) AddPair(outer[i], inner[j]);
         }
     }
 }
@@ -270,13 +293,15 @@ void Notify(Collider& self, Collider& other, bool enter) {
     if (callback) callback(self, other);
 
     std::vector<Component*> listeners;
-    if (!node) return;
-    for (const auto& component : node->Components()) {
+    const Node* owner = node.Get();
+    if (!owner) return;
+    for (const auto& component : owner->Components()) {
         if (dynamic_cast<TriggerListener*>(component.get())) listeners.push_back(component.get());
     }
     for (Component* component : listeners) {
-        if (!node || !StillLive(selfId, &self) || !StillLive(otherId, &other)) return;
-        const auto& owned = node->Components();
+        owner = node.Get();
+        if (!owner || !StillLive(selfId, &self) || !StillLive(otherId, &other)) return;
+        const auto& owned = owner->Components();
         const bool present = std::any_of(owned.begin(), owned.end(),
                                          [&](const auto& c) { return c.get() == component; });
         if (!present) continue;
