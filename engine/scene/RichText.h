@@ -34,6 +34,14 @@ std::size_t VisibleLength(std::string_view markup);
 std::string VisiblePrefix(std::string_view markup, std::size_t visibleCount);
 
 // Parses "#RRGGBB", "#RRGGBBAA" or a colour name; false if it is neither.
+// The short forms "#RGB" and "#RGBA" and any letter case are accepted too.
 bool ParseColor(std::string_view text, Color& out);
+
+// Number of UTF-8 code points of plain text (a stray continuation byte counts
+// with the character before it).
+std::size_t CodePointCount(std::string_view text);
+
+// The first `count` code points of plain text, never cutting one in half.
+std::string_view CodePointPrefix(std::string_view text, std::size_t count);
 
 }  // namespace engine::richtext
