@@ -10,7 +10,7 @@ std::optional<Json> ParseJsonObject(std::string_view text, std::string* error) {
     Json parsed;
     try {
         parsed = Json::parse(text);
-    } catch (const Json::parse_error& failure) {
+    } catch (const Json::exception& failure) {  // also out_of_range: "1e400" overflows
         if (error) *error = failure.what();
         return std::nullopt;
     }

@@ -136,7 +136,9 @@ bool GameDataUtils::IsLoadableSave(std::string_view bytes, std::string* error) {
     const auto text = ReadNrbfString(bytes, error);
     if (!text) return false;
     // Checking the JSON without building it keeps a save's rotation cheap.
-    const auto first = text->find_first_not_of(" \t\r\n");
+    // The parser skips a leading byte-order mark, so the check does too.
+    const std::size_t start = std::string_view(*text).starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const auto first = text->find_first_not_of(" \t\r\n", start);
     if (first == std::string::npos || (*text)[first] != '{' || !Json::accept(*text)) {
         if (error) *error = "the text inside is not a JSON object";
         return false;

@@ -191,8 +191,8 @@ TEST(GameDataJson, RefusedMemberInsideAnElementKeepsTheElementDefault) {
 }
 
 TEST(GameDataJson, TextThatIsNotAnObjectChangesNothing) {
-    for (const char* text :
-         {"", "[1,2]", "42", R"({"boatData":{"boatLevel":)", "{\"a\":\"\xff\"}"}) {
+    for (const char* text : {"", "[1,2]", "42", R"({"boatData":{"boatLevel":)", "{\"a\":\"\xff\"}",
+                             R"({"boatData":{"boatLevel":1e400}})"}) {
         GameData data = sample::SampleGameData();
         std::string error;
         EXPECT_FALSE(core::OverlayGameDataJsonText(data, text, "test", &error)) << text;
