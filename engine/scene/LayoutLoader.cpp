@@ -283,6 +283,8 @@ class Builder {
             }
             *reference.target = target->Handle();
         }
+        // The fill is known only now; bring it to the slider's value.
+        if (auto* slider = node.GetComponent<Slider>()) slider->SetValue(slider->Value());
     }
 
     // Reads member `key` of `json` with `reader` when present.

@@ -17,14 +17,6 @@ PointerHandler* ActiveHandler(const Node& node) {
     return handler && handler->raycastTarget ? handler : nullptr;
 }
 
-// The nearest node from `node` up that takes presses.
-Node* PressReceiver(Node* node) {
-    for (; node; node = node->Parent()) {
-        if (node->GetComponent<Button>() || ActiveHandler(*node)) return node;
-    }
-    return nullptr;
-}
-
 // Calls a handler callback through a copy: the callback may replace or destroy it.
 void Notify(const std::function<void(const PointerEvent&)>& callback, const PointerEvent& event) {
     if (!callback) return;
@@ -33,6 +25,13 @@ void Notify(const std::function<void(const PointerEvent&)>& callback, const Poin
 }
 
 }  // namespace
+
+Node* FindPressReceiver(Node* hit) {
+    for (Node* node = hit; node; node = node->Parent()) {
+        if (node->GetComponent<Button>() || ActiveHandler(*node)) return node;
+    }
+    return nullptr;
+}
 
 PointerRouter::PointerRouter(Scene& scene) : scene_(scene) {
     scene_.SetService<PointerRouter>(this);
@@ -129,7 +128,7 @@ void PointerRouter::BeginPress(Vec2 position, int pointerId) {
     fresh.lastPosition = position;
 
     Node* hit = HitTest(scene_, position);
-    Node* receiver = PressReceiver(hit);
+    Node* receiver = FindPressReceiver(hit);
     PointerHandler* handler = receiver ? ActiveHandler(*receiver) : nullptr;
     if (receiver) fresh.receiver = receiver->Handle();
     if (const auto* button = receiver ? receiver->GetComponent<Button>() : nullptr) {
@@ -199,7 +198,8 @@ void PointerRouter::EndPress(int pointerId, Vec2 position, bool cancelled) {
 
     Node* receiver = press.receiver.Get();
     if (!receiver) return;
-    const bool releasedOver = !cancelled && PressReceiver(HitTest(scene_, position)) == receiver;
+    const bool releasedOver =
+        !cancelled && FindPressReceiver(HitTest(scene_, position)) == receiver;
 
     if (PointerHandler* handler = ActiveHandler(*receiver)) {
         const PointerEvent event = MakeEvent(press, PointerPhase::Up, position, {});

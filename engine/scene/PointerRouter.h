@@ -28,6 +28,10 @@ namespace engine {
 
 class Scene;
 
+// The node that owns a press landing on `hit`: the nearest node from it up the chain
+// with a Button or an active PointerHandler; nullptr if none.
+Node* FindPressReceiver(Node* hit);
+
 class PointerRouter {
   public:
     // Registers itself as the scene's PointerRouter service.

@@ -18,11 +18,8 @@ constexpr float kMinDeterminant = 1e-6f;
 
 void CollectBound(const Node& node, std::string_view operation, std::vector<Button*>& out) {
     if (node.IsDestroyed()) return;
-    for (const auto& component : node.Components()) {
-        if (auto* button = dynamic_cast<Button*>(component.get());
-            button && button->Operation() == operation) {
-            out.push_back(button);
-        }
+    if (auto* button = node.GetComponent<Button>(); button && button->Operation() == operation) {
+        out.push_back(button);
     }
     for (const auto& child : node.Children()) CollectBound(*child, operation, out);
 }
