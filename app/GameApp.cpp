@@ -7,11 +7,14 @@
 
 #include "app/SeaBackdrop.h"
 #include "core/AppServices.h"
+#include "core/prefs/GameStores.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/KeyInput.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/scene/PointerRouter.h"
 #include "engine/scene/Scene.h"
 
 #if DEEPREEL_WITH_SDL
@@ -61,7 +64,12 @@ std::string ResolveContentDir(const std::string& requested) {
 
 struct GameApp::Impl {
     std::unique_ptr<engine::Backend> backend;
+    // The preference and record stores, opened anew for every start of the game.
+    std::unique_ptr<core::GameStores> stores;
     std::unique_ptr<engine::Scene> scene;
+    // The scene's systems; declared after it so they go first.
+    std::unique_ptr<engine::PointerRouter> router;
+    std::unique_ptr<engine::PhysicsWorld> physics;
     engine::Random random;
     engine::KeyInput keys;
     std::vector<engine::InputEvent> events;  // scratch, reused every frame
@@ -168,12 +176,16 @@ bool GameApp::Start() {
 }
 
 void GameApp::BeginScene() {
+    // The stores come first: the game reads its preferences while it is built.
+    impl_->stores = std::make_unique<core::GameStores>(impl_->dataDir);
     impl_->scene = std::make_unique<engine::Scene>();
     engine::Scene& scene = *impl_->scene;
     scene.SetService<engine::KeyInput>(&impl_->keys);
     scene.SetService<engine::Random>(&impl_->random);
-    // Hook: the task runner, tween runner and physics world become services of
-    // each new scene here once they exist.
+    impl_->router = std::make_unique<engine::PointerRouter>(scene);
+    impl_->physics = std::make_unique<engine::PhysicsWorld>(scene);
+    // Hook: the task runner and the tween runner become services of each new
+    // scene here once they exist.
     if (impl_->installer) {
         impl_->installer(*this, scene);
     } else {
@@ -186,12 +198,15 @@ void GameApp::EndScene() {
     std::erase_if(impl_->frameSteps, sceneOnly);
     std::erase_if(impl_->flushHooks, sceneOnly);
     impl_->pointers.clear();
+    impl_->physics.reset();
+    impl_->router.reset();
     impl_->scene.reset();
+    impl_->stores.reset();  // flushes and leaves the app services
 }
 
 void GameApp::Frame(float realDeltaSeconds) {
     if (!impl_->started) return;
-    realDeltaSeconds = std::clamp(realDeltaSeconds, 0.0f, kMaxFrameSeconds);
+    realDeltaSeconds = std::max(realDeltaSeconds, 0.0f);
     if (manualWallClock_) manualWallClock_->Advance(realDeltaSeconds);
     const engine::FrameTime frame = clock_.Advance(realDeltaSeconds);
 
@@ -201,10 +216,18 @@ void GameApp::Frame(float realDeltaSeconds) {
     for (const engine::InputEvent& event : impl_->events) HandleEvent(event);
     impl_->keys.BeginFrame();
 
-    // 2. Pointer routing.
-    // Hook: the scene's pointer router takes impl_->pointers here once it exists;
-    // until then presses reach nothing.
-    impl_->pointers.clear();
+    // 2. Pointer routing. Handlers may queue more pointers; those wait a frame.
+    const std::size_t pointerCount = impl_->pointers.size();
+    for (std::size_t i = 0; i < pointerCount; ++i) {
+        const auto pointer = impl_->pointers[i];
+        const engine::PointerPhase phase =
+            pointer.phase == PointerPhase::Down ? engine::PointerPhase::Down
+            : pointer.phase == PointerPhase::Up ? engine::PointerPhase::Up
+                                                : engine::PointerPhase::Move;
+        impl_->router->Dispatch(phase, pointer.position, pointer.pointerId);
+    }
+    impl_->pointers.erase(impl_->pointers.begin(),
+                          impl_->pointers.begin() + static_cast<std::ptrdiff_t>(pointerCount));
 
     // 3. Scene components.
     impl_->scene->Update(frame);
@@ -216,7 +239,12 @@ void GameApp::Frame(float realDeltaSeconds) {
     }
 
     // 5. Hook: the task runner, then the tween runner, step here.
-    // 6. Hook: the physics world steps here.
+
+    // The preferences' write-behind.
+    impl_->stores->Step(frame.realDeltaSeconds);
+
+    // 6. Triggers, after everything has moved.
+    impl_->physics->Step();
 
     // 7. Deferred destruction.
     impl_->scene->EndFrame();
@@ -245,6 +273,7 @@ void GameApp::HandleEvent(const engine::InputEvent& event) {
         case engine::InputEventKind::WillEnterBackground:
             // The system may end a backgrounded app without another word.
             FlushStores();
+            impl_->router->CancelAll();
             impl_->inBackground = true;
             break;
         case engine::InputEventKind::DidEnterForeground:
@@ -278,7 +307,8 @@ int GameApp::RunLoop() {
         const auto now = SteadyClock::now();
         const float measured = std::chrono::duration<float>(now - last).count();
         last = now;
-        Frame(options_.frameSeconds ? clock_.FixedFrameSeconds() : measured);
+        Frame(options_.frameSeconds ? clock_.FixedFrameSeconds()
+                                    : std::min(measured, kMaxFrameSeconds));
 
         // Sleep to the next frame instead of spinning: an idle game must stay cool.
         const int rate = impl_->inBackground
@@ -323,6 +353,7 @@ void GameApp::AddFlushHook(std::string name, std::function<void()> flush, HookLi
 
 void GameApp::FlushStores() {
     for (const auto& hook : impl_->flushHooks) hook.callback();
+    if (impl_->stores) impl_->stores->Flush();
 }
 
 void GameApp::SetSceneInstaller(SceneInstaller installer) {
@@ -363,6 +394,10 @@ nlohmann::json GameApp::Dump() const {
                    {"gameSeconds", frame.gameSeconds},
                    {"timeScale", clock_.TimeScale()},
                    {"wallClock", wallClock_->NowUnixSeconds()}};
+    if (impl_->stores) {
+        dump["prefs"] = impl_->stores->DumpPrefs();
+        dump["records"] = impl_->stores->DumpRecords();
+    }
     for (const auto& [name, section] : dumpSections_) dump[name] = section();
     return dump;
 }

@@ -98,7 +98,9 @@ class GameApp {
                       HookLifetime lifetime = HookLifetime::Scene);
     // Adds a store flush. Every flush runs, in the order added, when the app goes
     // to the background, before a Restart and at Shutdown (a real close), so
-    // written-behind stores never lose a change the player made.
+    // written-behind stores never lose a change the player made. The app's own
+    // preference and record stores (core::GameStores, reopened at every start
+    // and Restart) flush after these hooks.
     void AddFlushHook(std::string name, std::function<void()> flush,
                       HookLifetime lifetime = HookLifetime::App);
     // Runs every flush hook now.

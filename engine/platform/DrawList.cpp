@@ -15,17 +15,39 @@ namespace {
 constexpr int kCornerSegments = 6;
 constexpr int kCircleSegments = 48;
 constexpr float kRadialStepDegrees = 6.0f;
+constexpr float kPlaceholderSide = 100.0f;  // canvas units
+
+// Unit-circle points, computed once: outlines are rebuilt every frame.
+struct UnitCircle {
+    Vec2 circle[kCircleSegments];
+    Vec2 quarter[kCornerSegments + 1];  // from -90 to 0 degrees
+    UnitCircle() {
+        for (int i = 0; i < kCircleSegments; ++i) {
+            const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
+            circle[i] = {std::cos(angle), std::sin(angle)};
+        }
+        for (int i = 0; i <= kCornerSegments; ++i) {
+            const float angle = -0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / kCornerSegments;
+            quarter[i] = {std::cos(angle), std::sin(angle)};
+        }
+    }
+};
+
+const UnitCircle& Unit() {
+    static const UnitCircle unit;
+    return unit;
+}
 
 // The convex outline of a shape over rect, counter-clockwise.
 void BuildOutline(ImageShape shape, const Rect& rect, float cornerRadius, std::vector<Vec2>& out) {
     out.clear();
+    const UnitCircle& unit = Unit();
     const float radius = std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
     if (shape == ImageShape::Circle) {
         const Vec2 center = rect.Center();
-        for (int i = 0; i < kCircleSegments; ++i) {
-            const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
-            out.push_back({center.x + std::cos(angle) * rect.width * 0.5f,
-                           center.y + std::sin(angle) * rect.height * 0.5f});
+        for (const Vec2& p : unit.circle) {
+            out.push_back(
+                {center.x + p.x * rect.width * 0.5f, center.y + p.y * rect.height * 0.5f});
         }
         return;
     }
@@ -35,11 +57,11 @@ void BuildOutline(ImageShape shape, const Rect& rect, float cornerRadius, std::v
                                  {rect.x + radius, rect.y + rect.height - radius},
                                  {rect.x + radius, rect.y + radius}};
         for (int corner = 0; corner < 4; ++corner) {
-            const float start = -0.5f * kPi + 0.5f * kPi * static_cast<float>(corner);
-            for (int i = 0; i <= kCornerSegments; ++i) {
-                const float angle = start + 0.5f * kPi * static_cast<float>(i) / kCornerSegments;
-                out.push_back({centers[corner].x + std::cos(angle) * radius,
-                               centers[corner].y + std::sin(angle) * radius});
+            for (const Vec2& q : unit.quarter) {
+                // Rotate the first quarter by corner * 90 degrees.
+                Vec2 p = q;
+                for (int turn = 0; turn < corner; ++turn) p = {-p.y, p.x};
+                out.push_back({centers[corner].x + p.x * radius, centers[corner].y + p.y * radius});
             }
         }
         return;
@@ -149,11 +171,21 @@ Rect WorldBounds(const Affine& world, const Rect& local) {
 
 void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
     Rect rect = node.LocalRect();
+    const bool textured = !image.sprite.empty();
+    if (!node.HasRect()) {
+        // World sprites (fish, boats) carry no rect: they show at the sprite's own
+        // size in canvas units, centred on the node.
+        // A sprite whose size is unknown (missing) gets a placeholder's.
+        if (!textured) return;
+        Vec2 native{kPlaceholderSide, kPlaceholderSide};
+        if (metrics_ && !metrics_->NativeSize(image.sprite, native))
+            native = {kPlaceholderSide, kPlaceholderSide};
+        rect = {-native.x * 0.5f, -native.y * 0.5f, native.x, native.y};
+    }
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     Color color = image.color;
     color.a *= alpha;
     if (color.a <= 0.0f) return;
-    const bool textured = !image.sprite.empty();
     if (textured && image.preserveAspect && metrics_) {
         Vec2 native;
         if (metrics_->NativeSize(image.sprite, native) && native.x > 0.0f && native.y > 0.0f) {

@@ -7,6 +7,9 @@
 // Walk: tree order (children over their parent, later siblings over earlier
 // ones), inactive and destroyed nodes skipped with their subtrees, CanvasGroup
 // alpha multiplied down the tree, anything wholly outside the canvas culled.
+// An image fills its node's rect; on a node without a rect (world sprites such
+// as fish) a sprite shows at its own size in canvas units, centred on the node,
+// when SpriteMetrics knows that size, and a plain shape shows nothing.
 #pragma once
 
 #include <cstdint>
