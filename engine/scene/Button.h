@@ -13,7 +13,7 @@
 namespace engine {
 
 class Button final : public Component {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
     bool interactable = true;
     // Scale factor shown while a finger holds the button down.
@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string operation_;
     std::function<void()> onClick_;
 };
