@@ -16,6 +16,8 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/PointerRouter.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
 
 #if DEEPREEL_WITH_SDL
 #include "engine/platform/sdl/SdlBackend.h"
@@ -70,6 +72,8 @@ struct GameApp::Impl {
     // The scene's systems; declared after it so they go first.
     std::unique_ptr<engine::PointerRouter> router;
     std::unique_ptr<engine::PhysicsWorld> physics;
+    std::unique_ptr<engine::TaskRunner> tasks;
+    std::unique_ptr<engine::TweenRunner> tweens;
     engine::Random random;
     engine::KeyInput keys;
     std::vector<engine::InputEvent> events;  // scratch, reused every frame
@@ -184,8 +188,10 @@ void GameApp::BeginScene() {
     scene.SetService<engine::Random>(&impl_->random);
     impl_->router = std::make_unique<engine::PointerRouter>(scene);
     impl_->physics = std::make_unique<engine::PhysicsWorld>(scene);
-    // Hook: the task runner and the tween runner become services of each new
-    // scene here once they exist.
+    impl_->tasks = std::make_unique<engine::TaskRunner>();
+    impl_->tweens = std::make_unique<engine::TweenRunner>();
+    scene.SetService<engine::TaskRunner>(impl_->tasks.get());
+    scene.SetService<engine::TweenRunner>(impl_->tweens.get());
     if (impl_->installer) {
         impl_->installer(*this, scene);
     } else {
@@ -198,6 +204,9 @@ void GameApp::EndScene() {
     std::erase_if(impl_->frameSteps, sceneOnly);
     std::erase_if(impl_->flushHooks, sceneOnly);
     impl_->pointers.clear();
+    // Tweens and routines go before the nodes they animate.
+    impl_->tweens.reset();
+    impl_->tasks.reset();
     impl_->physics.reset();
     impl_->router.reset();
     impl_->scene.reset();
@@ -238,7 +247,9 @@ void GameApp::Frame(float realDeltaSeconds) {
         impl_->frameSteps[i].callback(frame);
     }
 
-    // 5. Hook: the task runner, then the tween runner, step here.
+    // 5. Delayed calls and routines, then tweens.
+    impl_->tasks->Step(frame);
+    impl_->tweens->Step(frame);
 
     // The preferences' write-behind.
     impl_->stores->Step(frame.realDeltaSeconds);

@@ -10,8 +10,11 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/PointerRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace app {
 namespace {
@@ -50,6 +53,9 @@ TEST_F(GameAppTest, StartFillsTheServicesAndShutdownClearsThem) {
         EXPECT_EQ(core::Services().random, &app.GetRandom());
         EXPECT_FALSE(core::Services().contentDir.empty());
         EXPECT_NE(app.GetScene().Find("emptySea"), nullptr);  // no game installed yet
+        EXPECT_NE(app.GetScene().GetService<engine::TweenRunner>(), nullptr);
+        EXPECT_NE(app.GetScene().GetService<engine::TaskRunner>(), nullptr);
+        EXPECT_NE(app.GetScene().GetService<engine::PointerRouter>(), nullptr);
         app.Shutdown();
         EXPECT_EQ(core::Services().clock, nullptr);
         app.Shutdown();  // twice is fine

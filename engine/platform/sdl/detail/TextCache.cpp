@@ -119,9 +119,11 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
 
 SDL_Surface* TextCache::Render(const Key& key, const Text& text, int& width, int& height) {
     runs_.clear();
-    // Colour markup is split into runs by richtext::Parse once it is built;
-    // until then markup shows as written.
-    runs_.push_back({key.text, text.color, false});
+    if (text.richText) {
+        runs_ = richtext::Parse(key.text);
+    } else {
+        runs_.push_back({key.text, text.color, false});
+    }
     const bool bold = (key.flags & kBold) != 0;
     const float wrapWidth = (key.flags & kWrap) ? static_cast<float>(key.widthPixels) : 0.0f;
     TTF_Font* font = nullptr;

@@ -116,6 +116,33 @@ TEST_F(SoftwareRendererTest, WritesAPngWithTheSpriteTheShapeThePlaceholderAndThe
     SDL_FreeSurface(png);
 }
 
+TEST_F(SoftwareRendererTest, ColourMarkupColoursItsPartOfTheText) {
+    if (!fs::exists("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"))
+        GTEST_SKIP() << "no font";
+    Scene scene;
+    auto& text = Box(scene, "label", 0, 800, 1080, 200).AddComponent<Text>();
+    text.SetText("<color=#ff0000>RED</color> <color=#0000ff>BLUE</color>");
+    text.fontSize = 120.0f;
+    const std::string path = Shot(scene, "markup.png");
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    int red = 0, blue = 0, leftRed = 0;
+    for (int y = 440; y < 540; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const Rgb p = Pixel(png, x, y);
+            if (p.r > 180 && p.g < 60 && p.b < 60) {
+                ++red;
+                if (x < 270) ++leftRed;
+            }
+            if (p.b > 180 && p.r < 60 && p.g < 60) ++blue;
+        }
+    }
+    SDL_FreeSurface(png);
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(leftRed, red) << "the red run comes first, on the left";
+}
+
 TEST_F(SoftwareRendererTest, AMissingSpriteLogsOneLineHoweverOftenItIsDrawn) {
     int lines = 0;
     const LogSink previous = SetLogSink([&lines](LogLevel, std::string_view message) {
