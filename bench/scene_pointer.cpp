@@ -49,8 +49,9 @@ struct GameScreen {
                 RectChild(scene.Root(), "panel" + std::to_string(p), {540, 960}, {900, 1400});
             panel.SetActive(p < 2);
             for (int b = 0; b < 20; ++b) {
+                const auto step = static_cast<float>(b);
                 Node& node = RectChild(panel, "button" + std::to_string(b),
-                                       {100.0f + 35.0f * b, 100.0f + 60.0f * b}, {120, 50});
+                                       {100.0f + 35.0f * step, 100.0f + 60.0f * step}, {120, 50});
                 node.AddComponent<Image>();
                 node.AddComponent<Button>().Bind("Op" + std::to_string(b), [] {});
             }
@@ -68,7 +69,8 @@ void BM_TouchTrailPressDragRelease(benchmark::State& state) {
     GameScreen screen;
     for (auto _ : state) {
         screen.router.Down({20, 1800});
-        for (int i = 0; i < 10; ++i) screen.router.Move({20.0f + 50.0f * i, 1800});
+        for (int i = 0; i < 10; ++i)
+            screen.router.Move({20.0f + 50.0f * static_cast<float>(i), 1800});
         screen.router.Up({520, 1800});
     }
 }
