@@ -86,19 +86,21 @@ Color* PaintedColor(const Node& node, Paint paint) {
     return nullptr;
 }
 
-Vec2 PathPoint(const detail::TweenExtra& extra, float eased) {
+// The point `eased` of the way along start -> waypoints, by distance travelled.
+Vec2 PathPoint(Vec2 start, const detail::TweenExtra& extra, float eased) {
     const std::vector<Vec2>& path = extra.path;
-    const std::vector<float>& distance = extra.pathDistance;
-    if (path.empty()) return {};
+    const std::vector<float>& distance = extra.pathDistance;  // [0] is the start
+    if (path.empty() || distance.size() != path.size() + 1) return start;
     const float total = distance.back();
-    if (total <= 0.0f) return eased <= 0.0f ? path.front() : path.back();
+    if (total <= 0.0f) return eased <= 0.0f ? start : path.back();
     const float wanted = std::clamp(eased, 0.0f, 1.0f) * total;
-    const auto it = std::lower_bound(distance.begin(), distance.end(), wanted);
-    const std::size_t i = std::clamp<std::size_t>(static_cast<std::size_t>(it - distance.begin()),
-                                                  1, path.size() - 1);
-    const float segment = distance[i] - distance[i - 1];
-    const float along = segment > 0.0f ? (wanted - distance[i - 1]) / segment : 1.0f;
-    return Vec2::Lerp(path[i - 1], path[i], along);
+    const auto it = std::lower_bound(distance.begin() + 1, distance.end(), wanted);
+    const std::size_t leg =
+        std::min<std::size_t>(static_cast<std::size_t>(it - distance.begin()) - 1, path.size() - 1);
+    const Vec2 from = leg == 0 ? start : path[leg - 1];
+    const float length = distance[leg + 1] - distance[leg];
+    const float along = length > 0.0f ? (wanted - distance[leg]) / length : 1.0f;
+    return Vec2::Lerp(from, path[leg], along);
 }
 
 }  // namespace
@@ -207,14 +209,18 @@ void TweenRunner::Capture(Slot& slot) {
         }
         case TweenProperty::LocalPath: {
             detail::TweenExtra& extra = *slot.extra;
-            extra.path.insert(extra.path.begin(), node->LocalPosition());
+            const Vec2 start = node->LocalPosition();
+            from[0] = start.x;
+            from[1] = start.y;
             if (slot.relative) {
-                for (std::size_t i = 1; i < extra.path.size(); ++i) extra.path[i] += extra.path[0];
+                for (Vec2& point : extra.path) point += start;
             }
-            extra.pathDistance.assign(extra.path.size(), 0.0f);
-            for (std::size_t i = 1; i < extra.path.size(); ++i) {
-                extra.pathDistance[i] =
-                    extra.pathDistance[i - 1] + Vec2::Distance(extra.path[i - 1], extra.path[i]);
+            extra.pathDistance.assign(extra.path.size() + 1, 0.0f);
+            Vec2 previous = start;
+            for (std::size_t i = 0; i < extra.path.size(); ++i) {
+                extra.pathDistance[i + 1] =
+                    extra.pathDistance[i] + Vec2::Distance(previous, extra.path[i]);
+                previous = extra.path[i];
             }
             return;
         }
@@ -415,7 +421,7 @@ void TweenRunner::Apply(Slot& slot, float localSeconds, bool forward) {
             return;
         }
         case TweenProperty::LocalPath:
-            node->SetLocalPosition(PathPoint(*slot.extra, eased));
+            node->SetLocalPosition(PathPoint({slot.from[0], slot.from[1]}, *slot.extra, eased));
             return;
         case TweenProperty::ShakePosition: {
             const Vec2 offset = detail::ShakeOffset(slot.shake, duration, eased);

@@ -213,10 +213,7 @@ Tween TweenRunner::TypeText(Node& node, std::string markup, float seconds) {
 
 Tween TweenRunner::LocalPath(Node& node, std::span<const Vec2> waypoints, float seconds) {
     const std::uint32_t index = Allocate(TweenProperty::LocalPath, &node, seconds);
-    detail::TweenExtra& extra = Extra(At(index));
-    // Room for the start position, which goes in front when the tween starts.
-    extra.path.reserve(waypoints.size() + 1);
-    extra.path.assign(waypoints.begin(), waypoints.end());
+    Extra(At(index)).path.assign(waypoints.begin(), waypoints.end());
     return Tween(self_, TweenId{index, At(index).generation});
 }
 

@@ -59,8 +59,8 @@ struct TweenExtra {
     std::string markup;                 // TypedText: the whole text
     std::size_t visibleLength = 0;
     std::size_t shownCount = std::numeric_limits<std::size_t>::max();
-    std::vector<Vec2> path;           // LocalPath: waypoints, then the start in front
-    std::vector<float> pathDistance;  // running length at each point
+    std::vector<Vec2> path;           // LocalPath: the waypoints (the start is in `from`)
+    std::vector<float> pathDistance;  // running length from the start to each point
     std::vector<SequenceItem> items;  // Sequence, sorted by start when it first plays
     float lastStartSeconds = 0.0f;    // Sequence: where Join places a tween
 };

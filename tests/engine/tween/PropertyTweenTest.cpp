@@ -201,6 +201,27 @@ INSTANTIATE_TEST_SUITE_P(
                      {300, 100}}),
     CaseName);
 
+TEST_F(TweenFixture, TypedTextRevealsOneCharacterAtATimeAndNeverHalfATag) {
+    Node& box = MakeNode("dialogue");
+    Text& text = box.AddComponent<Text>();
+    text.SetText("old line");
+    const std::string line = "Go <color=red>东海</color>!";  // 6 visible characters
+    Tween typing = runner.TypeText(box, line, 0.375f).SetEase(Ease::Linear).SetAutoKill(false);
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 32; ++i) {
+        Frame();
+        if (shown.empty() || shown.back() != text.text) shown.push_back(text.text);
+    }
+    const std::vector<std::string> expected{
+        "", "G", "Go", "Go ", "Go <color=red>东</color>", "Go <color=red>东海</color>", line};
+    EXPECT_EQ(shown, expected);
+
+    typing.PlayBackwards();
+    Run(0.5f);
+    EXPECT_EQ(text.text, "");
+}
+
 TEST_F(TweenFixture, DefaultEaseIsOutQuad) {
     Node& node = MakeNode();
     runner.LocalMoveX(node, 100, 1.0f);
