@@ -29,6 +29,9 @@ void RegisterEngineOperations(GameApp& app) {
     operations.Add("Time.GetFrameIndex", [self]() { return self->GetClock().Frame().frameIndex; });
     operations.Add("Time.GetWallClock", [self]() { return self->GetWallClock().NowUnixSeconds(); });
 
+    // Every name a script can call, sorted: handy when writing a scenario.
+    operations.Add("Script.GetOperationNames", [self]() { return self->Operations().Names(); });
+
     operations.Add("Scene.Exists",
                    [self](std::string path) { return FindNode(*self, path) != nullptr; });
     operations.Add("Scene.IsActive", [self](std::string path) {

@@ -3,7 +3,7 @@
 //   Time.SetTimeScale(scale)   Time.GetTimeScale()      Time.GetGameSeconds()
 //   Time.GetRealSeconds()      Time.GetFrameIndex()     Time.GetWallClock()
 //   Scene.Exists(path)         Scene.IsActive(path)     Scene.IsVisible(path)
-//   Scene.GetText(path)
+//   Scene.GetText(path)        Script.GetOperationNames()
 // Scene paths are node paths from the canvas root ("uiTop/moneyText").
 #pragma once
 
