@@ -1,9 +1,14 @@
 #include "core/data/GameDataJson.h"
 
+#include "core/data/JsonText.h"
+
 namespace core {
 
 std::string GameDataToJsonText(const GameData& gameData) {
-    return RecordToJson(gameData).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    text.reserve(64 * 1024);
+    detail::AppendJsonValue(text, gameData);
+    return text;
 }
 
 std::optional<Json> ParseJsonObject(std::string_view text, std::string* error) {

@@ -180,7 +180,9 @@ bool ReadJson(const Json& json, T& out, OverlayTrail& trail) {
 
 }  // namespace detail
 
-// The record as a JSON object, members in saved order.
+// The record as a JSON object, members in saved order (for dumps and tools; the
+// save itself writes text directly, see JsonText.h). Dump it with
+// Json::error_handler_t::replace: a text field may hold bytes that are not UTF-8.
 template <detail::SavedRecord R>
 Json RecordToJson(const R& record) {
     return detail::ValueToJson(record);

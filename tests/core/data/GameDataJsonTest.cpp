@@ -8,6 +8,7 @@
 
 #include "core/data/DailyRecords.h"
 #include "core/data/GameDataJson.h"
+#include "core/data/JsonText.h"
 #include "engine/core/Log.h"
 #include "tests/core/data/SampleGameData.h"
 
@@ -72,6 +73,33 @@ TEST(GameDataJson, WritesMembersInSavedOrder) {
 TEST(GameDataJson, FullModelReadsBackEqual) {
     const GameData original = sample::SampleGameData();
     EXPECT_EQ(ReadBack(core::GameDataToJsonText(original)), original);
+}
+
+TEST(GameDataJson, WrittenTextIsTheSameDocumentAsTheTree) {
+    const GameData data = sample::SampleGameData();
+    const std::string text = core::GameDataToJsonText(data);
+    EXPECT_EQ(Json::parse(text), core::RecordToJson(data));
+    EXPECT_EQ(Keys(Json::parse(text)["vipData"]), Keys(core::RecordToJson(data)["vipData"]));
+}
+
+TEST(GameDataJson, TextsAreEscapedAndAlwaysValidUtf8) {
+    struct Case {
+        std::string text;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {"tab\t \"q\" back\\slash \x01\x1f\x7f", "tab\t \"q\" back\\slash \x01\x1f\x7f"},
+        {"鱼 \xF0\x9F\x90\x9F", "鱼 \xF0\x9F\x90\x9F"},              // 3- and 4-byte forms
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                    // overlong
+        {"a\xED\xA0\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
+        {"\xE9\xB1", "\xEF\xBF\xBD\xEF\xBF\xBD"},                    // cut short
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        core::AppendJsonString(out, c.text);
+        EXPECT_EQ(Json::parse(out), c.readBack) << out;
+    }
 }
 
 TEST(GameDataJson, TotalsAreReachedByKind) {
