@@ -41,6 +41,47 @@ void SceneRenderer::Flush(SDL_Texture* texture) {
     batchTexture_ = texture;
 }
 
+bool SceneRenderer::CopyUpright(const DrawCommand& command, SDL_Texture* texture) {
+    // An unrotated, unfilled sprite is two triangles over an upright rect with
+    // one tint: SDL_RenderCopy draws it much faster than general geometry,
+    // which matters for full-screen art on software renderers.
+    if (command.vertexCount != 6) return false;
+    const DrawVertex* v = &list_.Vertices()[command.firstVertex];
+    Vec2 low = v[0].position;
+    Vec2 high = v[0].position;
+    for (int i = 0; i < 6; ++i) {
+        if (!(v[i].color == v[0].color)) return false;
+        low = {std::min(low.x, v[i].position.x), std::min(low.y, v[i].position.y)};
+        high = {std::max(high.x, v[i].position.x), std::max(high.y, v[i].position.y)};
+    }
+    // Every corner must sit on the rect and sample the matching texture corner
+    // (mirrored across for a flipped sprite).
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const bool flipped =
+        near(v[0].position.x, low.x) ? near(v[0].uv.x, 1.0f) : near(v[0].uv.x, 0.0f);
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 p = v[i].position;
+        const bool left = near(p.x, low.x);
+        const bool top = near(p.y, high.y);
+        if ((!left && !near(p.x, high.x)) || (!top && !near(p.y, low.y))) return false;
+        const float u = left != flipped ? 0.0f : 1.0f;
+        if (!near(v[i].uv.x, u) || !near(v[i].uv.y, top ? 0.0f : 1.0f)) return false;
+    }
+    Flush(nullptr);
+    const float scale = letterbox_.Scale();
+    const Rect area = letterbox_.CanvasPixelRect();
+    const SDL_FRect target{area.x + low.x * scale, area.y + (kCanvasHeight - high.y) * scale,
+                           (high.x - low.x) * scale, (high.y - low.y) * scale};
+    const SDL_Color tint = ToSdl(v[0].color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, 0.0, nullptr,
+                      flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SceneRenderer::AddVertices(const DrawCommand& command, bool placeholder) {
     const auto& vertices = list_.Vertices();
     const float scale = letterbox_.Scale();
@@ -116,6 +157,7 @@ void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) 
                 SDL_Texture* texture =
                     sprites_.Get(command.image->sprite, command.drawnSize.x * scale,
                                  command.drawnSize.y * scale, frame_);
+                if (texture && CopyUpright(command, texture)) break;
                 if (batchTexture_ != texture) Flush(texture);
                 AddVertices(command, texture == nullptr);
                 break;

@@ -35,6 +35,7 @@ class SceneRenderer {
   private:
     void Flush(SDL_Texture* texture);
     void AddVertices(const DrawCommand& command, bool placeholder);
+    bool CopyUpright(const DrawCommand& command, SDL_Texture* texture);
     void AddText(const DrawCommand& command);
 
     SDL_Renderer* renderer_;

@@ -116,6 +116,28 @@ TEST_F(SoftwareRendererTest, WritesAPngWithTheSpriteTheShapeThePlaceholderAndThe
     SDL_FreeSurface(png);
 }
 
+TEST_F(SoftwareRendererTest, FlippedAndRotatedSpritesSampleTheRightSide) {
+    std::ofstream(folder_ / "content" / "art" / "halves.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
+           "<rect width='10' height='10' fill='#ff0000'/><rect x='10' width='10' height='10' "
+           "fill='#0000ff'/></svg>";
+    Scene scene;
+    Box(scene, "plain", 0, 1400, 400, 200).AddComponent<Image>().sprite = "halves";
+    auto& flipped = Box(scene, "flipped", 0, 1000, 400, 200).AddComponent<Image>();
+    flipped.sprite = "halves";
+    flipped.flipX = true;
+    Node& turned = Box(scene, "turned", 500, 600, 400, 200);
+    turned.SetLocalRotation(180.0f);  // about its bottom-left pivot: lands at 100..500 x 400..600
+    turned.AddComponent<Image>().sprite = "halves";
+    SDL_Surface* png = IMG_Load(Shot(scene, "halves.png").c_str());
+    ASSERT_NE(png, nullptr);
+    // Left quarter of each quad, in pixels: canvas (100, y) is pixel (50, (1920 - y) / 2).
+    EXPECT_GT(Pixel(png, 50, 250).r, 200);   // plain: red on the left
+    EXPECT_GT(Pixel(png, 50, 450).b, 200);   // flipped: blue on the left
+    EXPECT_GT(Pixel(png, 75, 710).b, 200);   // turned half a circle: blue on the left
+    SDL_FreeSurface(png);
+}
+
 TEST_F(SoftwareRendererTest, ColourMarkupColoursItsPartOfTheText) {
     if (!fs::exists("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"))
         GTEST_SKIP() << "no font";
