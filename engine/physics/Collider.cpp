@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <unordered_map>
 
@@ -73,8 +74,10 @@ bool Collider::Overlaps(const Collider& other) const {
 
 ShapeInWorld CircleCollider::WorldShape() const {
     const Affine& world = GetNode().WorldMatrix();
-    const Vec2 scale = world.AxisScale();
-    return ShapeInWorld::Circle(world.Apply(offset), radius * std::max(scale.x, scale.y));
+    // The longer of the two transformed unit axes, with a single square root.
+    const float scale = std::sqrt(
+        std::max(world.a * world.a + world.b * world.b, world.c * world.c + world.d * world.d));
+    return ShapeInWorld::Circle(world.Apply(offset), radius * scale);
 }
 
 ShapeInWorld BoxCollider::WorldShape() const {

@@ -29,6 +29,14 @@ bool InScene(const Collider& collider, const Scene& scene) {
     return collider.GetNode().GetScene() == &scene;
 }
 
+// Rect::Overlaps without early outs: where the colliders lie is random, so
+// branching on each comparison would be mispredicted about half the time.
+inline bool BoundsTouch(const Rect& a, const Rect& b) {
+    const bool x = (a.x <= b.x + b.width) & (b.x <= a.x + a.width);
+    const bool y = (a.y <= b.y + b.height) & (b.y <= a.y + a.height);
+    return x & y;
+}
+
 struct CellRange {
     int x0, y0, x1, y1;
 };
@@ -88,7 +96,10 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, std::string_view t
 
 void PhysicsWorld::Gather() {
     stamp_ = NextStamp();
-    for (const TagId tag : liveTags_) byTag_[tag].clear();
+    for (const TagId tag : liveTags_) {
+        byTag_[tag].entries.clear();
+        byTag_[tag].bounds.clear();
+    }
     liveTags_.clear();
     if (byTag_.size() < touches_.size()) byTag_.resize(touches_.size());
 
@@ -113,9 +124,10 @@ void PhysicsWorld::Gather() {
             }
             if (!lastParentLive) continue;
         }
-        auto& bucket = byTag_[tag];
-        if (bucket.empty()) liveTags_.push_back(tag);
-        bucket.push_back({collider, collider->Id(), collider->WorldShape()});
+        Bucket& bucket = byTag_[tag];
+        if (bucket.entries.empty()) liveTags_.push_back(tag);
+        bucket.entries.push_back({collider, collider->Id(), collider->WorldShape()});
+        bucket.bounds.push_back(bucket.entries.back().shape.bounds);
         slot.gatheredStamp = stamp_;
     }
     std::sort(liveTags_.begin(), liveTags_.end());
@@ -125,27 +137,33 @@ void PhysicsWorld::AddPair(const Entry& a, const Entry& b) {
     found_.push_back({std::min(a.id, b.id), std::max(a.id, b.id)});
 }
 
-void PhysicsWorld::FindPairs(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same) {
-    const std::size_t candidates = same ? a.size() * (a.size() - 1) / 2 : a.size() * b.size();
-    const std::size_t smallSide = same ? a.size() : std::min(a.size(), b.size());
+void PhysicsWorld::FindPairs(const Bucket& a, const Bucket& b, bool same) {
+    const std::size_t na = a.entries.size();
+    const std::size_t nb = b.entries.size();
+    const std::size_t candidates = same ? na * (na - 1) / 2 : na * nb;
+    const std::size_t smallSide = same ? na : std::min(na, nb);
     if (candidates > kBruteForcePairs && smallSide > kBruteForceSmallSide) {
         // Grid the larger group and walk the smaller one over it.
-        if (same || a.size() >= b.size()) {
-            FindPairsWithGrid(a, b, same);
+        if (same || na >= nb) {
+            FindPairsWithGrid(a.entries, b.entries, same);
         } else {
-            FindPairsWithGrid(b, a, false);
+            FindPairsWithGrid(b.entries, a.entries, false);
         }
         return;
     }
-    // The bounds test is inlined: nearly every candidate fails it. The larger group
-    // is walked once, the small one (often a single trail) stays in cache.
-    const std::vector<Entry>& outer = same || a.size() >= b.size() ? a : b;
-    const std::vector<Entry>& inner = &outer == &a ? b : a;
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-        const Rect bounds = outer[i].shape.bounds;
-        for (std::size_t j = same ? i + 1 : 0; j < inner.size(); ++j) {
-            if (!bounds.Overlaps(inner[j].shape.bounds)) continue;
-            if (ShapesOverlap(outer[i].shape, inner[j].shape)) AddPair(outer[i], inner[j]);
+    // The bounds test is inlined over the packed bounds: nearly every candidate
+    // fails it. The larger group is walked once, the small one (often a single
+    // trail) stays in cache.
+    const Bucket& outer = same || na >= nb ? a : b;
+    const Bucket& inner = &outer == &a ? b : a;
+    const std::size_t innerCount = inner.bounds.size();
+    for (std::size_t i = 0; i < outer.bounds.size(); ++i) {
+        const Rect bounds = outer.bounds[i];
+        for (std::size_t j = same ? i + 1 : 0; j < innerCount; ++j) {
+            if (!BoundsTouch(bounds, inner.bounds[j])) continue;
+            if (ShapesOverlap(outer.entries[i].shape, inner.entries[j].shape)) {
+                AddPair(outer.entries[i], inner.entries[j]);
+            }
         }
     }
 }
@@ -237,7 +255,7 @@ void PhysicsWorld::Step() {
             const TagId a = liveTags_[i];
             const TagId b = liveTags_[j];
             if (!TagsTouch(a, b)) continue;
-            if (a == b && byTag_[a].size() < 2) continue;
+            if (a == b && byTag_[a].entries.size() < 2) continue;
             FindPairs(byTag_[a], byTag_[b], a == b);
         }
     }

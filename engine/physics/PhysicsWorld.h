@@ -60,7 +60,13 @@ class PhysicsWorld {
 
     bool TagsTouch(TagId a, TagId b) const;
     void Gather();
-    void FindPairs(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same);
+    // One tag's live colliders; the bounds again side by side, for the tight loop.
+    struct Bucket {
+        std::vector<Entry> entries;
+        std::vector<Rect> bounds;
+    };
+
+    void FindPairs(const Bucket& a, const Bucket& b, bool same);
     void FindPairsWithGrid(const std::vector<Entry>& a, const std::vector<Entry>& b, bool same);
     void AddPair(const Entry& a, const Entry& b);
     // Delivers one event to both sides; false when a side was no longer live.
@@ -68,7 +74,7 @@ class PhysicsWorld {
 
     Scene& scene_;
     std::vector<std::vector<bool>> touches_;  // by tag id, symmetric
-    std::vector<std::vector<Entry>> byTag_;   // this step's live colliders
+    std::vector<Bucket> byTag_;               // this step's live colliders
     std::vector<TagId> liveTags_;
     std::vector<Pair> contacts_;  // sorted
     std::vector<Pair> found_;
