@@ -70,13 +70,17 @@ TaskHandle TaskRunner::Start(Routine routine, Owner owner) {
     task.routine = routine.Release();
     tasks_.push_back(std::move(task));
     const std::uint64_t id = tasks_.back().id;
-    Resume(tasks_.size() - 1);
+    const std::exception_ptr error = Resume(tasks_.size() - 1);
     const bool pending = FindPending(id) != nullptr;
     CompactIfIdle();
+    if (error) std::rethrow_exception(error);
     return pending ? TaskHandle(self_, id) : TaskHandle{};
 }
 
 void TaskRunner::Step(const FrameTime& frame) {
+    // A routine that throws ends; the others still run this frame, then the
+    // first error goes on to the caller.
+    std::exception_ptr firstError;
     {
         BusyScope busy(*this);
         // Tasks added during the step wait for the next one.
@@ -88,7 +92,9 @@ void TaskRunner::Step(const FrameTime& frame) {
                 continue;
             }
             if (tasks_[i].routine) {
-                if (IsWaitOver(i, frame)) Resume(i);
+                if (!IsWaitOver(i, frame)) continue;
+                std::exception_ptr error = Resume(i);
+                if (error && !firstError) firstError = std::move(error);
                 continue;
             }
             Task& task = tasks_[i];
@@ -101,6 +107,7 @@ void TaskRunner::Step(const FrameTime& frame) {
         }
     }
     CompactIfIdle();
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 bool TaskRunner::IsWaitOver(std::size_t index, const FrameTime& frame) {
@@ -111,16 +118,15 @@ bool TaskRunner::IsWaitOver(std::size_t index, const FrameTime& frame) {
         case detail::RoutineWait::Kind::Seconds:
             wait.elapsedSeconds += DeltaOf(frame, wait.clock);
             return wait.elapsedSeconds >= wait.thresholdSeconds;
-        case detail::RoutineWait::Kind::Until: {
-            // Copied: the predicate may start tasks and move the vector under us.
-            const std::function<bool()> until = wait.until;
-            return !until || until();
-        }
+        case detail::RoutineWait::Kind::Until:
+            // The wait lives in the coroutine frame, not in tasks_, so the predicate
+            // may start tasks (growing the vector) while it runs.
+            return !wait.until || wait.until();
     }
     return true;
 }
 
-void TaskRunner::Resume(std::size_t index) {
+std::exception_ptr TaskRunner::Resume(std::size_t index) {
     const Routine::Handle routine = tasks_[index].routine;
     // An awaitable we do not know leaves the default wait: the next frame.
     routine.promise().wait = detail::RoutineWait{};
@@ -128,11 +134,9 @@ void TaskRunner::Resume(std::size_t index) {
         BusyScope busy(*this);
         routine.resume();
     }
-    if (!routine.done()) return;
+    if (!routine.done()) return nullptr;
     tasks_[index].done = true;
-    if (std::exception_ptr error = std::exchange(routine.promise().error, nullptr)) {
-        std::rethrow_exception(error);
-    }
+    return std::exchange(routine.promise().error, nullptr);
 }
 
 TaskRunner::Task* TaskRunner::FindPending(std::uint64_t id) {

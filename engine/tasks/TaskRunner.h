@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,7 +66,8 @@ class TaskRunner {
     // empty handle.
     TaskHandle Start(Routine routine, Owner owner = {});
 
-    // Advances every task by one frame.
+    // Advances every task by one frame. A routine whose body throws ends, the other
+    // tasks still run, and then the exception is rethrown to the caller.
     void Step(const FrameTime& frame);
 
     // Ends every task without running it.
@@ -94,7 +96,8 @@ class TaskRunner {
     Task* FindPending(std::uint64_t id);
     void Cancel(std::uint64_t id);
     bool IsWaitOver(std::size_t index, const FrameTime& frame);
-    void Resume(std::size_t index);
+    // Runs the routine to its next wait; returns what its body threw, if anything.
+    std::exception_ptr Resume(std::size_t index);
     void CompactIfIdle();
 
     std::vector<Task> tasks_;  // ordered by id: binary search finds a task

@@ -1,6 +1,8 @@
 // Delayed calls and frame routines on both clocks, and their owners.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskRunner.h"
 
@@ -178,6 +180,25 @@ TEST_F(Tasks, RoutineMayCancelItselfAndCallsMayStartTasksDuringAStep) {
     Run(4 * kFrame);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(later, 1);
+    EXPECT_EQ(runner.PendingCount(), 0u);
+}
+
+Routine Throws(int& steps) {
+    ++steps;
+    co_await WaitFrame();
+    throw std::runtime_error("routine failed");
+}
+
+TEST_F(Tasks, AnExceptionInARoutineReachesTheCallerAndEndsOnlyThatRoutine) {
+    int steps = 0;
+    int calls = 0;
+    runner.Start(Throws(steps));
+    runner.After(0.0f, [&] { ++calls; });
+    EXPECT_THROW(Frame(), std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    Frame();
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(runner.PendingCount(), 0u);
 }
 
