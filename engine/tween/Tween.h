@@ -107,6 +107,8 @@ class Tween : public BasicTween<Tween> {
 
 // A timeline of tweens and callbacks at time offsets, played as one tween. Build
 // it before it first plays; nested tweens stop being controllable on their own.
+// A nested tween whose node is gone just stops moving it; the sequence itself
+// runs on and completes, unless it was bound to an owner with SetLink.
 class Sequence : public BasicTween<Sequence> {
   public:
     Sequence() = default;

@@ -200,6 +200,7 @@ void TweenRunner::AddToSequence(std::uint32_t sequence, float atSeconds, TweenId
     nested->delaySeconds = 0.0f;
     nested->delayLeftSeconds = 0.0f;
     nested->parent = sequence;
+    nested->playing = false;  // the sequence plays it from now on
     orderDirty_ = true;
     detail::TweenExtra& extra = Extra(owner);
     extra.items.push_back({start, child.index, nullptr});
