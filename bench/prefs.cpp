@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AppServices.h"
@@ -25,7 +26,10 @@ const std::vector<std::string>& MoneyTexts() {
         out.reserve(kWrites);
         for (int i = 0; i < kWrites; ++i) {
             std::string digits = std::to_string(1000000 + i);
-            out.push_back("9" + std::string(59 - digits.size(), '7') + digits);
+            std::string text(60 - digits.size(), '7');
+            text.front() = '9';
+            text.append(digits);
+            out.push_back(std::move(text));
         }
         return out;
     }();
