@@ -1,10 +1,14 @@
 #include "engine/physics/detail/ColliderRegistry.h"
 
+#include <memory>
+
 namespace engine::detail {
 
 ColliderRegistry& ColliderRegistry::Instance() {
-    static ColliderRegistry registry;
-    return registry;
+    // Never destroyed: a collider kept in a static (a template, the pool's objects)
+    // may be torn down after every other static, and still unregisters here.
+    static ColliderRegistry* const registry = std::make_unique<ColliderRegistry>().release();
+    return *registry;
 }
 
 std::uint64_t ColliderRegistry::Add(Collider& collider) {
