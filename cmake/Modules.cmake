@@ -11,21 +11,25 @@ function(deepreel_warnings target)
   endif()
 endfunction()
 
-# deepreel_module(<name> [DIR <dir>] [DEPS <targets...>])
-# A static library of every .cpp under DIR (default: the current folder, not
+# deepreel_module(<name> [DIRS <dirs...>] [DEPS <targets...>] [EXCLUDE <regexes...>])
+# A static library of every .cpp under DIRS (default: the current folder, not
 # descending into folders that have their own CMakeLists.txt). Headers are
 # included by their path from the repository root: #include "engine/scene/Node.h".
 function(deepreel_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS;EXCLUDE" ${ARGN})
-  if(NOT M_DIR)
-    set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_parse_arguments(M "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
+  if(NOT M_DIRS)
+    set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
-  # Sub-folders with their own CMakeLists.txt are separate modules.
-  file(GLOB_RECURSE sublists CONFIGURE_DEPENDS ${M_DIR}/*/CMakeLists.txt)
-  foreach(list ${sublists})
-    get_filename_component(subdir ${list} DIRECTORY)
-    list(FILTER sources EXCLUDE REGEX "^${subdir}/")
+  set(sources "")
+  foreach(dir ${M_DIRS})
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    # Sub-folders with their own CMakeLists.txt are separate modules.
+    file(GLOB_RECURSE sublists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+    foreach(list ${sublists})
+      get_filename_component(subdir ${list} DIRECTORY)
+      list(FILTER dir_sources EXCLUDE REGEX "^${subdir}/")
+    endforeach()
+    list(APPEND sources ${dir_sources})
   endforeach()
   foreach(pattern ${M_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${pattern}")
