@@ -54,7 +54,9 @@ bool MoveFile(const std::string& from, const std::string& to) {
 }
 
 // Makes room for a new save: the current file, if it loads, becomes the backup;
-// if it does not, it is moved aside so neither it nor the backup is lost.
+// if it does not, it is moved aside so neither it nor the backup is lost. A rename
+// rather than a copy: a crash before the new save lands leaves just the backup,
+// which is exactly the save the player had, and the load falls back to it.
 void KeepPreviousSave(const std::string& path) {
     if (!Exists(path)) return;
     bool loads = LastWritten().has_value() && StampOf(path) == LastWritten();
