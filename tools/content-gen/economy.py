@@ -11,8 +11,8 @@ BOAT_MAX_LEVEL = 11
 
 # Base value of one fish at each sea point: x8 per sea, so the next sea pays
 # about eight times as much per catch. Kept to round numbers a player can read.
-FISH_VALUE = [5, 40, 300, 2_400, 20_000, 160_000, 1_300_000, 10_000_000, 80_000_000,
-              650_000_000, 5_000_000_000, 40_000_000_000]
+FISH_VALUE = [20, 160, 1_200, 10_000, 80_000, 640_000, 5_200_000, 40_000_000, 320_000_000,
+              2_600_000_000, 20_000_000_000, 160_000_000_000]
 
 # A boss pays its value with every catch bonus, but its HP is 20 x its value and a
 # hit deals about max(10, fish experience) damage, so its value has to stay on the
@@ -65,7 +65,7 @@ BOAT_SKILLS = [
     ("Tide Reader", "ReduceShoalOfFishSizeDoubleFishNum", "Value", 1, 4, 24, 2.0),
     ("Master Angler", "AllEarningsDouble", "Double", 1, 3, 30, 2.5),
     ("Trophy Hunter", "AddBigFishValue", "Percentage", 25, 10, 26, 1.45),
-    ("Navigator", "ReduceDeepWaterCost", "Value", 0.3, 10, 28, 1.45),
+    ("Navigator", "ReduceDeepWaterCost", "Value", 0.2, 10, 28, 1.45),
     ("Shipwright", "ReduceBoatUpgrade", "Percentage", 2, 10, 28, 1.45),
     ("Legendary Rod", "FishValue", "Percentage", 30, 10, 30, 1.45),
     ("Auto Reel", "IdleFishingDouble", "Double", 2, 2, 40, 3.0),

@@ -48,7 +48,8 @@ def spend(amount, whole=False):
         if amount / 10 ** unit_exp >= floor:
             name, exp = unit_name, unit_exp
     value = amount / 10 ** exp
-    value = float(round(value)) if whole else float(round_sig(value))
+    # Through the shortest decimal text, so 28.2 is written and not 28.200000000000003.
+    value = float(round(value)) if whole else float(f"{value:.3g}")
     return {"value": value, "unit": [u for u, _ in UNITS].index(name)}
 
 
@@ -58,6 +59,7 @@ def entry(describe, kind, unit, value):
 
 
 UNPRICED = {"value": float("inf"), "unit": 0}
+LEAST_SEA_PRICE = 1000
 
 
 class Pricer:
@@ -83,7 +85,10 @@ class Pricer:
 
     def sea_paid(self, player, savings):
         factor = 9 - player.totals()[16]
-        self.scene["spends"][player.point] = spend(savings / factor)
+        # The sea progress bar wants prices of four digits or more, even with the
+        # largest deep-water discount (9 less at most 2.6), with room for rounding.
+        listed = max(savings / factor, LEAST_SEA_PRICE / (9 - 2.6) * 1.02)
+        self.scene["spends"][player.point] = spend(listed)
 
 
 def boat_data():
@@ -196,7 +201,7 @@ VIP_TREE = [
      ("Boat Deals", "ReduceBoatUpgradeCost", "Percentage", 2, 5, 2),
      ("Skill Deals", "ReduceBoatUpgrade", "Percentage", 2, 5, 2)],
     [("Combo Heart", "ShoalOfFishSizeDouble", "Value", 2, 3, 3),
-     ("Sea Charts", "ReduceDeepWaterCost", "Value", 0.3, 3, 3),
+     ("Sea Charts", "ReduceDeepWaterCost", "Value", 0.2, 3, 3),
      ("Deep Memory", "FishingExperienceDouble", "Double", 2, 1, 3)],
 ]
 

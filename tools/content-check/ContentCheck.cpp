@@ -1,0 +1,145 @@
+#include "tools/content-check/ContentCheck.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/data/GameDataJson.h"
+#include "tools/content-check/Rules.h"
+#include "tools/content-check/Schema.h"
+
+namespace contentcheck {
+
+bool Report::Has(const std::string& file, const std::string& prefix) const {
+    for (const Problem& problem : problems) {
+        if (problem.file == file && problem.pointer.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string LanguageFile(const std::string& resource) {
+    return "lang/" + resource + ".json";
+}
+
+const std::vector<std::string>& LanguageResources() {
+    static const std::vector<std::string> resources = {"Language_Cn", "Language_En", "Language_Ar",
+                                                       "Language_Pt", "Language_Id"};
+    return resources;
+}
+
+std::string FormatProblem(const Problem& problem) {
+    std::string line = problem.file;
+    if (!problem.pointer.empty()) line += " " + problem.pointer;
+    return line + ": " + problem.message;
+}
+
+namespace {
+
+std::optional<core::Json> Parse(const std::string& text, Findings& findings) {
+    std::string error;
+    auto json = core::ParseJsonObject(text, &error);
+    if (!json) findings.Add({}, "not a JSON object: " + error);
+    return json;
+}
+
+// scene.json's optional sea layout is checked on its own, so the rest of the file
+// can be held to the SceneData record exactly.
+constexpr const char* kSeaLayout = "seaLayout";
+
+std::optional<SceneData> CheckSceneText(const std::string& text, const core::GameData& data,
+                                        Findings& findings) {
+    auto json = Parse(text, findings);
+    if (!json) return std::nullopt;
+    std::optional<core::Json> layout;
+    if (const auto found = json->find(kSeaLayout); found != json->end()) {
+        layout = *found;
+        json->erase(found);
+    }
+    SceneData scene;
+    LoadChecked(*json, scene, findings);
+    CheckScene(scene, data, findings);
+    if (layout) {
+        SeaLayout sea;
+        const Ptr at = Ptr() / kSeaLayout;
+        LoadChecked(*layout, sea, findings, at);
+        CheckSeaLayout(sea, findings, at);
+    } else {
+        findings.Note("no seaLayout yet; the checks of the spawn and shoal areas are skipped");
+    }
+    return scene;
+}
+
+}  // namespace
+
+Report CheckContent(const ContentSources& sources) {
+    Report report;
+    Findings game(report, kGameDataFile);
+    auto gameJson = Parse(sources.gameDataText, game);
+    if (!gameJson) return report;
+    core::GameData data;
+    LoadChecked(*gameJson, data, game);
+    CheckGameData(data, game);
+
+    Findings sceneFindings(report, kSceneFile);
+    std::optional<SceneData> scene;
+    if (sources.sceneText) {
+        scene = CheckSceneText(*sources.sceneText, data, sceneFindings);
+    } else {
+        sceneFindings.Add({},
+                          "missing: the game needs the sea colours and prices, the shop and "
+                          "the daily lists from it");
+    }
+
+    std::size_t tables = 0;
+    for (const std::string& resource : LanguageResources()) {
+        const auto found = sources.languageTexts.find(resource);
+        Findings findings(report, LanguageFile(resource));
+        if (found == sources.languageTexts.end()) continue;
+        ++tables;
+        if (auto json = Parse(found->second, findings)) {
+            CheckLanguage(*json, data, scene ? &*scene : nullptr, findings);
+        }
+    }
+    if (tables == 0) {
+        report.notes.push_back("lang: no text tables yet; their checks are skipped");
+    } else if (tables < LanguageResources().size()) {
+        for (const std::string& resource : LanguageResources()) {
+            if (!sources.languageTexts.count(resource)) {
+                report.notes.push_back(LanguageFile(resource) + ": not there yet; not checked");
+            }
+        }
+    }
+    return report;
+}
+
+namespace {
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+Report CheckContentFolder(const std::filesystem::path& contentDir) {
+    ContentSources sources;
+    const auto gameData = ReadFile(contentDir / kGameDataFile);
+    if (!gameData) {
+        Report report;
+        report.problems.push_back(
+            {kGameDataFile, "", "cannot be read from " + (contentDir / kGameDataFile).string()});
+        return report;
+    }
+    sources.gameDataText = *gameData;
+    sources.sceneText = ReadFile(contentDir / kSceneFile);
+    for (const std::string& resource : LanguageResources()) {
+        if (auto text = ReadFile(contentDir / LanguageFile(resource))) {
+            sources.languageTexts.emplace(resource, std::move(*text));
+        }
+    }
+    return CheckContent(sources);
+}
+
+}  // namespace contentcheck
