@@ -86,6 +86,8 @@ struct GameApp::Impl {
     std::vector<Hook<FrameStep>> frameSteps;
     std::vector<Hook<std::function<void()>>> flushHooks;
     SceneInstaller installer;
+    SceneInstaller pendingScene;  // set by SwitchScene, begun after the frame
+    std::vector<std::pair<std::shared_ptr<void>, HookLifetime>> keptObjects;
     std::string dataDir;
     std::string contentDir;
     bool started = false;
@@ -175,11 +177,11 @@ bool GameApp::Start() {
 
     impl_->started = true;
     impl_->inBackground = false;
-    BeginScene();
+    BeginScene(impl_->installer);
     return true;
 }
 
-void GameApp::BeginScene() {
+void GameApp::BeginScene(const SceneInstaller& installer) {
     // The stores come first: the game reads its preferences while it is built.
     impl_->stores = std::make_unique<core::GameStores>(impl_->dataDir);
     impl_->scene = std::make_unique<engine::Scene>();
@@ -192,17 +194,28 @@ void GameApp::BeginScene() {
     impl_->tweens = std::make_unique<engine::TweenRunner>();
     scene.SetService<engine::TaskRunner>(impl_->tasks.get());
     scene.SetService<engine::TweenRunner>(impl_->tweens.get());
-    if (impl_->installer) {
-        impl_->installer(*this, scene);
+    if (installer) {
+        installer(*this, scene);
     } else {
         BuildSeaBackdrop(scene);
     }
 }
 
-void GameApp::EndScene() {
-    const auto sceneOnly = [](const auto& hook) { return hook.lifetime == HookLifetime::Scene; };
-    std::erase_if(impl_->frameSteps, sceneOnly);
-    std::erase_if(impl_->flushHooks, sceneOnly);
+void GameApp::EndScene(bool endSession) {
+    const auto ends = [endSession](HookLifetime lifetime) {
+        return lifetime == HookLifetime::Scene ||
+               (endSession && lifetime == HookLifetime::Session);
+    };
+    // Kept objects first, newest first: they may still use the scene and its runners.
+    auto& kept = impl_->keptObjects;
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        if (ends(it->second)) it->first.reset();
+    }
+    std::erase_if(kept, [](const auto& entry) { return entry.first == nullptr; });
+    const auto endsHook = [&ends](const auto& hook) { return ends(hook.lifetime); };
+    std::erase_if(impl_->frameSteps, endsHook);
+    std::erase_if(impl_->flushHooks, endsHook);
+    std::erase_if(dumpSections_, endsHook);
     impl_->pointers.clear();
     // Tweens and routines go before the nodes they animate.
     impl_->tweens.reset();
@@ -262,6 +275,14 @@ void GameApp::Frame(float realDeltaSeconds) {
 
     // 8. Drawing.
     if (impl_->backend->HasWindow() && !impl_->inBackground) impl_->backend->Present(*impl_->scene);
+
+    // 9. A scene switch asked for during this frame.
+    if (impl_->pendingScene) {
+        SceneInstaller next = std::move(impl_->pendingScene);
+        impl_->pendingScene = nullptr;
+        EndScene(false);
+        BeginScene(next);
+    }
 }
 
 void GameApp::HandleEvent(const engine::InputEvent& event) {
@@ -338,14 +359,16 @@ int GameApp::RunLoop() {
 void GameApp::Restart() {
     if (!impl_->started) return;
     FlushStores();
-    EndScene();
-    BeginScene();
+    impl_->pendingScene = nullptr;
+    EndScene(true);
+    BeginScene(impl_->installer);
 }
 
 void GameApp::Shutdown() {
     if (!impl_ || !impl_->started) return;
     FlushStores();
-    EndScene();
+    EndScene(true);
+    impl_->keptObjects.clear();
     impl_->frameSteps.clear();
     impl_->flushHooks.clear();
     impl_->backend->Close();
@@ -369,6 +392,14 @@ void GameApp::FlushStores() {
 
 void GameApp::SetSceneInstaller(SceneInstaller installer) {
     impl_->installer = std::move(installer);
+}
+
+void GameApp::SwitchScene(SceneInstaller installer) {
+    impl_->pendingScene = std::move(installer);
+}
+
+void GameApp::KeepObject(std::shared_ptr<void> object, HookLifetime lifetime) {
+    impl_->keptObjects.emplace_back(std::move(object), lifetime);
 }
 
 void GameApp::Pointer(PointerPhase phase, engine::Vec2 canvasPosition, int pointerId) {
@@ -409,18 +440,20 @@ nlohmann::json GameApp::Dump() const {
         dump["prefs"] = impl_->stores->DumpPrefs();
         dump["records"] = impl_->stores->DumpRecords();
     }
-    for (const auto& [name, section] : dumpSections_) dump[name] = section();
+    for (const auto& entry : dumpSections_) dump[entry.name] = entry.section();
     return dump;
 }
 
-void GameApp::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
+void GameApp::AddDumpSection(std::string name, std::function<nlohmann::json()> section,
+                             HookLifetime lifetime) {
     for (auto& entry : dumpSections_) {
-        if (entry.first == name) {
-            entry.second = std::move(section);
+        if (entry.name == name) {
+            entry.section = std::move(section);
+            entry.lifetime = lifetime;
             return;
         }
     }
-    dumpSections_.emplace_back(std::move(name), std::move(section));
+    dumpSections_.push_back({std::move(name), std::move(section), lifetime});
 }
 
 engine::Scene& GameApp::GetScene() {

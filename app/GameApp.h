@@ -52,9 +52,11 @@ class GameApp;
 
 enum class PointerPhase { Down, Move, Up };
 
-// How long a hook stays registered: for the current scene only (dropped when the
-// scene ends, at Restart and Shutdown) or for the whole life of the app.
-enum class HookLifetime { Scene, App };
+// How long a hook or kept object lives: for the current scene only (dropped when
+// the scene ends: a scene switch, Restart, Shutdown), for the session (until
+// Restart or Shutdown: what survives the switch from the loading scene to the
+// game), or for the whole life of the app.
+enum class HookLifetime { Scene, Session, App };
 
 // One step of the game's per-frame work, called with the frame's times.
 using FrameStep = std::function<void(const engine::FrameTime& frame)>;
@@ -107,6 +109,14 @@ class GameApp {
     void FlushStores();
     // Sets what fills the scene at Start and Restart (the game's scene object).
     void SetSceneInstaller(SceneInstaller installer);
+    // Ends the current scene after this frame and begins a new one filled by
+    // installer (the loading scene hands over to the game this way). Scene hooks
+    // and scene objects go; session and app ones stay.
+    void SwitchScene(SceneInstaller installer);
+    // Keeps an object alive for the given lifetime. Objects are destroyed in the
+    // reverse order they were kept, before the scene's nodes and runners go, so
+    // their destructors may still touch the scene.
+    void KeepObject(std::shared_ptr<void> object, HookLifetime lifetime);
 
     // Input as a player gives it, routed through the scene's hit testing at the
     // start of the next Frame().
@@ -124,7 +134,10 @@ class GameApp {
     nlohmann::json Dump() const;
     // Later modules add their part of the dump ("prefs", "records", "gameData",
     // "runtime", "ui"); the value is computed when a dump is made.
-    void AddDumpSection(std::string name, std::function<nlohmann::json()> section);
+    // A section of the same name replaces the old one; Scene and Session sections
+    // go with their scene or session, as hooks do.
+    void AddDumpSection(std::string name, std::function<nlohmann::json()> section,
+                        HookLifetime lifetime = HookLifetime::App);
 
     const AppOptions& Options() const { return options_; }
     engine::Scene& GetScene();
@@ -144,8 +157,9 @@ class GameApp {
 
   private:
     struct Impl;
-    void BeginScene();
-    void EndScene();
+    void BeginScene(const SceneInstaller& installer);
+    // Ends the scene; with endSession also the session's hooks and objects.
+    void EndScene(bool endSession);
     void HandleEvent(const engine::InputEvent& event);
 
     AppOptions options_;
@@ -153,7 +167,12 @@ class GameApp {
     std::unique_ptr<engine::WallClock> wallClock_;
     engine::ManualWallClock* manualWallClock_ = nullptr;
     engine::script::OperationRegistry operations_;
-    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpSections_;
+    struct DumpSection {
+        std::string name;
+        std::function<nlohmann::json()> section;
+        HookLifetime lifetime;
+    };
+    std::vector<DumpSection> dumpSections_;
     bool quitRequested_ = false;
     std::unique_ptr<Impl> impl_;
 };

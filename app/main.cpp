@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/GameSetup.h"
 #include "app/scenario/ScenarioRunner.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +27,13 @@ int main(int argc, char** argv) {
     if (!options.scriptPath.empty()) {
         app::ApplyScenarioOptions(options.scriptPath, options);
         app::GameApp game(options);
+        app::InstallGame(game);
         const int result = app::RunScenario(game, options.scriptPath);
         game.Shutdown();
         return result;
     }
     app::GameApp game(options);
+    app::InstallGame(game);
     if (!game.Start()) return 1;
     const int result = game.RunLoop();
     game.Shutdown();

@@ -85,12 +85,13 @@ bool GameApp::Screenshot(const std::string& path) {
 
 nlohmann::json GameApp::Dump() const {
     nlohmann::json dump = {{"fake", impl_->fake}};
-    for (const auto& [name, section] : dumpSections_) dump[name] = section();
+    for (const auto& entry : dumpSections_) dump[entry.name] = entry.section();
     return dump;
 }
 
-void GameApp::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
-    dumpSections_.emplace_back(std::move(name), std::move(section));
+void GameApp::AddDumpSection(std::string name, std::function<nlohmann::json()> section,
+                             HookLifetime lifetime) {
+    dumpSections_.push_back({std::move(name), std::move(section), lifetime});
 }
 
 engine::Scene& GameApp::GetScene() {

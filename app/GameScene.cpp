@@ -1,0 +1,31 @@
+#include "app/GameScene.h"
+
+#include <memory>
+
+#include "app/GameApp.h"
+#include "core/Game.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+void InstallGameScene(GameApp& app, engine::Scene& scene) {
+    core::GameContext context;
+    context.scene = &scene;
+    context.clock = &app.GetClock();
+    context.wallClock = &app.GetWallClock();
+    context.operations = &app.Operations();
+    context.dev = app.Options().dev;
+    context.adsMode = app.Options().adsMode;
+    context.addDumpSection = [&app](std::string name, std::function<nlohmann::json()> section) {
+        app.AddDumpSection(std::move(name), std::move(section), HookLifetime::Scene);
+    };
+
+    auto game = std::make_shared<core::Game>(std::move(context));
+    core::Game* raw = game.get();
+    app.KeepObject(std::move(game), HookLifetime::Scene);
+    app.AddFrameStep(
+        "game", [raw](const engine::FrameTime& frame) { raw->Update(frame); }, HookLifetime::Scene);
+    raw->Begin();
+}
+
+}  // namespace app

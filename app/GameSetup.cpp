@@ -1,0 +1,25 @@
+#include "app/GameSetup.h"
+
+#include "app/GameApp.h"
+#include "app/LoadingController.h"
+#include "core/GameManager.h"
+#include "core/base/BaseUtilsOperations.h"
+#include "core/money/MoneyOperations.h"
+#include "core/prefs/PlayerPrefsOperations.h"
+#include "core/save/GameDataOperations.h"
+
+namespace app {
+
+void InstallGame(GameApp& app) {
+    app.SetSceneInstaller(InstallLoadingScene);
+    engine::script::OperationRegistry& operations = app.Operations();
+    core::RegisterMoneyOperations(operations);
+    core::RegisterBaseUtilsOperations(operations);
+    core::RegisterPlayerPrefsOperations(operations);
+    core::RegisterGameDataOperations(operations, []() -> core::GameData* {
+        core::GameManager* manager = core::GameManager::instance;
+        return manager ? &manager->gameData : nullptr;
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// What the "Game" scene object needs from the app around it: the scene with its
+// runners (tweens, tasks, physics, pointer routing and keys are services of the
+// scene), the clocks, the operation registry scripts call into, and the options
+// that change behaviour. Filled in by the app when it installs the game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Scene;
+class Clock;
+class WallClock;
+namespace script {
+class OperationRegistry;
+}
+}  // namespace engine
+
+namespace core {
+
+struct GameContext {
+    engine::Scene* scene = nullptr;
+    engine::Clock* clock = nullptr;
+    engine::WallClock* wallClock = nullptr;
+    engine::script::OperationRegistry* operations = nullptr;
+    bool dev = false;                // development keys ("0", "1", "9") work only then
+    std::string adsMode = "always";  // the desktop ad network's behaviour
+    // Adds a part to the scenario dump ("runtime", "ui", "gameData").
+    std::function<void(std::string, std::function<nlohmann::json()>)> addDumpSection;
+};
+
+}  // namespace core

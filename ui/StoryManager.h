@@ -1,0 +1,13 @@
+// The opening story and the stories that follow the first and sixth main tasks.
+#pragma once
+
+#include "core/Manager.h"
+
+namespace ui {
+
+class StoryManager : public core::Manager {
+  public:
+    explicit StoryManager(core::Game& game) : core::Manager(game) {}
+};
+
+}  // namespace ui
