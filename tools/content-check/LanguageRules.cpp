@@ -1,6 +1,7 @@
 // Rules for the text tables content/lang/Language_*.json: every text the screens
 // read is there, and every list is as long as the content it names.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "tools/content-check/Rules.h"
@@ -209,6 +210,11 @@ std::vector<ListNeed> ListNeeds(const core::GameData& data, const SceneData* sce
 
 }  // namespace
 
+const std::vector<std::string>& LanguageTextNames() {
+    static const std::vector<std::string> names(std::begin(kSingleTexts), std::end(kSingleTexts));
+    return names;
+}
+
 void CheckLanguage(const core::Json& table, const core::GameData& data, const SceneData* scene,
                    Findings& findings) {
     const Ptr root;
@@ -225,7 +231,7 @@ void CheckLanguage(const core::Json& table, const core::GameData& data, const Sc
         }
     };
     text("logo");
-    for (const char* name : kSingleTexts) text(name);
+    for (const std::string& name : LanguageTextNames()) text(name.c_str());
     for (const ListNeed& need : ListNeeds(data, scene)) {
         const auto found = table.find(need.name);
         if (found == table.end() || !found->is_array()) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/data/GameData.h"
 #include "core/data/RecordJson.h"
@@ -30,6 +32,8 @@ void CheckTotalLimits(const core::GameData& gameData, Findings& findings);
 void CheckGameData(const core::GameData& gameData, Findings& findings);
 void CheckScene(const SceneData& scene, const core::GameData& gameData, Findings& findings);
 void CheckSeaLayout(const SeaLayout& layout, Findings& findings, const Ptr& at);
+// The names of every single text of a table ("loadingText", ...), in table order.
+const std::vector<std::string>& LanguageTextNames();
 // scene is null when scene.json is missing or unreadable.
 void CheckLanguage(const core::Json& table, const core::GameData& gameData, const SceneData* scene,
                    Findings& findings);
