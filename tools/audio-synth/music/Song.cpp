@@ -96,7 +96,7 @@ void PlayRhythm(Stage& stage) {
             const ChordShape& shape = UkuleleChord(chords[stroke.eighth / 3]);
             const double hold = (next - stroke.eighth) * kEighthSeconds;
             stage.Play(Strum(shape, stroke.down, hold, kMusicRate, stage.random),
-                       base + stroke.eighth, 0.3f * stroke.gain, -0.3f, 0.004);
+                       base + stroke.eighth, 0.36f * stroke.gain, -0.3f, 0.004);
         }
         // Bass: the root on each half bar; a fifth on the second half when the chord stays.
         for (int half = 0; half < 2; ++half) {
@@ -182,7 +182,7 @@ Audio RenderSong() {
     std::array<Biquad, 2> lowCut;
     std::array<Biquad, 2> highCut;
     for (Biquad& filter : lowCut) filter.SetHighPass(35.0, 0.707, kMusicRate);
-    for (Biquad& filter : highCut) filter.SetLowPass(9000.0, 0.707, kMusicRate);
+    for (Biquad& filter : highCut) filter.SetLowPass(8000.0, 0.707, kMusicRate);
     ProcessLooped(stage.left, stage.right, [&](float& l, float& r) {
         l = highCut[0].Process(lowCut[0].Process(l));
         r = highCut[1].Process(lowCut[1].Process(r));

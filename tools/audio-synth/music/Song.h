@@ -8,7 +8,7 @@
 
 namespace synth {
 
-// Music is stereo at 22.05 kHz (the mix has nothing above 9 kHz) with its loudest
+// Music is stereo at 22.05 kHz (the mix is rolled off above 8 kHz) with its loudest
 // sample at -10 dBFS, below the effects.
 inline constexpr int kMusicRate = 22050;
 inline constexpr double kMusicPeakDbfs = -10.0;
