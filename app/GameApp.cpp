@@ -478,4 +478,8 @@ const std::string& GameApp::ContentDir() const {
     return impl_->contentDir;
 }
 
+bool GameApp::InBackground() const {
+    return impl_->inBackground;
+}
+
 }  // namespace app

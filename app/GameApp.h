@@ -151,6 +151,9 @@ class GameApp {
     bool QuitRequested() const { return quitRequested_; }
     // Asks the loop to end after the current frame (the window's close does this).
     void RequestQuit() { quitRequested_ = true; }
+    // Whether the app is in the background (between the system's "will enter
+    // background" and "did enter foreground"); frames still run, slower.
+    bool InBackground() const;
     // The folders in use once started: the player's data and the shipped content.
     const std::string& DataDir() const;
     const std::string& ContentDir() const;

@@ -2,7 +2,10 @@
 
 #include "app/GameApp.h"
 #include "app/LoadingController.h"
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
+#include "core/SettingManager.h"
 #include "core/base/BaseUtilsOperations.h"
 #include "core/money/MoneyOperations.h"
 #include "core/prefs/PlayerPrefsOperations.h"
@@ -16,6 +19,9 @@ void InstallGame(GameApp& app) {
     core::RegisterMoneyOperations(operations);
     core::RegisterBaseUtilsOperations(operations);
     core::RegisterPlayerPrefsOperations(operations);
+    core::RegisterLanguageOperations(operations);
+    core::RegisterAudioOperations(operations);
+    core::RegisterSettingOperations(operations);
     core::RegisterGameDataOperations(operations, []() -> core::GameData* {
         core::GameManager* manager = core::GameManager::instance;
         return manager ? &manager->gameData : nullptr;

@@ -8,6 +8,7 @@
 #include "app/GameScene.h"
 #include "app/SeaBackdrop.h"
 #include "app/Session.h"
+#include "core/LanguageManager.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
@@ -67,13 +68,18 @@ void InstallLoadingScene(GameApp& app, engine::Scene& scene) {
     loading.SetSizeDelta({0, 0});
     loading.SetAnchoredPosition({0, 0});
 
+    // The session has just decided the language: the screen speaks it from the first frame.
+    const core::LanguageData* language =
+        core::LanguageManager::instance ? &core::LanguageManager::instance->languageData : nullptr;
     engine::Node& logo = Placed(loading, "logo", {0.0f, 420.0f}, {760.0f, 380.0f});
-    logo.AddComponent<engine::Image>().sprite = "logo/logo_en";
+    logo.AddComponent<engine::Image>().sprite =
+        language && !language->logo.empty() ? language->logo : "logo/logo_en";
     logo.GetComponent<engine::Image>()->preserveAspect = true;
 
     engine::Node& text = Placed(loading, "loadingText", {0.0f, -560.0f}, {900.0f, 90.0f});
     auto& loadingText = text.AddComponent<engine::Text>();
-    loadingText.SetText("Loading...");
+    loadingText.SetText(language && !language->loadingText.empty() ? language->loadingText
+                                                                   : "Loading...");
     loadingText.fontSize = 52.0f;
     loadingText.outlineWidth = 3.0f;
     loadingText.outlineColor = {0.05f, 0.25f, 0.45f, 1.0f};

@@ -1,6 +1,6 @@
 // The one door between the engine and the machine it runs on: the window (or none),
-// input and lifecycle events, drawing a scene, screenshots, the per-user data
-// folder and the system language. SdlBackend is the real one; HeadlessBackend has
+// input and lifecycle events, drawing a scene, screenshots, sound, vibration, the
+// per-user data folder and the system language. SdlBackend is the real one; HeadlessBackend has
 // no window for tests, tools and benchmarks. No SDL type appears here.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/InputEvent.h"
 
 namespace engine {
@@ -56,6 +58,12 @@ class Backend {
     // The system language's English name ("English", "Chinese", "Portuguese"), as
     // language detection expects it; "English" when the system says nothing.
     virtual std::string SystemLanguageName() = 0;
+
+    // The sound output; valid from construction to destruction (silent when the
+    // machine has no audio device).
+    virtual AudioDevice& Audio() = 0;
+    // The vibration motor; valid from construction to destruction.
+    virtual Haptics& Haptic() = 0;
 };
 
 }  // namespace engine

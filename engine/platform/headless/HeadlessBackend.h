@@ -1,7 +1,7 @@
 // A backend without a window, input or drawing, for tests, tools, benchmarks and
-// headless game runs. Events come only from what a test queues with Push();
-// screenshots go through an OffscreenRenderer when one is given (the app gives
-// it the SDL software renderer), and fail cleanly otherwise.
+// headless game runs; sound is silent but recorded. Events come only from what a test queues with
+// Push(); screenshots go through an OffscreenRenderer when one is given (the app gives it the SDL
+// software renderer), and fail cleanly otherwise.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/OffscreenRenderer.h"
+#include "engine/platform/headless/RecordingAudioDevice.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ class HeadlessBackend final : public Backend {
     std::string PreferencePath(std::string_view organization,
                                std::string_view application) override;
     std::string SystemLanguageName() override { return languageName_; }
+    AudioDevice& Audio() override { return audio_; }
+    Haptics& Haptic() override { return haptics_; }
+    // The silent device's record of every sound call.
+    RecordingAudioDevice& RecordedAudio() { return audio_; }
+    LoggingHaptics& RecordedHaptics() { return haptics_; }
 
     // Queues an event for the next PollEvents().
     void Push(InputEvent event) { queued_.push_back(std::move(event)); }
@@ -39,6 +45,8 @@ class HeadlessBackend final : public Backend {
     std::unique_ptr<OffscreenRenderer> screenshots_;
     std::vector<InputEvent> queued_;
     std::string languageName_ = "English";
+    RecordingAudioDevice audio_;
+    LoggingHaptics haptics_;
 };
 
 }  // namespace engine

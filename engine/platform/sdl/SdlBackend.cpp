@@ -8,6 +8,8 @@
 #include "engine/platform/LanguageNames.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/sdl/detail/SceneRenderer.h"
+#include "engine/platform/sdl/detail/SdlAudioDevice.h"
+#include "engine/platform/sdl/detail/SdlHaptics.h"
 #include "engine/platform/sdl/detail/SdlLibraries.h"
 
 namespace engine::sdl {
@@ -18,6 +20,8 @@ struct SdlBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<detail::SceneRenderer> scene;
     std::unique_ptr<OffscreenRenderer> screenshots;
+    detail::SdlAudioDevice audio;
+    detail::SdlHaptics haptics;
     std::string contentDir;
     bool videoStarted = false;
     // Touch fingers get small pointer ids (1..) in the order they go down.
@@ -181,11 +185,16 @@ bool SdlBackend::Open(const BackendOptions& options) {
         return false;
     }
     impl_->scene = std::make_unique<detail::SceneRenderer>(impl_->renderer, impl_->contentDir);
+    // Neither is needed to play: without them the game is silent and still.
+    impl_->audio.Open();
+    impl_->haptics.Open();
     return true;
 }
 
 void SdlBackend::Close() {
     if (!impl_) return;
+    impl_->audio.Close();
+    impl_->haptics.Close();
     impl_->screenshots.reset();
     impl_->scene.reset();
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -237,6 +246,14 @@ std::string SdlBackend::PreferencePath(std::string_view organization,
 
 std::string SdlBackend::SystemLanguageName() {
     return sdl::SystemLanguageName();
+}
+
+AudioDevice& SdlBackend::Audio() {
+    return impl_->audio;
+}
+
+Haptics& SdlBackend::Haptic() {
+    return impl_->haptics;
 }
 
 std::string SystemLanguageName() {

@@ -1,5 +1,6 @@
 // The SDL2 backend: a resizable window with the canvas letterboxed in it, mouse
-// and touch as canvas-unit pointers, keys by name, the app lifecycle, drawing
+// and touch as canvas-unit pointers, keys by name, the app lifecycle, sound
+// (SDL2_mixer), light haptic impacts, drawing
 // through SDL's renderer (GPU where there is one), and the software renderer for
 // screenshots. This header shows no SDL type, so the app can pick the backend.
 #pragma once
@@ -27,6 +28,8 @@ class SdlBackend final : public Backend {
     std::string PreferencePath(std::string_view organization,
                                std::string_view application) override;
     std::string SystemLanguageName() override;
+    AudioDevice& Audio() override;
+    Haptics& Haptic() override;
 
   private:
     struct Impl;
