@@ -10,6 +10,15 @@
 namespace synth {
 namespace {
 
+// The token in double quotes. Built by appending: GCC 12 misreads "literal" + string
+// at -O3 and warns of a huge overlapping copy.
+std::string Quoted(std::string_view token) {
+    std::string quoted(1, '"');
+    quoted.append(token);
+    quoted += '"';
+    return quoted;
+}
+
 [[noreturn]] void Fail(int bar, const std::string& what) {
     throw std::invalid_argument("bar " + std::to_string(bar) + ": " + what);
 }
@@ -48,20 +57,18 @@ std::vector<ScoreNote> ParseScore(std::string_view text, int eighthsPerBar) {
         const std::string_view token = text.substr(pos, end - pos);
         pos = end;
         const std::size_t colon = token.find(':');
-        if (colon == std::string_view::npos)
-            Fail(bar, "\"" + std::string(token) + "\" has no \":length\"");
+        if (colon == std::string_view::npos) Fail(bar, Quoted(token) + " has no \":length\"");
         const std::string_view name = token.substr(0, colon);
         const std::string_view lengthText = token.substr(colon + 1);
         int length = 0;
         const auto [rest, error] =
             std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
         if (error != std::errc() || rest != lengthText.data() + lengthText.size() || length <= 0)
-            Fail(bar, "\"" + std::string(token) + "\" has a bad length");
-        if (inBar + length > eighthsPerBar)
-            Fail(bar, "\"" + std::string(token) + "\" runs over the bar line");
+            Fail(bar, Quoted(token) + " has a bad length");
+        if (inBar + length > eighthsPerBar) Fail(bar, Quoted(token) + " runs over the bar line");
         if (name != "r") {
             const std::optional<int> midi = ParseNote(name);
-            if (!midi) Fail(bar, "\"" + std::string(name) + "\" is not a note");
+            if (!midi) Fail(bar, Quoted(name) + " is not a note");
             notes.push_back({*midi, at, length});
         }
         inBar += length;
