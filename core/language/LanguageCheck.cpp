@@ -41,6 +41,12 @@ bool IsBlank(const std::string& text) {
                        [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
+// The texts whose "hh" markers the game turns into line breaks.
+bool UsesLineMarkers(std::string_view field) {
+    return field == "storyContent" || field == "treasureMapMessage" ||
+           field == "nextFragmentMessage";
+}
+
 std::string Quote(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -94,6 +100,9 @@ void CheckText(const std::string& text, const std::string& field, const std::str
             problems.push_back({pointer, "lacks the placeholder {" + std::to_string(index) + "}"});
     }
     if (std::string fault = MarkupFault(text); !fault.empty()) problems.push_back({pointer, fault});
+    // "hhh" could be a break before or after the h; the game takes the first.
+    if (UsesLineMarkers(field) && text.find("hhh") != std::string::npos)
+        problems.push_back({pointer, "\"hhh\" is ambiguous: keep line breaks apart from an h"});
 }
 
 // The texts of a field with their pointers: one for a text, one per entry of a list.
