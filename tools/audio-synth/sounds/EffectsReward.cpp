@@ -15,10 +15,13 @@ constexpr std::array<Mode, 2> kSparkleModes{{{1.0, 1.0, 0.04}, {2.0, 0.15, 0.015
 void Sparkle(Samples& mix, Random& random, int count, double fromSeconds, double toSeconds,
              double lowHz, double highHz, double gain) {
     for (int i = 0; i < count; ++i) {
+        // One draw per statement: the order of evaluation of function arguments
+        // differs between compilers, and with it the sound.
         const double at = random.Range(fromSeconds, toSeconds);
+        const double hz = random.Range(lowHz, highHz);
+        const double level = random.Range(0.6, 1.0);
         const double fade = 1.0 - 0.6 * (at - fromSeconds) / (toSeconds - fromSeconds);
-        Put(mix, Modal(random.Range(lowHz, highHz), 0.1, kEffectRate, kSparkleModes, 0.001), at,
-            gain * fade * random.Range(0.6, 1.0));
+        Put(mix, Modal(hz, 0.1, kEffectRate, kSparkleModes, 0.001), at, gain * fade * level);
     }
 }
 

@@ -73,8 +73,9 @@ Audio FishJumpEffect(int variant) {
         const double x = random.Uniform();
         const double at = 0.04 + 0.36 * size * x * x;
         const double hz = random.Range(900.0, 2200.0);
-        Put(mix, Bubble(hz, hz * 1.6, random.Range(0.025, 0.05), kEffectRate), at,
-            random.Range(0.15, 0.4) * (1.0 - 0.5 * x));
+        const double seconds = random.Range(0.025, 0.05);
+        const double level = random.Range(0.15, 0.4);
+        Put(mix, Bubble(hz, hz * 1.6, seconds, kEffectRate), at, level * (1.0 - 0.5 * x));
     }
     if (style.fallsBack) {
         NoiseShape fall{1800.0 / size, 600.0 / size, 0.7, 0.006, 0.05 * size, 4000.0};

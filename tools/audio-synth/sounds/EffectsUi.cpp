@@ -36,9 +36,11 @@ Audio OpenShopEffect() {
     Put(mix, Bell(NoteHz("C5"), 1.0, kEffectRate), 0.22, 0.8);
     Random random(23);
     for (int i = 0; i < 6; ++i) {
+        // One draw per statement, so every compiler draws in the same order.
         const double hz = random.Range(2100.0, 3000.0);
-        Put(mix, Modal(hz, 0.12, kEffectRate, kTinkModes, 0.001), random.Range(0.0, 0.16),
-            random.Range(0.06, 0.12));
+        const double at = random.Range(0.0, 0.16);
+        const double level = random.Range(0.06, 0.12);
+        Put(mix, Modal(hz, 0.12, kEffectRate, kTinkModes, 0.001), at, level);
     }
     return FinishEffect(InRoom(mix, {0.55, 0.5, 0.2, 1.0, 1.0}));
 }
