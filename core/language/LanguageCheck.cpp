@@ -125,6 +125,22 @@ void EachText(const Json& table, const FieldInfo& field, Visit&& visit) {
 
 }  // namespace
 
+LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signInDays,
+                                     std::size_t dailyTasks) {
+    LanguageListCounts counts;
+    counts.seaPoints = std::max(gameData.bookData.ordinaryFishBookData.size(),
+                                gameData.bookData.bossFishBookData.size());
+    counts.members = gameData.membersData.memberData.size();
+    counts.boatSkills = gameData.boatData.boatSkills.size();
+    int pictures = 0;  // goods pick their texts by picture index, not by position
+    for (const auto& good : gameData.goodsData.goodsList)
+        pictures = std::max(pictures, good.picIndex + 1);
+    counts.goods = static_cast<std::size_t>(pictures);
+    counts.signInDays = signInDays;
+    counts.dailyTasks = dailyTasks;
+    return counts;
+}
+
 int LanguagePlaceholderCount(std::string_view field) {
     if (field == "dailyTaskTitles" || field == "seaFishDoubleMessage" ||
         field == "nextFragmentMessage")

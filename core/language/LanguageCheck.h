@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/GameData.h"
 #include "core/data/RecordJson.h"
 #include "core/language/LanguageData.h"
 
@@ -18,6 +19,12 @@ struct LanguageProblem {
     std::string pointer;
     std::string message;
 };
+
+// The list lengths the content needs: sea points from the fish book, the crew,
+// the boat skills and the goods' picture indexes from the game data; the sign-in
+// days and daily tasks from the scene values.
+LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signInDays,
+                                     std::size_t dailyTasks);
 
 // How many "{n}" placeholders the game fills in the field (0 for most texts).
 int LanguagePlaceholderCount(std::string_view field);

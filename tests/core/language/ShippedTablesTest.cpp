@@ -70,17 +70,16 @@ TEST(ShippedTableCounts, MatchTheShippedContent) {
     const core::Json scene =
         core::Json::parse(langtest::ReadFile(langtest::ShippedContent() / "scene.json"));
 
-    int goods = 0;
-    for (const auto& good : gameData.goodsData.goodsList)
-        goods = std::max(goods, good.picIndex + 1);
+    const core::LanguageListCounts needed =
+        core::LanguageCountsFor(gameData, scene.at("signInData").at("data").size(),
+                                scene.at("dailyTaskData").at("data").size());
     const core::LanguageListCounts defaults;
-    EXPECT_EQ(defaults.seaPoints, gameData.bookData.ordinaryFishBookData.size());
-    EXPECT_EQ(defaults.seaPoints, gameData.bookData.bossFishBookData.size());
-    EXPECT_EQ(defaults.members, gameData.membersData.memberData.size());
-    EXPECT_EQ(defaults.boatSkills, gameData.boatData.boatSkills.size());
-    EXPECT_EQ(defaults.goods, static_cast<std::size_t>(goods));
-    EXPECT_EQ(defaults.signInDays, scene.at("signInData").at("data").size());
-    EXPECT_EQ(defaults.dailyTasks, scene.at("dailyTaskData").at("data").size());
+    EXPECT_EQ(defaults.seaPoints, needed.seaPoints);
+    EXPECT_EQ(defaults.members, needed.members);
+    EXPECT_EQ(defaults.boatSkills, needed.boatSkills);
+    EXPECT_EQ(defaults.goods, needed.goods);
+    EXPECT_EQ(defaults.signInDays, needed.signInDays);
+    EXPECT_EQ(defaults.dailyTasks, needed.dailyTasks);
 }
 
 }  // namespace
