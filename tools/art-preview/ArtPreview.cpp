@@ -192,7 +192,8 @@ int RunSheet(const Options& options) {
         }
         if (options.shadow) MakeShadow(cell.image.get());
         if (font) {
-            cell.label.reset(TTF_RenderUTF8_Blended(font, sprite.name.c_str(), {255, 255, 255, 255}));
+            cell.label.reset(
+                TTF_RenderUTF8_Blended(font, sprite.name.c_str(), {255, 255, 255, 255}));
         }
         const int labelWidth = cell.label ? cell.label->w : 0;
         cell.w = std::max(cell.image->w, labelWidth);
@@ -210,9 +211,9 @@ int RunSheet(const Options& options) {
         cells.push_back(std::move(cell));
     }
     const int sheetHeight = y + rowHeight + kPad;
-    SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, usedWidth, sheetHeight, 32,
-                                                    SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
+    SurfacePtr sheet(
+        SDL_CreateRGBSurfaceWithFormat(0, usedWidth, sheetHeight, 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!sheet) {
         std::fprintf(stderr, "sheet too large: %s\n", SDL_GetError());
         return 1;
@@ -279,9 +280,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: art-preview --out FILE.png [--art DIR] [--scale S] [--width PX] "
-                     "[--shadow] [--bg RRGGBB] [PREFIX...]\n       art-preview --check [--art DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: art-preview --out FILE.png [--art DIR] [--scale S] [--width PX] "
+            "[--shadow] [--bg RRGGBB] [PREFIX...]\n       art-preview --check [--art DIR]\n");
         return 2;
     }
     if (TTF_Init() != 0) std::fprintf(stderr, "no labels: %s\n", TTF_GetError());

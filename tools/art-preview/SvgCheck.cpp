@@ -11,9 +11,9 @@ namespace {
 // Elements and attributes that nanosvg ignores or that pull in outside files: a sprite
 // using them would look different in the game from what its author saw elsewhere.
 constexpr std::string_view kRefused[] = {
-    "<text",    "<filter",  "<mask",   "<clipPath", "<style",    "<image",
-    "<use",     "<symbol",  "<pattern", "<foreignObject", "href=", "filter=",
-    "mask=",    "clip-path=", "@import",
+    "<text",  "<filter", "<mask",   "<clipPath",  "<style",
+    "<image", "<use",    "<symbol", "<pattern",   "<foreignObject",
+    "href=",  "filter=", "mask=",   "clip-path=", "@import",
 };
 
 bool ReadAttribute(const std::string& element, const char* name, std::string& value) {
@@ -53,7 +53,8 @@ std::vector<std::string> CheckSvgText(std::string_view text, SvgSize& size) {
         float x = 0, y = 0, w = 0, h = 0;
         if (std::sscanf(viewBox.c_str(), "%f %f %f %f", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0) {
             problems.push_back("viewBox is not four numbers with a positive size");
-        } else if (std::fabs(w / h - size.width / size.height) > 0.01f * (size.width / size.height)) {
+        } else if (std::fabs(w / h - size.width / size.height) >
+                   0.01f * (size.width / size.height)) {
             // SDL2_image fits the picture into the size asked for; a different aspect
             // would leave the sprite squashed or padded on screen.
             problems.push_back("viewBox aspect differs from width/height");
