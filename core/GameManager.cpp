@@ -1,6 +1,27 @@
+// GameManager: start order, the frame loop, the counters and the offline check.
+// The boat and scene side is in GameManagerScene.cpp, the bonus totals in
+// GameManagerBonus.cpp, the development keys in GameManagerDemo.cpp and the script
+// operations in GameManagerScript.cpp.
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "core/base/BaseUtils.h"
+#include "core/prefs/Config.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
 #include "core/save/GameDataUtils.h"
+#include "engine/scene/Image.h"
+#include "progression/BoatMemberManager.h"
+#include "progression/SeaManager.h"
+#include "progression/SkillsUtils.h"
+#include "rewards/BagManager.h"
+#include "rewards/BoxManager.h"
+#include "rewards/ShopManager.h"
+#include "ui/UiManager.h"
 
 namespace core {
 
@@ -15,10 +36,199 @@ GameManager::~GameManager() {
 void GameManager::Awake() {
     instance = this;
     gameData = GameDataUtils::LoadStartGameData();
+    ClearBoatSkillsAddition();
+    money = core::Money::ParseOr(PlayerPrefsUtils::GetString(Key::money, "0"), core::Money(0));
+    diamondsNum = PlayerPrefsUtils::GetInt(Key::diamond, 0);
+    numberOfFishing = PlayerPrefsUtils::GetInt(Key::numberOfFish, 0);
+    FindSceneNodes();
+    RegisterOperations();
+    RegisterDumpSections();
+}
+
+void GameManager::Start() {
+    StartBoatRocking();
+    InitBoat();
+    StartFisherBobbing();
+    InitData();
+    StartCanvasAnimation();
+    if (AudioManager::instance) {
+        AudioManager::instance->CheckBackgroundMusic();
+        AudioManager::instance->PlayBoatLandAudio();
+    }
+}
+
+void GameManager::Update(const engine::FrameTime& frame) {
+    const float seconds = frame.gameDeltaSeconds;
+    BatterCountDown(seconds);
+    Demo();
+    PerspectiveChanges();
+    OneSecondAddMoney(seconds);
+    GameTimeSave(seconds);
+    // The sea change runs on real time, whatever the game clock does.
+    if (goNextSeaSecondsLeft_ > 0) {
+        goNextSeaSecondsLeft_ -= frame.realDeltaSeconds;
+        if (goNextSeaSecondsLeft_ <= 0) EndBoatWaves();
+    }
 }
 
 void GameManager::SaveGameData() {
     GameDataUtils::SaveGameData(gameData);
+}
+
+// --- counters ------------------------------------------------------------------
+
+void GameManager::AddMoney(const core::Money& add) {
+    money += add;
+    PlayerPrefsUtils::SetString(Key::money, money.ToString());
+    game_.GetUiManager().RefreshMoney(money);
+    RefreshPointProgress();
+}
+
+void GameManager::ClearMoney() {
+    money = core::Money(0);
+    PlayerPrefsUtils::SetString(Key::money, money.ToString());
+    game_.GetUiManager().RefreshMoney(money);
+}
+
+void GameManager::AddDiamond(int add) {
+    // Saturate instead of wrapping: repeated rewards must never turn the count negative.
+    const long long sum = static_cast<long long>(diamondsNum) + add;
+    diamondsNum = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    PlayerPrefsUtils::SetInt(Key::diamond, diamondsNum);
+    game_.GetUiManager().RefreshDiamond(diamondsNum);
+    NotifyDiamondData();
+}
+
+void GameManager::AddNumberOfFishing(int num) {
+    if (num == 0) {
+        if (numberOfFishing < std::numeric_limits<int>::max()) ++numberOfFishing;
+    } else {
+        numberOfFishing = num;
+    }
+    PlayerPrefsUtils::SetInt(Key::numberOfFish, numberOfFishing);
+    game_.GetSeaManager().RefreshFishingExperienceValue(numberOfFishing);
+}
+
+void GameManager::ClearNumberOfFishing() {
+    numberOfFishing = 0;
+    PlayerPrefsUtils::SetInt(Key::numberOfFish, numberOfFishing);
+    game_.GetSeaManager().RefreshFishingExperienceValue(numberOfFishing);
+}
+
+void GameManager::NotifyDiamondData() {
+    auto& members = game_.GetBoatMemberManager();
+    members.RefreshRandomUnlockMemberData();
+    members.RefreshMemberDiamondsColor();
+    game_.GetShopManager().RefreshGoodBoxDiamondData();
+}
+
+void GameManager::RefreshPointProgress() {
+    const core::Money next = game_.GetSeaManager().GetNextPointNeedMoney();
+    float fill = 1.0f;
+    if (money < next) {
+        // Both amounts are cut down by the same divisor before they become floats,
+        // so prices past the float range still give a fill. The divisor is the price's
+        // digits after the fourth with a "1" in front (1234000 gives 1000); a price of
+        // four digits or fewer divides by 1.
+        const std::string digits = next.ToString();
+        const core::Money divisor =
+            digits.size() > 4 ? core::Money::ParseOr("1" + digits.substr(4), core::Money(1))
+                              : core::Money(1);
+        const double part = (money / divisor).ToDouble();
+        const double whole = (next / divisor).ToDouble();
+        fill = whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1.0f;
+        fill = std::clamp(fill, 0.0f, 1.0f);
+    }
+    pointProgress_ = fill;
+    if (engine::Image* bar = game_.GetUiManager().GetPointProgressImage()) bar->fillAmount = fill;
+}
+
+void GameManager::InitData() {
+    AddMoney(core::Money(0));
+    game_.GetUiManager().RefreshDiamond(diamondsNum);
+    game_.GetSeaManager().RefreshFishingExperienceValue(numberOfFishing);
+}
+
+// --- the frame steps ---------------------------------------------------------------
+
+void GameManager::OneSecondAddMoney(float frameSeconds) {
+    const float perSecond = GetAddition().addMoneyPerSecond;
+    if (perSecond == 0.0f) return;
+    oneSecondAddMoneyTimer += frameSeconds;
+    if (oneSecondAddMoneyTimer >= 1.0f) {
+        oneSecondAddMoneyTimer = 0;  // no catch-up: a long frame pays once
+        AddMoney(core::Money::FromDouble(static_cast<double>(perSecond)));
+    }
+}
+
+void GameManager::GameTimeSave(float frameSeconds) {
+    if (!isStartCheckOff) return;
+    gameTimer += frameSeconds;
+    if (gameTimer >= 1.0f) {
+        gameTimer = 0;
+        PlayerPrefsUtils::SetLong(Key::lastGameTime, BaseUtils::GetTimeStamp(true));
+    }
+}
+
+// --- offline revenue ------------------------------------------------------------------
+
+void GameManager::CheckOfflineRevenue() {
+    const auto& members = gameData.membersData.memberData;
+    // Without the first crew member nobody fished while the player was away, and the
+    // last-seen clock stays where it was for the whole run.
+    if (members.empty() || members.front().level == 0) return;
+    const float maxTime = GetAddition().leaveTime;
+    const std::int64_t now = BaseUtils::GetTimeStamp(true);
+    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastGameTime, now);
+    if (now - last >= static_cast<std::int64_t>(Config::offlineRevenueTime)) {
+        const float hours = static_cast<float>(now - last) / 3600.0f;
+        SetOfflineRevenueData(std::min(hours, maxTime), maxTime);
+    }
+    isStartCheckOff = true;
+}
+
+void GameManager::SetOfflineRevenueData(float leaveTime, float /*maxTime*/) {
+    actualValue = progression::SkillsUtils::GetOfflineRevenue(leaveTime);
+    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
+    AddMoney(actualValue);
+    RefreshOfflineRevenueAdsBtnStates();
+}
+
+void GameManager::RefreshOfflineRevenueAdsBtnStates() {}
+
+void GameManager::DoubleOfflineRevenueData() {}
+
+void GameManager::DoubleOfflineRevenueDataCallback() {
+    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
+    AddMoney(actualValue);
+}
+
+void GameManager::ShowAddOfflineRevenueTime() {
+    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
+    game_.GetBoatMemberManager().ClickLeftMemberListener(0);
+}
+
+// --- rewards ------------------------------------------------------------------------------
+
+void GameManager::AddBagData(BagItemType type) {
+    game_.GetBagManager().AddBagData(type, FishBookType::Ordinary, 0, 2, 0, false,
+                                     GainType::SeaFishDouble);
+}
+
+void GameManager::OpenBox() {
+    game_.GetBoxManager().OpenBox();
+}
+
+void GameManager::ChangeAdsGainStates(GainType type, bool isOpen) {
+    switch (type) {
+        case GainType::AdditionalThreeFisher:
+            if (auto* fishers = automaticFishContent.Get()) fishers->SetActive(isOpen);
+            break;
+        case GainType::SeaFishDouble:
+            isDoubleSeaFish = isOpen;
+            break;
+    }
 }
 
 }  // namespace core

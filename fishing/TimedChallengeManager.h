@@ -1,5 +1,5 @@
 // The timed fishing challenge: its schedule, the invitation, the run against the clock and its
-// rewards.
+// rewards. Whether a challenge runs is the model's challengeData.isOpen.
 #pragma once
 
 #include "core/Manager.h"
@@ -9,6 +9,9 @@ namespace fishing {
 class TimedChallengeManager : public core::Manager {
   public:
     explicit TimedChallengeManager(core::Game& game) : core::Manager(game) {}
+
+    // One touched fish reached the challenge's progress bar.
+    void UpdateChallengeProgress() {}
 };
 
 }  // namespace fishing

@@ -8,6 +8,12 @@ namespace ui {
 class GuideManager : public core::Manager {
   public:
     explicit GuideManager(core::Game& game) : core::Manager(game) {}
+
+    void RefreshLanguageText() {}
+    void ShowTaskGuide() {}
+    void HideTaskGuide() {}
+
+    bool isShowGoNextSeaGuide = false;
 };
 
 }  // namespace ui

@@ -8,6 +8,11 @@ namespace ui {
 class StoryManager : public core::Manager {
   public:
     explicit StoryManager(core::Game& game) : core::Manager(game) {}
+
+    // Hides the catch-a-fish hint of the opening story if it shows.
+    void HideFishGuide() { isShowFishGuide = false; }
+
+    bool isShowFishGuide = false;
 };
 
 }  // namespace ui

@@ -25,6 +25,9 @@ class Text;
 
 namespace core {
 
+enum class SkillType : int;
+enum class SkillValueUnit : int;
+
 // The zone of the game's calendar days: UTC+8.
 inline constexpr std::int64_t kCalendarOffsetSeconds = 8 * 3600;
 
@@ -88,6 +91,14 @@ class BaseUtils {
     static std::string StripHtml(std::string_view text);
     // The text wrapped in a colour tag: "<color=" + color + ">" + describe + "</color>".
     static std::string DeviceDescribe(std::string_view describe, std::string_view color);
+
+    // --- skill texts (defined in SkillTexts.cpp, which has the details) ----------
+    // The per-level number with its unit mark ("5%", "2x", "2h").
+    static std::string GetSkillsValueText(SkillValueUnit unit, float value);
+    // The total at a level in brackets ("(+10%)").
+    static std::string GetSkillsAddValueText(SkillValueUnit unit, float value, int level);
+    // The sentence of a kind around a value text, in the language in use.
+    static std::string GetSkillsMessage(SkillType skillType, std::string_view valueText);
 
     // --- device -----------------------------------------------------------------
     // True while a network interface other than loopback is up and running with an

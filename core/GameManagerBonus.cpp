@@ -1,0 +1,45 @@
+// GameManager: the bonus totals every income passes through.
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "progression/BoatMemberManager.h"
+#include "progression/BoatSkillsManager.h"
+#include "progression/BonusSums.h"
+#include "progression/GoodsManager.h"
+#include "progression/SeaManager.h"
+#include "progression/VipManager.h"
+
+namespace core {
+
+void GameManager::ClearBoatSkillsAddition() {
+    gameData.boatData.addition = Addition{};
+    progression::SumBoatSkills(*this);
+    game_.GetBoatMemberManager().StatisticalAllMemberSkills();
+    game_.GetGoodsManager().StatisticalEquipmentGoodSkills();
+    game_.GetVipManager().StatisticalVipSkills();
+}
+
+void GameManager::AddBoatAddition(SkillType type, float value, bool isInit) {
+    float* total = gameData.boatData.addition.Total(type);
+    if (total == nullptr) return;
+    *total += value;
+    if (isInit) return;
+    switch (type) {
+        case SkillType::ReduceBoatUpgradeCost:
+        case SkillType::ReduceBoatUpgrade:
+            game_.GetBoatSkillsManager().RefreshBoatSkillsLanguageText();
+            break;
+        case SkillType::ReduceDeepWaterCost:
+            game_.GetSeaManager().InitPointData();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::AddSkillValue(const SkillData& data, int level, bool isInit) {
+    const float perLevel =
+        data.unit == SkillValueUnit::Percentage ? data.value / 100.0f : data.value;
+    AddBoatAddition(data.skillType, perLevel * static_cast<float>(level), isInit);
+}
+
+}  // namespace core

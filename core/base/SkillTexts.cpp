@@ -1,0 +1,165 @@
+#include "core/base/SkillTexts.h"
+
+#include <cstdio>
+#include <map>
+
+#include "core/base/BaseUtils.h"
+#include "core/language/LanguageData.h"
+#include "core/prefs/Config.h"
+
+namespace core {
+namespace {
+
+// Element i of the table's skill messages; empty when the list is shorter.
+std::string_view Piece(const LanguageData& texts, std::size_t i) {
+    return i < texts.skillMessage.size() ? std::string_view(texts.skillMessage[i])
+                                         : std::string_view();
+}
+
+template <class... Parts>
+std::string Join(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
+
+// Tables read for the two-argument GetSkillsMessage, one per language, kept for the
+// session: the upgrade screens write hundreds of lines and must not reread files.
+const LanguageData& TableInUse() {
+    static std::map<LanguageType, LanguageData> tables;
+    const LanguageType language = Config::language;
+    auto found = tables.find(language);
+    if (found == tables.end()) {
+        found = tables.emplace(language, LoadLanguageData(language).data).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+std::string SkillNumberText(float value) {
+    // Seven significant digits is what a float holds; %g drops trailing zeros.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string GetSkillsValueText(SkillValueUnit unit, float value) {
+    const std::string n = SkillNumberText(value);
+    switch (unit) {
+        case SkillValueUnit::Percentage:
+            return n + "%";
+        case SkillValueUnit::Value:
+        case SkillValueUnit::Double:
+            return n;
+        case SkillValueUnit::Multiple:
+            return n + "x";
+        case SkillValueUnit::Time:
+            return n + "h";
+    }
+    return {};
+}
+
+std::string GetSkillsAddValueText(SkillValueUnit unit, float value, int level) {
+    const std::string n = SkillNumberText(value * static_cast<float>(level));
+    switch (unit) {
+        case SkillValueUnit::Percentage:
+            return "(+" + n + "%)";
+        case SkillValueUnit::Value:
+            return "(+" + n + ")";
+        case SkillValueUnit::Double:
+            return "(" + n + ")";
+        case SkillValueUnit::Multiple:
+            return "(+" + n + "x)";
+        case SkillValueUnit::Time:
+            return "(+" + n + "h)";
+    }
+    return {};
+}
+
+std::string GetSkillsMessage(SkillType skillType, std::string_view valueText,
+                             const LanguageData& texts) {
+    const std::string_view v = valueText;
+    const auto l = [&texts](std::size_t i) { return Piece(texts, i); };
+    switch (skillType) {
+        case SkillType::FishValue:
+            return Join(l(0), ":+", v);
+        case SkillType::FishNum:
+            return Join(l(1), ":+", v);
+        case SkillType::IdleFishingSpeed:
+            return Join("+", v, l(2));
+        case SkillType::IdleFishingMax:
+            return Join("+", v, l(3));
+        case SkillType::FishingProbability:
+            return Join("+", v, l(4));
+        case SkillType::AfterLeaving:
+            return Join(l(5), ":+", v);
+        case SkillType::PackageValue:
+            return Join(l(6), ":+", v);
+        case SkillType::PremiumFishProbability:
+            return Join("+", v, l(7));
+        case SkillType::ShoalOfFishScale:
+            return Join("+", v, l(8));
+        case SkillType::AllIncomeAdd:
+            return Join(l(9), "：+", v);
+        case SkillType::AddMoneyPerSecond:
+            return Join("+", v, "$", l(10));
+        case SkillType::ReduceShoalOfFishSpawningTime:
+            return Join(l(11), "：-", v, texts.second, "。");
+        case SkillType::AddBossDamage:
+            return Join(l(12), "：+", v);
+        case SkillType::AddBossCirtProbability:
+            return Join("+", v, l(17));
+        case SkillType::FishingExperience:
+            return Join(texts.add, v, l(13));
+        case SkillType::ReduceBoatUpgradeCost:
+            return Join(l(15), "+", v);
+        case SkillType::ReduceDeepWaterCost:
+            return Join(l(16), "+", v);
+        case SkillType::LeaveTime:
+            return Join(l(14), ":+", v);
+        case SkillType::ReduceBoatUpgrade:
+            return Join(texts.cutBack, " + ", v, l(18));
+        case SkillType::ShoalOfFishSizeDouble:
+            return Join(l(19), " +", v);
+        case SkillType::ReduceShoalOfFishSizeDoubleFishNum:
+            return Join(l(26), "-", v);
+        case SkillType::AddBigFishChance:
+            return Join(l(20), " +", v);
+        case SkillType::AddBigFishValue:
+            return Join(l(21), " +", v);
+        case SkillType::IdleFishingDouble:
+            return Join(l(22), v, " ", texts.multiple);
+        case SkillType::AllEarningsDouble:
+            return Join(l(23), v, " ", texts.multiple);
+        case SkillType::ShoalOfFishNumDouble:
+            return Join(l(24), v, " ", texts.multiple);
+        case SkillType::FishingExperienceDouble:
+            return Join(l(25), v, " ", texts.multiple);
+    }
+    return {};
+}
+
+std::string GetSkillsMessage(SkillType skillType, std::string_view valueText) {
+    return GetSkillsMessage(skillType, valueText, TableInUse());
+}
+
+std::string GetSkillLine(SkillType skillType, SkillValueUnit unit, float value, int level,
+                         std::string_view colour) {
+    return GetSkillsMessage(skillType, GetSkillsValueText(unit, value)) + " " +
+           BaseUtils::DeviceDescribe(GetSkillsAddValueText(unit, value, level), colour);
+}
+
+std::string BaseUtils::GetSkillsValueText(SkillValueUnit unit, float value) {
+    return core::GetSkillsValueText(unit, value);
+}
+
+std::string BaseUtils::GetSkillsAddValueText(SkillValueUnit unit, float value, int level) {
+    return core::GetSkillsAddValueText(unit, value, level);
+}
+
+std::string BaseUtils::GetSkillsMessage(SkillType skillType, std::string_view valueText) {
+    return core::GetSkillsMessage(skillType, valueText);
+}
+
+}  // namespace core
