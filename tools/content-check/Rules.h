@@ -8,10 +8,13 @@
 
 #include "core/data/GameData.h"
 #include "core/data/RecordJson.h"
+#include "core/data/SceneData.h"
 #include "tools/content-check/Findings.h"
-#include "tools/content-check/SceneData.h"
 
 namespace contentcheck {
+
+using core::SceneColor;
+using core::SceneData;
 
 // Where a skill entry sits decides how it acts: VIP entries act only through the
 // bonus totals, and a good's level has no upper bound.

@@ -1,4 +1,4 @@
-// content/scene.json as a record: the values a scene editor would hold for the
+// The shipped content/scene.json as a record: the values a scene editor would hold for the
 // managers (sea colours and prices, money-box multiples, the wheel's diamond
 // segments, box prices, challenge targets, the first daily-task list and sign-in
 // calendar, colours). Member names are the managers' field names. Read and written
@@ -10,7 +10,7 @@
 #include "core/data/DailyRecords.h"
 #include "core/data/SkillData.h"
 
-namespace contentcheck {
+namespace core {
 
 // An opaque colour, channels from 0 to 1.
 struct SceneColor {
@@ -93,4 +93,4 @@ struct SeaLayout {
     }
 };
 
-}  // namespace contentcheck
+}  // namespace core
