@@ -7,6 +7,7 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ScriptRuns.h"
 #include "engine/script/OperationRegistry.h"
 #include "engine/time/Time.h"
 
@@ -76,6 +77,7 @@ void LanguageManager::InitLanguage() {
         language = DetectLanguage(device);
     }
     Config::language = language;
+    engine::SetRightToLeftInterface(language == LanguageType::Arabic);
     LanguageLoad load = LoadLanguageData(language);
     if (!load.Loaded()) engine::LogWarning("text table: " + load.error);
     languageData = std::move(load.data);

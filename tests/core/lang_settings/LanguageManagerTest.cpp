@@ -10,6 +10,7 @@
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/platform/ScriptRuns.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Time.h"
 
@@ -64,7 +65,10 @@ class LanguageManagerTest : public testing::Test {
         const char* source = std::getenv("DEEPREEL_SOURCE_DIR");
         Services().contentDir = std::string(source ? source : ".") + "/content";
     }
-    void TearDown() override { Services() = AppServices{}; }
+    void TearDown() override {
+        Services() = AppServices{};
+        engine::SetRightToLeftInterface(false);
+    }
 
     engine::PreferenceStore prefs_;
     engine::Clock clock_;
@@ -98,6 +102,7 @@ TEST_F(LanguageManagerTest, AChosenLanguageWinsOverTheDeviceAtTheNextStart) {
     }
     LanguageManager next([] { return std::string("English"); });
     EXPECT_EQ(Config::language, LanguageType::Arabic);
+    EXPECT_TRUE(engine::IsRightToLeftInterface());  // every text of the game reads from the right
     EXPECT_TRUE(next.languageConfig.isInit);
     EXPECT_FALSE(next.languageData.loadingText.empty());
 }

@@ -109,8 +109,9 @@ void SceneRenderer::AddText(const DrawCommand& command) {
     if (rect.width <= 0.0f || rect.height <= 0.0f)
         rect = {-width * 0.5f, -height * 0.5f, width, height};
     float x = rect.x;
-    if (text.align == TextAlign::Center) x += (rect.width - width) * 0.5f;
-    if (text.align == TextAlign::Right) x += rect.width - width;
+    // The texture's alignment, not the component's: Arabic turns Left into Right.
+    if (texture->align == TextAlign::Center) x += (rect.width - width) * 0.5f;
+    if (texture->align == TextAlign::Right) x += rect.width - width;
     float y = rect.y + (rect.height - height) * 0.5f;
     if (text.verticalAlign == TextVerticalAlign::Top) y = rect.y + rect.height - height;
     if (text.verticalAlign == TextVerticalAlign::Bottom) y = rect.y;

@@ -32,6 +32,9 @@ class SceneRenderer {
     // Frees every cached texture (low memory); they come back when next drawn.
     void DropCaches();
 
+    // Text textures rendered so far; unchanged texts add nothing per frame.
+    std::uint64_t TextRenderCount() const { return texts_.RenderCount(); }
+
   private:
     void Flush(SDL_Texture* texture);
     void AddVertices(const DrawCommand& command, bool placeholder);

@@ -9,10 +9,14 @@
 namespace engine::sdl::detail {
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
-
-enum Flags : unsigned { kBold = 1, kWrap = 2, kRich = 4, kBestFit = 8, kAlignShift = 4 };
+enum Flags : unsigned {
+    kBold = 1,
+    kWrap = 2,
+    kRich = 4,
+    kBestFit = 8,
+    kRightToLeftUi = 16,
+    kAlignShift = 5
+};
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -54,31 +58,11 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-}
-
-TTF_Font* TextCache::Font(int pixelSize, bool bold, int outlinePixels) {
-    const auto key = std::make_tuple(pixelSize, bold, outlinePixels);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fontMissing_) return nullptr;
-    const char* path = bold ? kBoldFont : kRegularFont;
-    TTF_Font* font = TTF_OpenFont(path, pixelSize);
-    if (!font && bold) font = TTF_OpenFont(kRegularFont, pixelSize);  // regular beats nothing
-    if (!font) {
-        LogError(std::string("font not found: ") + path + " (" + TTF_GetError() +
-                 "); texts are not drawn");
-        fontMissing_ = true;
-        return nullptr;
-    }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-    fonts_.emplace(key, font);
-    return font;
 }
 
 const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 rectSize,
                                   std::uint64_t frame) {
-    if (fontMissing_) return nullptr;
+    if (!fonts_.HasFont()) return nullptr;
     Key& key = probe_;
     key.text.assign(text.text);
     key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
@@ -96,7 +80,8 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
     key.outlineRgb = key.outlinePixels > 0 ? PackRgb(text.outlineColor) : 0;
     key.lineSpacingPermille = static_cast<int>(std::lround(text.lineSpacing * 1000.0f));
     key.flags = (text.bold ? kBold : 0u) | (wraps ? kWrap : 0u) | (text.richText ? kRich : 0u) |
-                (text.bestFit ? kBestFit : 0u) | (static_cast<unsigned>(text.align) << kAlignShift);
+                (text.bestFit ? kBestFit : 0u) | (IsRightToLeftInterface() ? kRightToLeftUi : 0u) |
+                (static_cast<unsigned>(text.align) << kAlignShift);
 
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame;
@@ -104,7 +89,8 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
     }
     TextTexture entry;
     entry.lastUsed = frame;
-    if (SDL_Surface* surface = Render(key, text, entry.width, entry.height)) {
+    ++renders_;
+    if (SDL_Surface* surface = Render(key, text, entry.width, entry.height, entry.align)) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (entry.texture) {
@@ -117,33 +103,30 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
     return it->second.texture ? &it->second : nullptr;
 }
 
-SDL_Surface* TextCache::Render(const Key& key, const Text& text, int& width, int& height) {
+SDL_Surface* TextCache::Render(const Key& key, const Text& text, int& width, int& height,
+                               TextAlign& align) {
     runs_.clear();
     if (text.richText) {
         runs_ = richtext::Parse(key.text);
     } else {
         runs_.push_back({key.text, text.color, false});
     }
+    // The direction is the whole paragraph's, so every line of it agrees.
+    const bool rtl = (key.flags & kRightToLeftUi) != 0 || IsRightToLeft(key.text);
+    align = rtl && text.align == TextAlign::Left ? TextAlign::Right : text.align;
     const bool bold = (key.flags & kBold) != 0;
     const float wrapWidth = (key.flags & kWrap) ? static_cast<float>(key.widthPixels) : 0.0f;
-    TTF_Font* font = nullptr;
     int lineHeight = 0;
     int size = key.pixelSize;
-    std::string scratch;
     for (;; --size) {
-        font = Font(size, bold, 0);
-        if (!font) return nullptr;
+        if (!fonts_.Font(Script::Latin, size, bold, 0)) return nullptr;
         const MeasureText measure = [&](std::string_view utf8) {
-            scratch.assign(utf8);
-            int w = 0;
-            int h = 0;
-            TTF_SizeUTF8(font, scratch.c_str(), &w, &h);
-            return static_cast<float>(w);
+            return static_cast<float>(fonts_.Measure(utf8, rtl, size, bold));
         };
-        LayoutText(runs_, wrapWidth, text.align, measure, layout_);
-        lineHeight =
-            std::max(1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) *
-                                                     text.lineSpacing)));
+        LayoutText(runs_, wrapWidth, align, measure, layout_);
+        metrics_ = fonts_.LineMetrics(key.text, size, bold);
+        lineHeight = std::max(1, static_cast<int>(std::lround(
+                                     static_cast<float>(metrics_.lineSkip) * text.lineSpacing)));
         if (!(key.flags & kBestFit) || size <= key.minPixelSize) break;
         const bool fitsWidth =
             key.widthPixels <= 0 || layout_.width <= static_cast<float>(key.widthPixels);
@@ -154,46 +137,88 @@ SDL_Surface* TextCache::Render(const Key& key, const Text& text, int& width, int
     }
     const int pad = key.outlinePixels;
     width = static_cast<int>(std::ceil(layout_.width)) + 2 * pad;
-    height = static_cast<int>(layout_.lines.size()) * lineHeight + 2 * pad;
+    // The last line keeps room for the deepest descender of the fonts in use.
+    height = static_cast<int>(layout_.lines.size() - 1) * lineHeight +
+             std::max(lineHeight, metrics_.ascent + metrics_.descent) + 2 * pad;
     if (layout_.width <= 0.0f || width <= 0 || height <= 0) return nullptr;
 
     SDL_Surface* target =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return nullptr;
     SDL_FillRect(target, nullptr, 0);
-    TTF_Font* outline = pad > 0 ? Font(size, bold, pad) : nullptr;
-    const SDL_Color base = Unpack(key.rgb);
     for (std::size_t lineIndex = 0; lineIndex < layout_.lines.size(); ++lineIndex) {
-        const TextLine& line = layout_.lines[lineIndex];
-        const int y = static_cast<int>(lineIndex) * lineHeight;
-        for (std::size_t i = 0; i < line.segmentCount; ++i) {
-            const TextSegment& segment = layout_.segments[line.firstSegment + i];
-            if (segment.text.empty()) continue;
-            const int x = static_cast<int>(std::lround(segment.x));
+        DrawLine(target, layout_.lines[lineIndex], static_cast<int>(lineIndex) * lineHeight, size,
+                 bold, pad, rtl, key);
+    }
+    return target;
+}
+
+void TextCache::DrawLine(SDL_Surface* target, const TextLine& line, int y, int size, bool bold,
+                         int pad, bool rtl, const Key& key) {
+    if (line.segmentCount == 0) return;
+    // The line as one string, with the colour of every byte range, so runs can be
+    // found across colour changes and colours kept across runs.
+    struct Colored {
+        std::size_t begin, end;
+        SDL_Color color;
+    };
+    std::vector<Colored> colours;
+    lineText_.clear();
+    const SDL_Color base = Unpack(key.rgb);
+    for (std::size_t i = 0; i < line.segmentCount; ++i) {
+        const TextSegment& segment = layout_.segments[line.firstSegment + i];
+        const SDL_Color color = segment.hasColor
+                                    ? SDL_Color{ToByte(segment.color.r), ToByte(segment.color.g),
+                                                ToByte(segment.color.b), 255}
+                                    : base;
+        colours.push_back({lineText_.size(), lineText_.size() + segment.text.size(), color});
+        lineText_ += segment.text;
+    }
+    float x = layout_.segments[line.firstSegment].x;
+    std::string piece;
+    for (const ScriptRun& run : SplitScriptRuns(lineText_, rtl)) {
+        TTF_Font* font = fonts_.Font(run.script, size, bold, 0);
+        TTF_Font* outline = pad > 0 ? fonts_.Font(run.script, size, bold, pad) : nullptr;
+        if (!font) return;
+        FontSet::SetDirection(font, run.rightToLeft);
+        if (outline) FontSet::SetDirection(outline, run.rightToLeft);
+        // The run's pieces of one colour, drawn from the left: in reading order for a
+        // left-to-right run, backwards for a right-to-left one.
+        std::vector<Colored> pieces;
+        for (const Colored& c : colours) {
+            const std::size_t begin = std::max(c.begin, run.begin);
+            const std::size_t end = std::min(c.end, run.end);
+            if (begin < end) pieces.push_back({begin, end, c.color});
+        }
+        if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+        for (const Colored& p : pieces) {
+            piece.assign(lineText_, p.begin, p.end - p.begin);
+            int advance = 0;
+            int ignored = 0;
+            TTF_SizeUTF8(font, piece.c_str(), &advance, &ignored);
+            const int left = static_cast<int>(std::lround(x));
+            // Every font's baseline on the line's one baseline.
+            const int top = y + metrics_.ascent - TTF_FontAscent(font);
             if (outline) {
-                if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(outline, segment.text.c_str(),
-                                                                 Unpack(key.outlineRgb))) {
+                if (SDL_Surface* glyphs =
+                        TTF_RenderUTF8_Blended(outline, piece.c_str(), Unpack(key.outlineRgb))) {
                     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                    SDL_Rect place{x, y, glyphs->w, glyphs->h};
+                    SDL_Rect place{left, top, glyphs->w, glyphs->h};
                     SDL_BlitSurface(glyphs, nullptr, target, &place);
                     SDL_FreeSurface(glyphs);
                 }
             }
-            const SDL_Color color =
-                segment.hasColor ? SDL_Color{ToByte(segment.color.r), ToByte(segment.color.g),
-                                             ToByte(segment.color.b), 255}
-                                 : base;
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, segment.text.c_str(), color)) {
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.c_str(), p.color)) {
                 // Copied, not blended, onto the clear target unless over an outline:
                 // blending onto transparent black darkens the glyph edges.
                 SDL_SetSurfaceBlendMode(glyphs, outline ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_Rect place{x + pad, y + pad, glyphs->w, glyphs->h};
+                SDL_Rect place{left + pad, top + pad, glyphs->w, glyphs->h};
                 SDL_BlitSurface(glyphs, nullptr, target, &place);
                 SDL_FreeSurface(glyphs);
             }
+            x += static_cast<float>(advance);
         }
     }
-    return target;
 }
 
 void TextCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {

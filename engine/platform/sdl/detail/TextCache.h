@@ -3,8 +3,11 @@
 // text that did not change costs one hash lookup per frame. Alpha is not part of
 // the key: fades tint the texture instead of re-rendering it.
 //
-// Fonts are Noto Sans (regular and bold) from the system's fonts-noto-core. A
-// missing font logs one line and every text is skipped.
+// Fonts come from FontSet: each line is split into script runs, drawn by its
+// script's font in its own direction and placed in visual order, so Arabic reads
+// right to left (and a left-aligned Arabic text sits at the right) while its
+// digits and Latin words stay left to right. A missing Latin font logs one line
+// and every text is skipped.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +21,7 @@
 #include <unordered_map>
 
 #include "engine/platform/TextLayout.h"
+#include "engine/platform/sdl/detail/FontSet.h"
 #include "engine/platform/sdl/detail/SpriteCache.h"
 #include "engine/scene/Text.h"
 
@@ -27,6 +31,7 @@ struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;  // pixels
     int height = 0;
+    TextAlign align = TextAlign::Center;  // as placed in its rect: Left turns Right for Arabic
     std::uint64_t lastUsed = 0;
 };
 
@@ -45,6 +50,10 @@ class TextCache {
 
     void Evict(std::uint64_t frame, std::uint64_t idleFrames);
     void Clear();
+
+    // How many textures were rendered since the cache was made: a frame in which
+    // no text changed adds none.
+    std::uint64_t RenderCount() const { return renders_; }
 
   private:
     struct Key {
@@ -66,16 +75,20 @@ class TextCache {
         bool operator()(const Key& a, const Key& b) const;
     };
 
-    TTF_Font* Font(int pixelSize, bool bold, int outlinePixels);
-    SDL_Surface* Render(const Key& key, const Text& text, int& width, int& height);
+    SDL_Surface* Render(const Key& key, const Text& text, int& width, int& height,
+                        TextAlign& align);
+    void DrawLine(SDL_Surface* target, const TextLine& line, int y, int size, bool bold, int pad,
+                  bool rtl, const Key& key);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, TextTexture, KeyHash, KeyEqual> textures_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    FontSet fonts_;
     std::vector<richtext::Run> runs_;  // scratch
     TextLayout layout_;                // scratch
     Key probe_;                        // scratch key for lookups
-    bool fontMissing_ = false;
+    std::string lineText_;             // scratch
+    FontSet::Metrics metrics_;         // of the text being rendered
+    std::uint64_t renders_ = 0;
 };
 
 }  // namespace engine::sdl::detail

@@ -1,0 +1,151 @@
+// Text in the game's five languages through SDL_ttf: Arabic shaped and right to
+// left, Chinese with the CJK font, mixed scripts on one line, and unchanged texts
+// costing no rendering. Needs no display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/ScriptRuns.h"
+#include "engine/platform/sdl/detail/FontSet.h"
+#include "engine/platform/sdl/detail/SceneRenderer.h"
+#include "engine/platform/sdl/detail/SdlLibraries.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+
+namespace engine::sdl::detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveFonts() {
+    return fs::exists("/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf") &&
+           fs::exists("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+}
+
+class FontSetTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!HaveFonts()) GTEST_SKIP() << "fonts-noto-core or fonts-noto-cjk not installed";
+    }
+    LibraryScope libraries_;
+    FontSet fonts_;
+};
+
+TEST_F(FontSetTest, ArabicIsShapedSoItsWidthDiffersFromLoneLetters) {
+    const std::string word = "السمكة";  // "the fish": every letter joins its neighbours
+    const int shaped = fonts_.Measure(word, true, 48, false);
+    int unjoined = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        const std::size_t begin = i;
+        NextCodePoint(word, i);
+        unjoined += fonts_.Measure(word.substr(begin, i - begin), true, 48, false);
+    }
+    EXPECT_GT(shaped, 0);
+    EXPECT_NE(shaped, unjoined);
+    EXPECT_EQ(fonts_.MissingGlyphs(word, 48), 0);
+}
+
+TEST_F(FontSetTest, ChineseFindsEveryGlyphInTheCjkFont) {
+    const std::string line = "捕获30条鱼，赚取$1.2Mil！设置音乐";
+    EXPECT_EQ(fonts_.MissingGlyphs(line, 40), 0);
+    // The Latin font alone would draw boxes: the check can see them.
+    TTF_Font* latin = fonts_.Font(Script::Latin, 40, false, 0);
+    ASSERT_NE(latin, nullptr);
+    EXPECT_FALSE(TTF_GlyphIsProvided32(latin, 0x9C7C));  // 鱼
+}
+
+TEST_F(FontSetTest, EveryShippedLanguageDrawsWithoutBoxes) {
+    for (const char* line : {"Música e som", "Musik dan suara", "الموسيقى والصوت 100%",
+                             "音乐和音效", "Catch 30 fish ($5.1K)"}) {
+        EXPECT_EQ(fonts_.MissingGlyphs(line, 40), 0) << line;
+    }
+}
+
+// A software renderer over a surface, drawing scenes the way the window does.
+class TextDrawTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!HaveFonts()) GTEST_SKIP() << "fonts-noto-core or fonts-noto-cjk not installed";
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        scene_ = std::make_unique<SceneRenderer>(renderer_, "");
+    }
+    void TearDown() override {
+        scene_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    Text& Label(Scene& scene, const char* name, float y, const std::string& value) {
+        Node& node = scene.Root().CreateChild(name);
+        node.EnsureRect();
+        node.SetAnchors({0, 0}, {0, 0});
+        node.SetPivot({0, 0});
+        node.SetAnchoredPosition({0, y});
+        node.SetSizeDelta({1080, 120});
+        auto& text = node.AddComponent<Text>();
+        text.SetText(value);
+        text.fontSize = 60.0f;
+        text.align = TextAlign::Left;
+        return text;
+    }
+
+    // The mean x (pixels) of the lit pixels in rows [top, bottom).
+    double InkCentre(int top, int bottom) const {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+            for (int x = 0; x < surface_->w; ++x) {
+                Uint32 value = 0;
+                std::memcpy(&value, row + x * 4, 4);
+                if ((value & 0xFF) > 128) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        return count ? sum / count : -1.0;
+    }
+
+    LibraryScope libraries_;  // first: outlives the textures
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+TEST_F(TextDrawTest, LeftAlignedArabicSitsAtTheRightWhileLatinSitsAtTheLeft) {
+    Scene scene;
+    Label(scene, "arabic", 1400, "الموسيقى");  // canvas rows 1400..1520: pixels 200..260
+    Label(scene, "latin", 800, "Music");       // pixels 500..560
+    scene_->Draw(scene, 540, 960);
+    const double arabic = InkCentre(200, 260);
+    const double latin = InkCentre(500, 560);
+    ASSERT_GT(arabic, 0.0);
+    ASSERT_GT(latin, 0.0);
+    EXPECT_GT(arabic, 270.0);
+    EXPECT_LT(latin, 270.0);
+}
+
+TEST_F(TextDrawTest, AFrameWithNoChangedTextRendersNoText) {
+    Scene scene;
+    Label(scene, "title", 1400, "<color=#FFD700>$1.2Mil</color> اربح");
+    Text& counter = Label(scene, "counter", 800, "42%");
+    Label(scene, "chinese", 400, "捕获30条鱼");
+    scene_->Draw(scene, 540, 960);
+    const std::uint64_t first = scene_->TextRenderCount();
+    EXPECT_EQ(first, 3u);
+    scene_->Draw(scene, 540, 960);
+    EXPECT_EQ(scene_->TextRenderCount(), first);
+    counter.SetText("43%");
+    scene_->Draw(scene, 540, 960);
+    EXPECT_EQ(scene_->TextRenderCount(), first + 1);
+}
+
+}  // namespace
+}  // namespace engine::sdl::detail
