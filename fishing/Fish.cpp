@@ -1,0 +1,192 @@
+#include "fishing/Fish.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/data/GameEnums.h"
+#include "core/money/GoldNum.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Image.h"
+#include "engine/tween/TweenRunner.h"
+#include "fishing/FishCreaterManager.h"
+#include "fishing/ObjectPool.h"
+#include "fishing/SpawnArea.h"
+#include "progression/SkillsUtils.h"
+#include "rewards/BagManager.h"
+#include "rewards/DailyTasksManager.h"
+#include "rewards/TaskManager.h"
+#include "ui/StoryManager.h"
+
+namespace fishing {
+namespace {
+
+constexpr float kSinkSeaUnitsPerSecond = 5.0f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+FishCreaterManager* Creater() {
+    core::GameManager* manager = core::GameManager::instance;
+    return manager ? &manager->GameObject().GetFishCreaterManager() : nullptr;
+}
+
+}  // namespace
+
+void Fish::OnAttach() {
+    moveSpeed = FishingRandom().RangeFloat(0.5f, 1.5f);
+}
+
+void Fish::InitFishNormal() {
+    engine::Random& random = FishingRandom();
+    moveSpeed = random.RangeFloat(0.5f, 1.5f);
+    isDeath = false;
+    isShoalOfFish = false;
+    _tweener.Kill();
+    engine::Node& node = GetNode();
+    if (auto* image = node.GetComponent<engine::Image>()) image->color = {0.0f, 0.0f, 0.0f, 0.3f};
+    node.SetLocalScale(random.RangeFloat(0.6f, 0.8f));
+}
+
+void Fish::Update(const engine::FrameTime& frame) {
+    if (isDeath) return;
+    engine::Node& node = GetNode();
+    if (isShoalOfFish) {
+        const engine::Vec2 here = node.LocalPosition();
+        node.SetLocalRotation(std::atan2(endPos.y - here.y, endPos.x - here.x) * kRadToDeg);
+        return;
+    }
+    const float dt = frame.gameDeltaSeconds;
+    const float angle = node.LocalRotation() / kRadToDeg;
+    const float step = moveSpeed * kCanvasUnitsPerSeaUnit * dt;
+    node.SetLocalPosition(node.LocalPosition() +
+                          engine::Vec2{std::cos(angle) * step, std::sin(angle) * step});
+    const core::GameManager* manager = core::GameManager::instance;
+    if (manager && manager->isGoNextSea) {
+        node.SetPosition(node.Position() +
+                         engine::Vec2{0.0f, -kSinkSeaUnitsPerSecond * kCanvasUnitsPerSeaUnit * dt});
+    }
+}
+
+void Fish::SetIsShoalOfFish(std::span<const engine::Vec2> path, engine::Vec2 end) {
+    endPos = end;
+    isShoalOfFish = true;
+    engine::TweenRunner* runner = engine::TweenRunner::Of(GetNode());
+    if (!runner) return;
+    const engine::NodeHandle self = GetNode().Handle();
+    _tweener = runner->LocalPath(GetNode(), path, kShoalPathSeconds)
+                   .SetEase(engine::Ease::Linear)
+                   .OnComplete([self] {
+                       if (self) ObjectPool::Instance().Unspawn(self);
+                   });
+}
+
+void Fish::OnTriggerEnter(engine::Collider& /*self*/, engine::Collider& other) {
+    if (other.CompareTag("Gestures")) {
+        core::GameManager* manager = core::GameManager::instance;
+        if (manager) {
+            ui::StoryManager& story = manager->GameObject().GetStoryManager();
+            if (story.isShowFishGuide) story.HideFishGuide();
+            // Also for a fish already caught and on its way to the barrel.
+            manager->CreateChallengeEffect(GetNode().Position());
+        }
+        FishTrapped(1);
+    } else if (other.CompareTag("FishDestroy")) {
+        // A caught fish is flying to the barrel; its flight gives it back.
+        if (!isDeath) ObjectPool::Instance().Unspawn(GetNode());
+    }
+}
+
+void Fish::FishTrapped(int range) {
+    if (isDeath) return;
+    isDeath = true;
+    CountCatch();
+    PlayJumpAudio();
+    engine::Node& node = GetNode();
+    const engine::Vec2 position = node.Position();
+    const float scale = node.LocalScale().x;
+    if (FishCreaterManager* creater = Creater()) {
+        creater->PlayPooledEffect(creater->sprayEffect, position, scale, 0.8f);
+    }
+    PaySelf(range);
+    FishFlyBucket(position, scale);
+}
+
+void Fish::CountCatch() {
+    core::GameManager* manager = core::GameManager::instance;
+    if (!manager) return;
+    manager->AddNumberOfFishing(0);
+    core::Game& game = manager->GameObject();
+    game.GetTaskManager().AddTaskProgress(core::TaskType::FishingNum, 1);
+    game.GetDailyTasksManager().AddTaskProgress(core::DailyTaskType::Fishing, 1);
+    auto& book = manager->gameData.bookData.ordinaryFishBookData;
+    if (bookIndex < 0 || static_cast<std::size_t>(bookIndex) >= book.size()) return;
+    core::FishBookData& entry = book[static_cast<std::size_t>(bookIndex)];
+    if (entry.isGet) return;
+    entry.isGet = true;
+    game.GetBagManager().AddBagData(core::BagItemType::Book, core::FishBookType::Ordinary,
+                                    bookIndex, 2, 0, false, core::GainType::SeaFishDouble);
+}
+
+void Fish::PlayJumpAudio() {
+    core::AudioManager* audio = core::AudioManager::instance;
+    if (!audio || !audio->IsOpenAudio()) return;
+    audio->PlayFishJumpAudio(FishingRandom().RangeInt(0, 3));
+}
+
+void Fish::PaySelf(int range) {
+    core::GameManager* manager = core::GameManager::instance;
+    if (!manager) return;
+    int multiple = 1;
+    if (isShoalOfFish) {
+        multiple = manager->CaptureShoalOfFish(GetNode().Position());
+        _tweener.Kill();
+    }
+    const auto& book = manager->gameData.bookData.ordinaryFishBookData;
+    if (bookIndex < 0 || static_cast<std::size_t>(bookIndex) >= book.size()) return;
+    const core::FishBookData& entry = book[static_cast<std::size_t>(bookIndex)];
+    const core::Money value =
+        progression::SkillsUtils::GetFishActualValue(entry.value, entry.unit, false) *
+        core::Money(range * multiple);
+    if (FishCreaterManager* creater = Creater()) {
+        creater->PlayRisingLabel(GetNode().Position(), "$" + core::GoldNum(value).GoldCountText(),
+                                 engine::Color::White(), {0.0f, 0.0f}, moneyTextMoveY, 0.85f);
+    }
+    manager->AddMoney(value);
+}
+
+void Fish::FishFlyBucket(engine::Vec2 position, float scale) {
+    engine::Node& node = GetNode();
+    const engine::NodeHandle self = node.Handle();
+    core::GameManager* manager = core::GameManager::instance;
+    FishCreaterManager* creater = Creater();
+    engine::Node* barrel = manager ? manager->GetNowBoatBarrel() : nullptr;
+    engine::TweenRunner* runner = engine::TweenRunner::Of(node);
+    if (!barrel || !creater || !runner) {
+        ObjectPool::Instance().Unspawn(node);
+        return;
+    }
+    const engine::Vec2 target = barrel->Position();
+    const engine::Vec2 toward = target - position;
+    node.SetLocalRotation(std::atan2(toward.y, toward.x) * kRadToDeg);
+    if (engine::Node* layer = creater->fishCaptureContent.Get()) node.SetParent(*layer, true);
+    if (auto* image = node.GetComponent<engine::Image>()) image->color = engine::Color::White();
+
+    const float distance =
+        std::sqrt(toward.x * toward.x + toward.y * toward.y) / kCanvasUnitsPerSeaUnit;
+    const float d = std::max(distance / 3.0f * 0.5f, 0.35f);
+    const float h = d / 2.0f;
+    const float grow = 2.0f * scale * manager->GetCanvasScaler();
+    runner->CreateSequence()
+        .Append(runner->Scale(node, grow, h).SetEase(engine::Ease::Linear))
+        .Append(runner->Scale(node, 0.1f, h).SetEase(engine::Ease::Linear))
+        .Insert(0.0f, runner->Move(node, target, d).SetEase(engine::Ease::Linear))
+        .SetClock(engine::ClockKind::Real)
+        .OnComplete([self] {
+            core::GameManager* gm = core::GameManager::instance;
+            if (gm) gm->GameObject().GetFishCreaterManager().PlayBarrelLanding();
+            if (self) ObjectPool::Instance().Unspawn(self);
+        });
+}
+
+}  // namespace fishing

@@ -1,0 +1,58 @@
+// One swimming fish, reused through the object pool: it swims along its own x
+// axis (or along a shoal path), is caught by the touch trail or made and caught at
+// once by an automatic fisher, pays, and flies into the boat's barrel.
+//
+// A fish taken from the pool keeps whatever it had; InitFishNormal is the reset.
+// Speeds are in sea units per second (see kCanvasUnitsPerSeaUnit). Main thread only.
+#pragma once
+
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/scene/Clone.h"
+#include "engine/tween/Tween.h"
+
+namespace fishing {
+
+// The sea is 10 sea units wide: speeds, sinking and flight times are measured in
+// these, and one is 108 canvas units.
+inline constexpr float kCanvasUnitsPerSeaUnit = 108.0f;
+// Seconds a shoal fish takes along its path.
+inline constexpr float kShoalPathSeconds = 6.0f;
+
+class Fish final : public engine::Cloneable<Fish>, public engine::TriggerListener {
+  public:
+    int bookIndex = 0;       // entry of ordinaryFishBookData; set on the template
+    float moveSpeed = 1.0f;  // sea units per second
+    bool isDeath = false;    // caught (counted and paid once)
+    bool isShoalOfFish = false;
+    engine::Vec2 endPos;            // end of the shoal path, in the fish layer's frame
+    engine::Tween _tweener;         // the shoal path animation
+    float moneyTextMoveY = 120.0f;  // rise of the money label, canvas units
+
+    void OnAttach() override;
+    bool WantsUpdate() const override { return true; }
+    void Update(const engine::FrameTime& frame) override;
+
+    // The reset of a fish taken from the pool: a new speed in [0.5, 1.5], not
+    // caught, not in a shoal, a dark translucent tint and a scale in [0.6, 0.8].
+    void InitFishNormal();
+    // Makes it a shoal fish: it follows `path` (points in its parent's frame) in 6 s
+    // of game time and goes back to the pool at the end. `end` is the path's end.
+    void SetIsShoalOfFish(std::span<const engine::Vec2> path, engine::Vec2 end);
+    // Catches the fish: counts it, fills its book entry, splashes, pays
+    // (range x its value, x the combo for a shoal fish) and flies it to the
+    // barrel. A fish already caught is left alone.
+    void FishTrapped(int range);
+
+    void OnTriggerEnter(engine::Collider& self, engine::Collider& other) override;
+
+  private:
+    void CountCatch();
+    void PlayJumpAudio();
+    void PaySelf(int range);
+    void FishFlyBucket(engine::Vec2 position, float scale);
+};
+
+}  // namespace fishing
