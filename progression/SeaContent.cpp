@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/data/RecordJson.h"
-#include "engine/core/Log.h"
 #include "core/data/SceneData.h"
+#include "engine/core/Log.h"
 
 namespace progression {
 
@@ -14,7 +14,8 @@ SeaContent ParseSeaContent(std::string_view json, std::string_view what) {
     SeaContent content;
     const core::Json parsed = core::Json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) {
-        engine::LogWarning(std::string(what) + ": not a JSON object; the sea has no colours or prices");
+        engine::LogWarning(std::string(what) +
+                           ": not a JSON object; the sea has no colours or prices");
         return content;
     }
     core::SceneData scene;

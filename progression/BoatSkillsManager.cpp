@@ -1,0 +1,488 @@
+#include "progression/BoatSkillsManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/AppServices.h"
+#include "core/Game.h"
+#include "core/GameContext.h"
+#include "core/GameManager.h"
+#include "core/base/SkillTexts.h"
+#include "core/language/LanguageData.h"
+#include "core/money/GoldNum.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Clone.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Slider.h"
+#include "engine/scene/Text.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/BonusSums.h"
+#include "progression/Calls.h"
+#include "progression/SeaContent.h"
+#include "progression/SkillsUtils.h"
+
+namespace progression {
+namespace {
+
+// The row bump after a purchase from a row's own button; one at a time.
+constexpr int kRowBumpTag = 1996;
+constexpr const char* kSkillLineColour = "#FF8200";
+
+void SetText(engine::Node* node, std::string text) {
+    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
+void SetChildText(engine::Node* row, std::string_view child, std::string text) {
+    SetText(row ? row->Find(child) : nullptr, std::move(text));
+}
+
+engine::Button* RowButton(engine::Node* row) {
+    engine::Node* node = row ? row->Find("upgradeButton") : nullptr;
+    return node ? node->GetComponent<engine::Button>() : nullptr;
+}
+
+void SetRowButton(engine::Node* row, bool enabled, std::string text) {
+    if (engine::Button* button = RowButton(row)) button->interactable = enabled;
+    SetText(row ? row->Find("upgradeButton/priceText") : nullptr, std::move(text));
+}
+
+const std::string& Element(const std::vector<std::string>& list, std::size_t index) {
+    static const std::string empty;
+    return index < list.size() ? list[index] : empty;
+}
+
+// The next level's listed price, or nullptr at the top level or when the content
+// lacks the entry (treated as the top level, never read past the list).
+const core::Spend* NextSkillSpend(const core::BoatSkill& skill) {
+    if (skill.level < 0 || skill.level >= skill.maxLevel) return nullptr;
+    const auto index = static_cast<std::size_t>(skill.level);
+    return index < skill.moneySpend.size() ? &skill.moneySpend[index] : nullptr;
+}
+
+// A plain row when the template file cannot be read: the parts the code fills.
+std::unique_ptr<engine::Node> PlainRow(const char* name, const char* operation) {
+    auto row = std::make_unique<engine::Node>(name);
+    row->EnsureRect().sizeDelta = {960, 230};
+    for (const char* part : {"title", "levelText", "message"}) {
+        row->CreateChild(part).AddComponent<engine::Text>();
+    }
+    row->CreateChild("icon").AddComponent<engine::Image>();
+    engine::Node& button = row->CreateChild("upgradeButton");
+    button.EnsureRect().sizeDelta = {230, 150};
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>().Bind(operation, {});
+    button.CreateChild("priceText").AddComponent<engine::Text>();
+    return row;
+}
+
+std::unique_ptr<engine::Node> LoadRowTemplate(const std::string& file, const char* name,
+                                              const char* operation) {
+    const std::string path = core::Services().contentDir + "/layout/rows/" + file;
+    engine::LayoutResult loaded = engine::LoadLayoutFile(path);
+    if (loaded.Ok()) return std::move(loaded.root);
+    engine::LogWarning(loaded.error ? loaded.error->ToString() : path + ": cannot be loaded");
+    return PlainRow(name, operation);
+}
+
+engine::Node* FindButtonNode(engine::Node& node, std::string_view operation) {
+    if (auto* button = node.GetComponent<engine::Button>();
+        button && button->Operation() == operation) {
+        return &node;
+    }
+    for (const auto& child : node.Children()) {
+        if (engine::Node* found = FindButtonNode(*child, operation)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BoatSkillsManager::BoatSkillsManager(core::Game& game) : core::Manager(game) {}
+BoatSkillsManager::~BoatSkillsManager() = default;
+
+core::BoatData& BoatSkillsManager::Boat() const {
+    return game_.GetGameManager().gameData.boatData;
+}
+
+const core::Money& BoatSkillsManager::CurrentMoney() const {
+    return game_.GetGameManager().Money();
+}
+
+void BoatSkillsManager::Awake() {
+    skillRowTemplate_ = LoadRowTemplate("boatSkillRow.json", "boatSkillRow", "UpgradeBoatSkill");
+    boatRowTemplate_ = LoadRowTemplate("boatRow.json", "boatRow", "UpgradeBoat");
+
+    const std::size_t skillCount = Boat().boatSkills.size();
+    skillsIcons.clear();
+    for (std::size_t i = 0; i < skillCount; ++i) {
+        char name[48];
+        std::snprintf(name, sizeof name, "skill/skill_%02zu", i + 1);
+        skillsIcons.emplace_back(name);
+    }
+    skillsIcons.emplace_back("boat/boat_01");
+
+    if (game_.Context().scene) {
+        engine::Node& root = game_.Scene().Root();
+        if (engine::Node* list = root.FindDeep("shipsContent")) {
+            shipsContent = list->Handle();
+        } else {
+            engine::LogInfo(
+                "BoatSkillsManager: no shipsContent in the scene; the boat list is not drawn");
+        }
+        quickUpgrade.Attach(FindButtonNode(root, "QuickUpgradeSkill"));
+        if (auto* button = quickUpgrade.Button()
+                               ? quickUpgrade.Button()->GetComponent<engine::Button>()
+                               : nullptr) {
+            button->SetHandler([this] { QuickUpgradeSkillFromButton(); });
+        }
+    }
+    RegisterOperations();
+}
+
+void BoatSkillsManager::Start() {
+    InitBoatLevelAndSkillsData(ShipsContent());
+    RefreshSkillMoney(ShipsContent(), false);
+}
+
+std::unique_ptr<engine::Node> BoatSkillsManager::MakeRow(
+    const std::unique_ptr<engine::Node>& source, const char* name) const {
+    std::unique_ptr<engine::Node> row = source ? engine::Clone(*source) : PlainRow(name, "");
+    row->SetActive(true);
+    row->SetLocalScale(1.0f);
+    return row;
+}
+
+void BoatSkillsManager::InitBoatLevelAndSkillsData(engine::Node* content) {
+    if (!content) return;
+    core::BoatData& boat = Boat();
+    const auto onOffer = static_cast<std::size_t>(std::max(0, 2 * boat.boatLevel));
+    // The boat row is the list's last child; a list laid out empty gets one.
+    if (content->ChildCount() == 0) {
+        content->AddChild(MakeRow(boatRowTemplate_, "boatRow"));
+    }
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        const bool isBoatRow = i + 1 == content->ChildCount();
+        content->Child(i)->SetActive(isBoatRow || i < onOffer);
+    }
+    while (content->ChildCount() < onOffer + 1) {
+        engine::Node& row = content->AddChild(MakeRow(skillRowTemplate_, "boatSkillRow"));
+        row.SetAsFirstSibling();
+    }
+    const engine::NodeHandle list = content->Handle();
+    for (std::size_t p = 0; p + 1 < content->ChildCount(); ++p) {
+        const int position = static_cast<int>(p);
+        RefreshSkillDataForPosition(content, position);
+        if (engine::Button* button = RowButton(content->Child(p))) {
+            button->Bind("UpgradeBoatSkill",
+                         [this, list, position] { UpgradeBoatSkill(list.Get(), position, false); });
+        }
+    }
+    if (engine::Button* button = RowButton(content->Child(content->ChildCount() - 1))) {
+        button->Bind("UpgradeBoat", [this] { UpgradeBoatFromButton(); });
+    }
+    InitBoatUpgradeData(content);
+    LayOutRows(*content);
+}
+
+void BoatSkillsManager::LayOutRows(engine::Node& content) {
+    // Shown rows stack from the top with a gap; the list is as tall as they are,
+    // so its scroll view can reach the boat row.
+    constexpr float kGap = 20.0f;
+    float y = -kGap;
+    for (const auto& row : content.Children()) {
+        if (!row->IsActiveSelf() || !row->HasRect()) continue;
+        row->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        row->SetPivot({0.5f, 1.0f});
+        row->SetAnchoredPosition({0.0f, y});
+        y -= row->SizeDelta().y + kGap;
+    }
+    if (content.HasRect()) content.SetSizeDelta({content.SizeDelta().x, -y});
+}
+
+void BoatSkillsManager::RefreshSkillDataForPosition(engine::Node* content, int position) {
+    const core::BoatData& boat = Boat();
+    if (!content || position < 0 ||
+        static_cast<std::size_t>(position) + 1 >= content->ChildCount() ||
+        static_cast<std::size_t>(position) >= boat.boatSkills.size()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(position);
+    const core::BoatSkill& skill = boat.boatSkills[index];
+    engine::Node* row = content->Child(index);
+
+    SetChildText(row, "title", Element(calls::Texts().skillName, index));
+    if (engine::Node* bar = row->FindDeep("progress")) {
+        if (auto* slider = bar->GetComponent<engine::Slider>()) {
+            slider->SetValue(skill.maxLevel > 0 ? static_cast<float>(skill.level) /
+                                                      static_cast<float>(skill.maxLevel)
+                                                : 1.0f);
+        }
+    }
+    SetText(row->FindDeep("levelText"), "L" + std::to_string(skill.level));
+    if (engine::Node* icon = row->FindDeep("icon")) {
+        if (auto* image = icon->GetComponent<engine::Image>())
+            image->sprite = Element(skillsIcons, index);
+    }
+    SetSkillDetails(row->FindDeep("messages"), skill);
+
+    if (const core::Spend* spend = NextSkillSpend(skill)) {
+        const bool affordable =
+            CurrentMoney() >= core::Money::FromWholeValueUnit(spend->value, spend->unit);
+        SetRowButton(row, affordable,
+                     "$" + FloatText(spend->value) + core::GetMoneyUnit(spend->unit, "\n"));
+    } else {
+        SetRowButton(row, false, calls::Texts().max);
+    }
+}
+
+void BoatSkillsManager::SetSkillDetails(engine::Node* messages, const core::BoatSkill& skill) {
+    if (!messages || messages->ChildCount() == 0) return;
+    // One line per entry: lines are copied from the first as needed, spares hidden.
+    while (messages->ChildCount() < skill.skill.size()) {
+        messages->AddChild(engine::Clone(*messages->Child(0)));
+    }
+    for (std::size_t i = 0; i < messages->ChildCount(); ++i) {
+        engine::Node* line = messages->Child(i);
+        const bool used = i < skill.skill.size();
+        line->SetActive(used);
+        if (!used) continue;
+        const core::SkillData& entry = skill.skill[i];
+        SetText(line, core::GetSkillLine(entry.skillType, entry.unit, entry.value, skill.level,
+                                         kSkillLineColour));
+    }
+}
+
+core::Money BoatSkillsManager::SkillShownPrice(const core::BoatSkill& skill) {
+    const core::Spend* spend = NextSkillSpend(skill);
+    if (!spend) return 0;
+    return SkillsUtils::GetSkillUpgradeMoney(SkillsUtils::GetFishValue(spend->value, spend->unit));
+}
+
+core::Money BoatSkillsManager::SkillPaidPrice(const core::BoatSkill& skill) {
+    const core::Spend* spend = NextSkillSpend(skill);
+    if (!spend) return 0;
+    return SkillsUtils::GetSkillUpgradeMoney(
+        core::Money::FromWholeValueUnit(spend->value, spend->unit));
+}
+
+std::optional<core::Money> BoatSkillsManager::BoatListedPrice(const core::BoatData& boat) {
+    if (boat.boatLevel < 1 || boat.boatLevel >= boat.boatMaxLevel) return std::nullopt;
+    const auto index = static_cast<std::size_t>(boat.boatLevel - 1);
+    if (index >= boat.moneySpend.size()) return std::nullopt;
+    const core::Spend& spend = boat.moneySpend[index];
+    return core::Money::FromWholeValueUnit(spend.value, spend.unit);
+}
+
+void BoatSkillsManager::RefreshSkillMoney(engine::Node* content, bool isUpgradeSkill) {
+    const core::BoatData& boat = Boat();
+    const core::Money& money = CurrentMoney();
+    int choice = -1;
+    int count = 0;
+    std::string icon = Element(skillsIcons, 0);
+    int level = 0;
+
+    const std::size_t onOffer =
+        std::min(boat.boatSkills.size(), static_cast<std::size_t>(std::max(0, 2 * boat.boatLevel)));
+    const std::size_t rows = content && content->ChildCount() > 0 ? content->ChildCount() - 1 : 0;
+    for (std::size_t p = 0; p < onOffer; ++p) {
+        const core::BoatSkill& skill = boat.boatSkills[p];
+        engine::Node* row = p < rows ? content->Child(p) : nullptr;
+        if (NextSkillSpend(skill)) {
+            const core::Money price = SkillShownPrice(skill);
+            const bool affordable = money >= price;
+            if (row) SetRowButton(row, affordable, core::MoneyText(price));
+            if (affordable) {
+                ++count;
+                if (choice == -1) {
+                    choice = static_cast<int>(p);
+                    icon = Element(skillsIcons, p);
+                    level = skill.level;
+                }
+            }
+        } else if (row) {
+            SetRowButton(row, false, calls::Texts().max);
+        }
+    }
+    quickUpgradeSkillPosition = choice;
+
+    const bool boatAffordable = InitBoatUpgradeData(content);
+    if (boatAffordable) {
+        ++count;
+        icon = skillsIcons.empty() ? std::string() : skillsIcons.back();
+        level = boat.boatLevel;
+    }
+    quickUpgrade.RefreshQuickUpgradeSkillsStates(game_, count, icon, level, isUpgradeSkill,
+                                                 boatAffordable);
+}
+
+bool BoatSkillsManager::InitBoatUpgradeData(engine::Node* content) {
+    const core::BoatData& boat = Boat();
+    const std::optional<core::Money> listed = BoatListedPrice(boat);
+    const bool affordable = listed && CurrentMoney() >= *listed;
+    if (!content || content->ChildCount() == 0) return affordable;
+
+    engine::Node* row = content->Child(content->ChildCount() - 1);
+    const core::LanguageData& texts = calls::Texts();
+    SetChildText(row, "message", texts.upgradeBoatMessage);
+    engine::Node* price = row->Find("upgradeButton/priceText");
+    if (listed) {
+        SetChildText(
+            row, "title",
+            texts.upgradeTo + " " + std::to_string(boat.boatLevel + 1) + " " + texts.levelBoat);
+        if (price) price->SetActive(true);
+        SetText(price, core::MoneyText(SkillsUtils::GetBoatUpgradeMoney()));
+    } else {
+        SetChildText(row, "title", texts.fullLevel);
+        if (price) price->SetActive(false);
+    }
+    if (engine::Button* button = RowButton(row)) button->interactable = affordable;
+    return affordable;
+}
+
+void BoatSkillsManager::UpgradeBoat(engine::Node* content) {
+    calls::PlayBoatUpgradeSound();
+    core::BoatData& boat = Boat();
+    // A level without a listed price (the top one, or content cut short) is not for sale.
+    if (!BoatListedPrice(boat)) return;
+    core::GameManager& gameManager = game_.GetGameManager();
+    gameManager.AddMoney(-SkillsUtils::GetBoatUpgradeMoney());
+    ++boat.boatLevel;
+    InitBoatLevelAndSkillsData(content);
+    gameManager.UpgradeBoat();
+    RefreshSkillMoney(content, true);
+    calls::AddMainTaskProgress(game_, core::TaskType::UpgradeBoat, 1);
+    calls::AddMainTaskProgress(game_, core::TaskType::UpgradeBoatLevel, boat.boatLevel);
+    gameManager.SaveGameData();
+}
+
+void BoatSkillsManager::UpgradeBoatSkill(engine::Node* content, int position, bool isQuickUpgrade) {
+    core::BoatData& boat = Boat();
+    if (position < 0 || static_cast<std::size_t>(position) >= boat.boatSkills.size()) return;
+    core::BoatSkill& skill = boat.boatSkills[static_cast<std::size_t>(position)];
+    // Past the last listed price there is nothing to buy.
+    if (!NextSkillSpend(skill)) return;
+    calls::PlaySkillUpgradeSound();
+    core::GameManager& gameManager = game_.GetGameManager();
+    gameManager.AddMoney(-SkillPaidPrice(skill));
+    ++skill.level;
+    RefreshSkillDataForPosition(content, position);
+    for (const core::SkillData& entry : skill.skill) gameManager.AddSkillValue(entry, 1, true);
+    RefreshSkillMoney(content, true);
+    calls::SetBoatUpgradeTrembling(game_);
+    calls::AddMainTaskProgress(game_, core::TaskType::UpgradeBoatSkill, 1);
+    calls::AddDailyTaskProgress(game_, core::DailyTaskType::UpgradeSkill, 1);
+    gameManager.SaveGameData();
+    if (!isQuickUpgrade) BumpRow(content, position);
+}
+
+void BoatSkillsManager::BumpRow(engine::Node* content, int position) {
+    if (!content || static_cast<std::size_t>(position) >= content->ChildCount()) return;
+    engine::Node& row = *content->Child(static_cast<std::size_t>(position));
+    engine::TweenRunner* tweens = engine::TweenRunner::Of(row);
+    if (!tweens) return;
+    tweens->CompleteTag(kRowBumpTag);
+    tweens->KillTag(kRowBumpTag);
+    tweens->CreateSequence()
+        .Insert(0,
+                tweens->Scale(row, engine::Vec2{0.9f, 0.95f}, 0.08f).SetEase(engine::Ease::Flash))
+        .Insert(0.1f, tweens->Scale(row, 1.0f, 0.08f))
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetTag(kRowBumpTag);
+}
+
+void BoatSkillsManager::QuickUpgradeSkill(engine::Node* content) {
+    if (quickUpgradeSkillPosition == -1) return;
+    const core::BoatData& boat = Boat();
+    const int position = quickUpgradeSkillPosition;
+    if (static_cast<std::size_t>(position) >= boat.boatSkills.size()) return;
+    calls::PlaySkillUpgradeSound();
+    std::string text;
+    const core::BoatSkill& skill = boat.boatSkills[static_cast<std::size_t>(position)];
+    if (!skill.skill.empty()) {
+        const core::SkillData& first = skill.skill.front();
+        text = core::GetSkillsMessage(
+            first.skillType, core::GetSkillsValueText(first.unit, first.value), calls::Texts());
+    }
+    UpgradeBoatSkill(content, position, true);
+    quickUpgrade.ShowQuickUpgradeSkillMessage(text);
+    calls::HideQuickUpgradeGuide(game_);
+}
+
+void BoatSkillsManager::QuickUpgradeSkillFromButton() {
+    if (quickUpgrade.isUpgradeBoat) {
+        UpgradeBoatFromButton();
+    } else {
+        QuickUpgradeSkill(ShipsContent());
+    }
+}
+
+void BoatSkillsManager::UpgradeBoatFromButton() {
+    calls::PlayBoatUpgradeSound();
+    UpgradeBoat(ShipsContent());
+}
+
+void BoatSkillsManager::ClearAllBoatSkill(engine::Node* panel) {
+    core::BoatData& boat = Boat();
+    boat.boatLevel = 1;
+    for (core::BoatSkill& skill : boat.boatSkills) skill.level = 0;
+    InitBoatLevelAndSkillsData(panel);
+}
+
+void BoatSkillsManager::RefreshBoatSkillsLanguageText() {
+    engine::Node* content = ShipsContent();
+    if (!content) return;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        if (i + 1 == content->ChildCount()) {
+            InitBoatUpgradeData(content);
+        } else {
+            RefreshSkillDataForPosition(content, static_cast<int>(i));
+        }
+    }
+}
+
+void BoatSkillsManager::StatisticsBoatSkillsData() {
+    SumBoatSkills(game_.GetGameManager());
+}
+
+void BoatSkillsManager::RegisterOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    registry->Add("BoatSkillsManager.UpgradeBoat", [this] { UpgradeBoat(ShipsContent()); });
+    registry->Add("BoatSkillsManager.UpgradeBoatSkill",
+                  [this](int position) { UpgradeBoatSkill(ShipsContent(), position, false); });
+    registry->Add("BoatSkillsManager.QuickUpgradeSkill",
+                  [this] { QuickUpgradeSkill(ShipsContent()); });
+    registry->Add("BoatSkillsManager.RefreshSkillMoney", [this](bool isUpgradeSkill) {
+        RefreshSkillMoney(ShipsContent(), isUpgradeSkill);
+    });
+    registry->Add("BoatSkillsManager.ClearAllBoatSkill",
+                  [this] { ClearAllBoatSkill(ShipsContent()); });
+    registry->Add("BoatSkillsManager.RefreshBoatSkillsLanguageText",
+                  [this] { RefreshBoatSkillsLanguageText(); });
+    registry->Add("BoatSkillsManager.InitBoatUpgradeData",
+                  [this] { return InitBoatUpgradeData(ShipsContent()); });
+    registry->Add("BoatSkillsManager.GetQuickUpgradeSkillPosition",
+                  [this] { return quickUpgradeSkillPosition; });
+    registry->Add("BoatSkillsManager.GetQuickUpgradeCount",
+                  [this] { return quickUpgrade.badgeCount; });
+    registry->Add("BoatSkillsManager.IsUpgradeBoat", [this] { return quickUpgrade.isUpgradeBoat; });
+    // The quick-upgrade button's operations, unless the main screen registered its own.
+    if (!registry->Has("UiManager.QuickUpgradeSkill")) {
+        registry->Add("UiManager.QuickUpgradeSkill", [this] { QuickUpgradeSkillFromButton(); });
+    }
+    if (!registry->Has("UiManager.UpgradeBoat")) {
+        registry->Add("UiManager.UpgradeBoat", [this] { UpgradeBoatFromButton(); });
+    }
+    if (!registry->Has("UiManager.QuickUpgradeSkillCallBack")) {
+        registry->Add("UiManager.QuickUpgradeSkillCallBack",
+                      [this] { quickUpgrade.QuickUpgradeSkillCallBack(); });
+    }
+}
+
+}  // namespace progression

@@ -1,0 +1,121 @@
+#include "progression/Calls.h"
+
+#include <optional>
+
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/LanguageManager.h"
+#include "core/language/LanguageData.h"
+#include "core/prefs/Config.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/BoatMemberManager.h"
+#include "progression/SeaManager.h"
+#include "rewards/BagManager.h"
+#include "rewards/DailyTasksManager.h"
+#include "rewards/TaskManager.h"
+#include "rewards/TreasureHuntManager.h"
+#include "ui/GuideManager.h"
+
+namespace progression::calls {
+
+const core::LanguageData& Texts() {
+    if (core::LanguageManager::instance) return core::LanguageManager::instance->languageData;
+    // No language manager (tools, small test scenes): the table of the language in
+    // use, reloaded only when the language changes.
+    static std::optional<core::LanguageType> loadedFor;
+    static core::LanguageData table;
+    if (!loadedFor || *loadedFor != core::Config::language) {
+        table = core::LoadLanguageData(core::Config::language).data;
+        loadedFor = core::Config::language;
+    }
+    return table;
+}
+
+void PlayClickSound() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
+}
+void PlayBoatUpgradeSound() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayUpgradeBoatAudio();
+}
+void PlaySkillUpgradeSound() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayUpgradeSkillAudio();
+}
+void PlayBossArrival() {
+    if (auto* audio = core::AudioManager::instance) {
+        audio->StopBackgroundMusic();
+        audio->PlayBossComeAudio();
+    }
+}
+void PlayBackgroundMusic() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayBackgroundMusic();
+}
+
+void AddMainTaskProgress(core::Game& game, core::TaskType type, int value) {
+    game.GetTaskManager().AddTaskProgress(type, value);
+}
+void AddDailyTaskProgress(core::Game& game, core::DailyTaskType type, int value) {
+    game.GetDailyTasksManager().AddTaskProgress(type, value);
+}
+
+bool TakeGoNextSeaGuideTap(core::Game& game) {
+    ui::GuideManager& guide = game.GetGuideManager();
+    if (!guide.isShowGoNextSeaGuide) return false;
+    guide.isShowGoNextSeaGuide = false;
+    return true;
+}
+void HideQuickUpgradeGuide(core::Game& /*game*/) {}
+void ShowQuickUpgradeGuide(core::Game& /*game*/) {}
+
+void RefreshMemberDataForPosition(core::Game& game, int memberIndex) {
+    game.GetBoatMemberManager().RefreshMemberDataForPosition(memberIndex);
+}
+void RefreshRandomUnlockMemberData(core::Game& game) {
+    game.GetBoatMemberManager().RefreshRandomUnlockMemberData();
+}
+void AddMemberBagItem(core::Game& game, int memberIndex) {
+    game.GetBagManager().AddBagData(core::BagItemType::Member, core::FishBookType::Ordinary, 0, 0,
+                                    memberIndex, false, core::GainType::SeaFishDouble);
+}
+void CheckSeaCreateBottle(core::Game& game) {
+    game.GetTreasureHuntManager().CheckSeaCreateBottle();
+}
+
+void HideSeaAreaDialog(core::Game& game, bool isInitData) {
+    if (!isInitData) return;
+    // The new sea is drawn once the dialog is out of the way.
+    auto redraw = [&game] {
+        SeaManager& sea = game.GetSeaManager();
+        sea.InitPointData();
+        sea.ChangeSeaBgColor();
+        sea.InitTopSeaIconAndName();
+        game.GetGameManager().ShowBoatWaves();
+    };
+    engine::TaskRunner* tasks =
+        game.Context().scene ? game.Scene().GetService<engine::TaskRunner>() : nullptr;
+    if (tasks) {
+        tasks->After(0.25f, redraw);
+    } else {
+        redraw();
+    }
+}
+
+void SetBoatUpgradeTrembling(core::Game& game) {
+    engine::Node* barrel = game.GetGameManager().GetNowBoatBarrel();
+    engine::Node* boat = barrel ? barrel->Parent() : nullptr;
+    engine::TweenRunner* tweens = boat ? engine::TweenRunner::Of(*boat) : nullptr;
+    if (!tweens) return;
+    // One pulse at a time: the previous one (and the box squash, same tag) ends at
+    // rest first, so a quick second upgrade never starts from a swollen boat.
+    constexpr int kBoatPulseTag = 999;
+    tweens->CompleteTag(kBoatPulseTag);
+    tweens->KillTag(kBoatPulseTag);
+    tweens->Scale(*boat, 1.1f, 0.1f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(4, engine::LoopType::Yoyo)
+        .SetTag(kBoatPulseTag);
+}
+
+}  // namespace progression::calls

@@ -1,0 +1,563 @@
+#include "progression/SeaManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/AppServices.h"
+#include "core/Game.h"
+#include "core/GameContext.h"
+#include "core/GameManager.h"
+#include "core/language/LanguageData.h"
+#include "core/money/GoldNum.h"
+#include "core/money/MoneyScriptValue.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Clone.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/BoatSkillsManager.h"
+#include "progression/Calls.h"
+#include "progression/SkillsUtils.h"
+
+namespace progression {
+namespace {
+
+const engine::Color kBossSeaColour{0.2516f, 0.2735f, 0.2688f, 1.0f};
+const engine::Color kNextPointLabelColour{0.2735f, 0.2735f, 0.2735f, 1.0f};
+constexpr float kCurrentPointScale = 1.6f;
+
+// The return's timeline, seconds after the confirm.
+constexpr float kReturnExperienceAt = 0.5f;
+constexpr float kReturnFormulaAt = 1.3f;
+constexpr float kReturnResetAt = 2.2f;
+constexpr float kReturnTopBarAt = 2.5f;
+
+void SetText(engine::Node* node, std::string text) {
+    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
+void SetDeepText(const engine::NodeHandle& root, std::string_view name, std::string text) {
+    SetText(root ? root->FindDeep(name) : nullptr, std::move(text));
+}
+
+void SetActive(engine::Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetSprite(engine::Node* node, const std::string& sprite) {
+    if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
+}
+
+const std::string& Element(const std::vector<std::string>& list, int index) {
+    static const std::string empty;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? list[static_cast<std::size_t>(index)]
+               : empty;
+}
+
+std::string Coloured(std::string_view text, std::string_view colour) {
+    return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
+}
+
+std::vector<std::string> NumberedSprites(const char* format, std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        char name[48];
+        std::snprintf(name, sizeof name, format, i + 1);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+SeaManager::SeaManager(core::Game& game) : core::Manager(game) {}
+SeaManager::~SeaManager() = default;
+
+core::IllustratedHandbookData& SeaManager::Book() const {
+    return game_.GetGameManager().gameData.bookData;
+}
+
+void SeaManager::Awake() {
+    nowPoint = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
+    content = LoadSeaContent(core::Services().contentDir + "/scene.json");
+    const std::size_t points =
+        std::max(content.seasColor.size(), Book().ordinaryFishBookData.size());
+    ordinaryFishIcon = NumberedSprites("fish/fish_%02zu", points);
+    bossFishIcon = NumberedSprites("boss/boss_%02zu", points);
+
+    engine::LayoutResult row =
+        engine::LoadLayoutFile(core::Services().contentDir + "/layout/rows/bookRow.json");
+    if (row.Ok()) {
+        bookRowTemplate_ = std::move(row.root);
+    } else if (row.error) {
+        engine::LogWarning(row.error->ToString());
+    }
+    FindSceneNodes();
+    MakePointWidgets();
+    SetSeaColourNow(nowPoint);
+    RegisterOperations();
+}
+
+void SeaManager::FindSceneNodes() {
+    if (!game_.Context().scene) return;
+    engine::Node& root = game_.Scene().Root();
+    auto find = [&root](const char* name) {
+        engine::Node* node = root.FindDeep(name);
+        return node ? node->Handle() : engine::NodeHandle{};
+    };
+    seaBg = find("seaBg");
+    pointsContent = find("pointsContent");
+    pointMessageDialog = find("pointMessageDialog");
+    fishExperienceDialog = find("fishExperienceDialog");
+    fishExperienceNum = find("fishExperienceNum");
+    seaName = find("seaName");
+    seaIcon = find("seaIcon");
+
+    if (pointsContent && !pointMessageDialog) {
+        engine::LayoutResult dialog = engine::LoadLayoutFile(
+            core::Services().contentDir + "/layout/rows/pointMessageDialog.json");
+        if (dialog.Ok()) {
+            engine::Node* parent =
+                pointsContent->Parent() ? pointsContent->Parent() : pointsContent.Get();
+            pointMessageDialog = parent->AddChild(std::move(dialog.root)).Handle();
+        }
+    }
+    if (engine::Node* dialog = pointMessageDialog.Get()) {
+        if (engine::Node* go = dialog->FindDeep("goButton")) {
+            if (auto* button = go->GetComponent<engine::Button>()) {
+                button->Bind("GoNextPoint", [this] { GoNextPoint(); });
+            }
+        }
+    }
+}
+
+void SeaManager::MakePointWidgets() {
+    engine::Node* list = pointsContent.Get();
+    if (!list || list->ChildCount() > 0 || content.seasColor.empty()) return;
+    engine::LayoutResult widget =
+        engine::LoadLayoutFile(core::Services().contentDir + "/layout/rows/seaPoint.json");
+    if (!widget.Ok()) {
+        if (widget.error) engine::LogWarning(widget.error->ToString());
+        return;
+    }
+    // A winding path downwards, one point every 300 units, the first at the top.
+    const std::size_t count = content.seasColor.size();
+    constexpr float kStep = 300.0f;
+    list->EnsureRect();
+    list->SetSizeDelta({list->SizeDelta().x, kStep * static_cast<float>(count) + 200.0f});
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Node& point = list->AddChild(engine::Clone(*widget.root));
+        point.SetName("point" + std::to_string(i + 1));
+        point.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 220.0f;
+        point.SetAnchoredPosition({x, -200.0f - kStep * static_cast<float>(i)});
+    }
+}
+
+void SeaManager::Start() {
+    InitExperienceData();
+    InitPointData();
+    if (engine::Node* dialog = pointMessageDialog.Get()) {
+        if (engine::TweenRunner* tweens = engine::TweenRunner::Of(*dialog)) {
+            // The offer wobbles gently for as long as it is shown.
+            tweens->ShakeRotation(*dialog, 1.5f, 3.0f, 2, 180.0f, false)
+                .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo);
+        }
+    }
+    GetExperienceDialogNormalPos();
+    InitTopSeaIconAndName();
+    RefreshSeaText();
+}
+
+int SeaManager::PointCount() const {
+    if (pointsContent && pointsContent->ChildCount() > 0) {
+        return static_cast<int>(pointsContent->ChildCount());
+    }
+    return static_cast<int>(content.seasColor.size());
+}
+
+void SeaManager::InitPointData() {
+    const core::LanguageData& texts = calls::Texts();
+    const int p = nowPoint;
+    bool offerShown = false;
+    if (engine::Node* list = pointsContent.Get()) {
+        for (std::size_t index = 0; index < list->ChildCount(); ++index) {
+            const int i = static_cast<int>(index);
+            engine::Node* point = list->Child(index);
+            engine::Node* icon = point->Find("icon");
+            engine::Node* highlight = point->Find("highlight");
+            engine::Node* lock = point->Find("lock");
+            engine::Node* label = point->Find("nameLabel");
+            engine::Node* name = point->FindDeep("name");
+            SetActive(point->Find("seaFish"), i == p - 1);
+            SetSprite(icon, Element(ordinaryFishIcon, i));
+            if (i < p - 1) {
+                SetActive(icon, true);
+                SetActive(highlight, false);
+                SetActive(lock, false);
+                SetActive(label, false);
+                point->SetLocalScale(1.0f);
+            } else if (i == p - 1) {
+                SetActive(icon, true);
+                SetActive(highlight, false);
+                SetActive(lock, false);
+                SetActive(label, true);
+                if (auto* image = label ? label->GetComponent<engine::Image>() : nullptr) {
+                    image->color = engine::Color::White();
+                }
+                SetText(name, Element(texts.seaPointsName, i));
+                point->SetLocalScale(kCurrentPointScale);
+            } else if (i == p) {
+                SetActive(icon, false);
+                SetActive(highlight, true);
+                SetActive(lock, true);
+                SetActive(label, true);
+                if (auto* image = label ? label->GetComponent<engine::Image>() : nullptr) {
+                    image->color = kNextPointLabelColour;
+                }
+                SetText(name, Element(texts.seaPointsName, i));
+                point->SetLocalScale(kCurrentPointScale);
+                if (engine::Node* dialog = pointMessageDialog.Get()) {
+                    dialog->SetActive(true);
+                    dialog->SetPosition((icon ? icon : point)->Position());
+                    offerShown = true;
+                }
+            } else {
+                SetActive(icon, false);
+                SetActive(highlight, false);
+                SetActive(lock, true);
+                SetActive(label, false);
+                point->SetLocalScale(1.0f);
+            }
+        }
+    }
+    engine::Node* dialog = pointMessageDialog.Get();
+    if (dialog && !offerShown) dialog->SetActive(false);
+    if (dialog && p >= 0 && static_cast<std::size_t>(p) < content.spends.size()) {
+        const core::Spend& spend = content.spends[static_cast<std::size_t>(p)];
+        SetDeepText(pointMessageDialog, "priceText",
+                    "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
+                        core::GetMoneyUnit(spend.unit, ""));
+    }
+    RefreshPointMoneyData();
+}
+
+std::optional<core::Money> SeaManager::NextPointNeedMoney() const {
+    if (nowPoint >= PointCount()) return std::nullopt;  // the deepest point: no way on
+    return NextPointPrice(content.spends, nowPoint, SkillsUtils::GetSeaMoney());
+}
+
+core::Money SeaManager::GetNextPointNeedMoney() {
+    // Past the last point there is no price; 0 lets the progress bar read full.
+    return NextPointNeedMoney().value_or(core::Money(0));
+}
+
+void SeaManager::RefreshPointMoneyData() {
+    const std::optional<core::Money> price = NextPointNeedMoney();
+    if (!price) return;
+    engine::Node* dialog = pointMessageDialog.Get();
+    engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
+    if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) {
+        button->interactable = game_.GetGameManager().Money() >= *price;
+    }
+}
+
+void SeaManager::GoNextPoint() {
+    calls::PlayClickSound();
+    if (calls::TakeGoNextSeaGuideTap(game_)) return;
+    const std::optional<core::Money> price = NextPointNeedMoney();
+    if (!price) return;
+    core::GameManager& gameManager = game_.GetGameManager();
+    gameManager.AddMoney(-*price);
+    SetSeaColourNow(nowPoint);
+    ++nowPoint;
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, nowPoint);
+    gameManager.ClearAllBoss();
+    calls::HideSeaAreaDialog(game_, true);
+    calls::AddMainTaskProgress(game_, core::TaskType::Sea, 1);
+    calls::AddMainTaskProgress(game_, core::TaskType::GoThreeSea, 1);
+    UnlockDeepWaterLevelMember();
+    calls::CheckSeaCreateBottle(game_);
+    gameManager.SaveGameData();
+}
+
+void SeaManager::UnlockDeepWaterLevelMember() {
+    auto& members = game_.GetGameManager().gameData.membersData.memberData;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].deepWaterLevel != nowPoint || members[i].unlock) continue;
+        members[i].unlock = true;
+        calls::RefreshMemberDataForPosition(game_, static_cast<int>(i));
+        calls::AddMemberBagItem(game_, static_cast<int>(i));
+    }
+    calls::RefreshRandomUnlockMemberData(game_);
+}
+
+void SeaManager::InitTopSeaIconAndName() {
+    SetText(seaName.Get(), Element(calls::Texts().seaPointsName, nowPoint - 1));
+    SetSprite(seaIcon.Get(), Element(ordinaryFishIcon, nowPoint - 1));
+}
+
+void SeaManager::SetSeaColourNow(int point) {
+    if (point < 1 || static_cast<std::size_t>(point) > content.seasColor.size()) return;
+    if (auto* image = seaBg ? seaBg->GetComponent<engine::Image>() : nullptr) {
+        image->color = content.seasColor[static_cast<std::size_t>(point - 1)];
+    }
+}
+
+void SeaManager::TweenSeaColour(const engine::Color& colour, float seconds) {
+    engine::Node* background = seaBg.Get();
+    if (!background) return;
+    if (engine::TweenRunner* tweens = engine::TweenRunner::Of(*background)) {
+        tweens->Tint(*background, colour, seconds).SetEase(engine::Ease::Linear);
+    } else if (auto* image = background->GetComponent<engine::Image>()) {
+        image->color = colour;
+    }
+}
+
+void SeaManager::SetSeaBlack() {
+    calls::PlayBossArrival();
+    TweenSeaColour(kBossSeaColour, 2.0f);
+}
+
+void SeaManager::SetSeaNormal() {
+    calls::PlayBackgroundMusic();
+    if (nowPoint >= 1 && static_cast<std::size_t>(nowPoint) <= content.seasColor.size()) {
+        TweenSeaColour(content.seasColor[static_cast<std::size_t>(nowPoint - 1)], 2.0f);
+    }
+}
+
+void SeaManager::ChangeSeaBgColor() {
+    if (nowPoint >= 1 && static_cast<std::size_t>(nowPoint) <= content.seasColor.size()) {
+        TweenSeaColour(content.seasColor[static_cast<std::size_t>(nowPoint - 1)], 4.0f);
+    }
+}
+
+void SeaManager::InitExperienceData() {
+    const core::IllustratedHandbookData& book = Book();
+    SetDeepText(fishExperienceDialog, "starsNum", std::to_string(book.bookStars));
+    SetDeepText(fishExperienceDialog, "formulaStars", std::to_string(book.bookStars));
+    SetDeepText(fishExperienceDialog, "formulaExperience", std::to_string(book.fishExperience));
+    const long long reward = static_cast<long long>(book.bookStars) * book.fishExperience;
+    SetDeepText(fishExperienceDialog, "formulaReward", std::to_string(reward) + "%");
+}
+
+void SeaManager::RefreshFishingExperienceValue(int numOfFishing) {
+    SetText(fishExperienceNum.Get(),
+            std::to_string(SkillsUtils::GetHowManyFishALittleExperience(numOfFishing)));
+}
+
+void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
+    if (!list) return;
+    const core::IllustratedHandbookData& book = Book();
+    const auto& entries = isBoss ? book.bossFishBookData : book.ordinaryFishBookData;
+    const auto& icons = isBoss ? bossFishIcon : ordinaryFishIcon;
+    list->SetActive(true);
+    if (list->Parent()) list->Parent()->SetActive(true);
+    if (entries.size() >= list->ChildCount()) {
+        while (list->ChildCount() < entries.size()) {
+            if (!bookRowTemplate_) break;
+            list->AddChild(engine::Clone(*bookRowTemplate_));
+        }
+        for (const auto& row : list->Children()) row->SetActive(true);
+    } else {
+        for (std::size_t i = entries.size(); i < list->ChildCount(); ++i)
+            list->Child(i)->SetActive(false);
+    }
+    const std::size_t rows = std::min(entries.size(), list->ChildCount());
+    for (std::size_t i = 0; i < rows; ++i) {
+        engine::Node* row = list->Child(i);
+        const core::FishBookData& entry = entries[i];
+        SetText(row->FindDeep("title"), entry.fishName);
+        SetText(row->FindDeep("message"), entry.fishIntroduce);
+        SetText(row->FindDeep("weight"), "重量:" + FloatText(entry.weight) + "kg");
+        SetText(row->FindDeep("value"), "最高价值: $" + FloatText(entry.value) + " " +
+                                            std::string(core::MoneyUnitName(entry.unit)));
+        SetSprite(row->FindDeep("icon"), Element(icons, static_cast<int>(i)));
+        SetActive(row->FindDeep("cover"), !entry.isUnlock);
+        SetText(row->FindDeep("stars"), std::to_string(entry.stars));
+    }
+}
+
+void SeaManager::InitGetNewFishData(engine::Node* panel, int position) {
+    const core::GameData& data = game_.GetGameManager().gameData;
+    if (!panel || position < 0 || static_cast<std::size_t>(position) >= data.bagData.data.size())
+        return;
+    const core::BagItemData& item = data.bagData.data[static_cast<std::size_t>(position)];
+    const bool isBoss = item.fishBookType == core::FishBookType::Legend;
+    const auto& entries =
+        isBoss ? data.bookData.bossFishBookData : data.bookData.ordinaryFishBookData;
+    const int b = item.bookIndex;
+    if (b < 0 || static_cast<std::size_t>(b) >= entries.size()) return;
+    const core::FishBookData& entry = entries[static_cast<std::size_t>(b)];
+    const core::LanguageData& texts = calls::Texts();
+    SetSprite(panel->FindDeep("icon"), Element(isBoss ? bossFishIcon : ordinaryFishIcon, b));
+    SetText(panel->FindDeep("title"), Element(isBoss ? texts.bossName : texts.fishName, b));
+    SetText(panel->FindDeep("message"), Element(isBoss ? texts.bossMessage : texts.fishMessage, b));
+    SetText(panel->FindDeep("bookMessage"), texts.bookMessage);
+    SetText(panel->FindDeep("receiveText"), "+" + std::to_string(entry.stars));
+}
+
+int SeaManager::ComputeReturnExperience() const {
+    return SkillsUtils::GetHowManyFishALittleExperience(
+        game_.GetGameManager().GetNumberOfFishing());
+}
+
+void SeaManager::ReturnFirstSea() {
+    calls::PlayClickSound();
+    // A second confirm during the timeline would add the experience twice.
+    if (isReturning_) return;
+    isReturning_ = true;
+    addExperienceValue = ComputeReturnExperience();
+    engine::TaskRunner* tasks =
+        game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
+    if (!tasks) {
+        ChangeExperienceText();
+        InitExperienceData();
+        ReturnFirstSeaRefreshData();
+        InitTopSeaIconAndName();
+        return;
+    }
+    tasks->After(kReturnExperienceAt, [this] { ChangeExperienceText(); });
+    tasks->After(kReturnFormulaAt, [this] { InitExperienceData(); });
+    tasks->After(kReturnResetAt, [this] { ReturnFirstSeaRefreshData(); });
+    tasks->After(kReturnTopBarAt, [this] { InitTopSeaIconAndName(); });
+}
+
+void SeaManager::ChangeExperienceText() {
+    core::IllustratedHandbookData& book = Book();
+    book.fishExperience += addExperienceValue;
+    SetDeepText(fishExperienceDialog, "formulaExperience", std::to_string(book.fishExperience));
+    game_.GetGameManager().ClearNumberOfFishing();
+    RefreshFishingExperienceValue(0);
+}
+
+void SeaManager::ReturnFirstSeaRefreshData() {
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 1);
+    calls::HideSeaAreaDialog(game_, false);
+    InitData();
+    core::GameManager& gameManager = game_.GetGameManager();
+    gameManager.ClearMoney();
+    BoatSkillsManager& boat = game_.GetBoatSkillsManager();
+    boat.ClearAllBoatSkill(boat.ShipsContent());
+    gameManager.ClearBoatSkillsAddition();
+    gameManager.ShowBoat();
+    gameManager.SetBoatPerspective();
+    gameManager.ClearAllFishAndBoss();
+    gameManager.BigWideningAngleOfView();
+    calls::AddMainTaskProgress(game_, core::TaskType::CollectFishingExperience, 1);
+    calls::AddMainTaskProgress(game_, core::TaskType::FishingExperience, 1);
+    calls::CheckSeaCreateBottle(game_);
+    gameManager.SaveGameData();
+    // Prices shown for the old boat and sea are stale now.
+    boat.RefreshSkillMoney(boat.ShipsContent(), false);
+    isReturning_ = false;
+}
+
+void SeaManager::InitData() {
+    nowPoint = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
+    InitExperienceData();
+    InitPointData();
+    SetSeaColourNow(nowPoint);
+}
+
+void SeaManager::RefreshSeaText() {
+    RefreshPointLanguageText();
+    RefreshFishExperienceText();
+    InitTopSeaIconAndName();
+}
+
+void SeaManager::RefreshPointLanguageText() {
+    const core::LanguageData& texts = calls::Texts();
+    if (engine::Node* list = pointsContent.Get()) {
+        for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+            SetText(list->Child(i)->FindDeep("name"),
+                    Element(texts.seaPointsName, static_cast<int>(i)));
+        }
+    }
+    SetDeepText(pointMessageDialog, "title", texts.goTo);
+    SetDeepText(pointMessageDialog, "message", texts.deeperWaters);
+}
+
+void SeaManager::RefreshFishExperienceText() {
+    const core::LanguageData& texts = calls::Texts();
+    const engine::NodeHandle& dialog = fishExperienceDialog;
+    SetDeepText(dialog, "title", texts.fishExperience);
+    SetDeepText(dialog, "collectMessage", texts.fishExperience);
+    SetDeepText(dialog, "collectTitle", texts.collect);
+    SetDeepText(dialog, "currentLabel", texts.current);
+    SetDeepText(dialog, "starsLabel", texts.stars);
+    SetDeepText(dialog, "experienceLabel", texts.fishExperience);
+    SetDeepText(dialog, "rewardLabel", texts.getReward);
+    SetDeepText(dialog, "returnText", texts.returnText);
+    SetDeepText(dialog, "shallowWater", texts.shallowWater);
+    SetDeepText(dialog, "returnLine1", texts.collectFishingExperience);
+    SetDeepText(dialog, "returnLine2",
+                texts.betterOne + Coloured(texts.cash, "#FE8506") + texts.obtain +
+                    Coloured(texts.legendaryFish, "#FE8506") + texts.captureRate);
+    SetDeepText(dialog, "lossMessage", texts.lossMessage);
+    SetDeepText(dialog, "keepMessage", texts.keepMessage);
+    SetDeepText(dialog, "stripLabel", Element(texts.seaPointsName, 0));
+}
+
+void SeaManager::GetExperienceDialogNormalPos() {
+    if (engine::Node* dialog = fishExperienceDialog.Get()) {
+        experienceDialogNormalPosX = dialog->AnchoredPosition().x;
+        experienceDialogNormalPosY = dialog->AnchoredPosition().y;
+    }
+}
+
+void SeaManager::SetExperienceDialogCenter() {
+    if (engine::Node* dialog = fishExperienceDialog.Get()) {
+        dialog->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        dialog->SetAnchoredPosition({-75.0f, -729.0f});
+    }
+}
+
+void SeaManager::SetExperienceDialogBottomCenter() {
+    if (engine::Node* dialog = fishExperienceDialog.Get()) {
+        dialog->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        dialog->SetAnchoredPosition({0.0f, 1430.0f});
+    }
+}
+
+void SeaManager::RegisterOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    registry->Add("SeaManager.GoNextPoint", [this] { GoNextPoint(); });
+    registry->Add("SeaManager.ReturnFirstSea", [this] { ReturnFirstSea(); });
+    registry->Add("SeaManager.GetNextPointNeedMoney", [this] { return GetNextPointNeedMoney(); });
+    registry->Add("SeaManager.InitPointData", [this] { InitPointData(); });
+    registry->Add("SeaManager.RefreshPointMoneyData", [this] { RefreshPointMoneyData(); });
+    registry->Add("SeaManager.UnlockDeepWaterLevelMember",
+                  [this] { UnlockDeepWaterLevelMember(); });
+    registry->Add("SeaManager.InitTopSeaIconAndName", [this] { InitTopSeaIconAndName(); });
+    registry->Add("SeaManager.SetSeaBlack", [this] { SetSeaBlack(); });
+    registry->Add("SeaManager.SetSeaNormal", [this] { SetSeaNormal(); });
+    registry->Add("SeaManager.ChangeSeaBgColor", [this] { ChangeSeaBgColor(); });
+    registry->Add("SeaManager.InitExperienceData", [this] { InitExperienceData(); });
+    registry->Add("SeaManager.RefreshFishingExperienceValue",
+                  [this](int numOfFishing) { RefreshFishingExperienceValue(numOfFishing); });
+    registry->Add("SeaManager.InitData", [this] { InitData(); });
+    registry->Add("SeaManager.RefreshSeaText", [this] { RefreshSeaText(); });
+    registry->Add("SeaManager.GetNowPoint", [this] { return nowPoint; });
+    registry->Add("SeaManager.GetReturnExperience", [this] { return ComputeReturnExperience(); });
+    if (!registry->Has("UiManager.ChangeExperienceText")) {
+        registry->Add("UiManager.ChangeExperienceText", [this] { ChangeExperienceText(); });
+    }
+    if (!registry->Has("UiManager.ReturnFirstSeaRefreshData")) {
+        registry->Add("UiManager.ReturnFirstSeaRefreshData",
+                      [this] { ReturnFirstSeaRefreshData(); });
+    }
+}
+
+}  // namespace progression
