@@ -1,14 +1,264 @@
 // The main screen: its regions, the catalogue of panels with their show and hide animations, and
-// the money and diamond counters.
+// the money and diamond counters. It owns no game state: the feature managers fill the panels,
+// UiManager only places, animates, shows and hides them.
+//
+// Sections: life · counters · home menus and sliding dialogs · way A panels · bag dialogs (way B)
+// · standard dialogs (way C) · one-shot panels (way D) · accessors · fields.
+//
+// The four ways a panel comes and goes:
+//   A  a reusable tween built once at wake, played forward to show and backwards to hide; the
+//      panel is deactivated once the backwards play has had its duration.
+//   B  a bag-item dialog: its content scales in and out with a reusable tween (the bag item's
+//      flight to and from the dialog is the bag's part).
+//   C  a standard dialog: a sequence of background fade and content scale, built on the first
+//      showing; the dialog is deactivated when the backwards play reaches its start.
+//   D  a one-shot sequence built anew at every showing from a reset starting state.
+// Every timer and tween runs on the game clock. Main thread only.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/Manager.h"
+#include "core/money/Money.h"
+#include "engine/scene/Node.h"
+#include "engine/tasks/Owner.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Image;
+class Scene;
+class TweenRunner;
+class TaskRunner;
+}  // namespace engine
 
 namespace ui {
 
 class UiManager : public core::Manager {
   public:
-    explicit UiManager(core::Game& game) : core::Manager(game) {}
+    // Loads the main screen's layout into the scene at once, so the nodes exist before any
+    // manager wakes (the game manager looks up the game canvas in its own wake).
+    explicit UiManager(core::Game& game);
+    ~UiManager() override;
+
+    // The one UiManager of the running scene, or nullptr.
+    static UiManager* instance;
+
+    // --- life -----------------------------------------------------------------------------
+    // Sets instance, looks every node up, builds the reusable tweens, starts the treasure hint
+    // pulse, binds the buttons, registers the script operations and the "ui" dump section.
+    void Awake() override;
+    // Selects the first upgrade tab and writes the upgrade dialog's texts.
+    void Start() override;
+
+    // The layout file the constructor loads, relative to the content folder.
+    static constexpr const char* kLayoutFile = "layout/main.json";
+    // Every node path UiManager looks up at wake (relative to the canvas root).
+    static const std::vector<std::string>& LookedUpPaths();
+
+    // --- counters -------------------------------------------------------------------------
+    // The top bar's money text becomes "$" + the money text of `money`; then the boat list and
+    // the sea list re-evaluate their prices.
+    void RefreshMoney(const core::Money& money);
+    // The top bar's diamond count becomes the decimal text of `diamond`.
+    void RefreshDiamond(int diamond);
+    // The fill image of the sea-progress bar in the top bar (nullptr when the layout lacks it).
+    engine::Image* GetPointProgressImage() const;
+
+    // --- home menus and sliding dialogs (0.25 s, linear) ----------------------------------
+    void HideAllHomeMenu();
+    // Brings the menus back; with isSetVipParent the VIP button returns under uiLeft 0.25 s later.
+    void ShowAllHomeMenu(bool isSetVipParent);
+    // Moves the VIP button into the holder that stays on screen while the left menu is away.
+    void SetVipBtnParent();
+    void ShowShopPanel();
+    void HideShopPanel();
+    void ShowSeaAreaDialog(bool isFishExperienceGuide);
+    void HideSeaAreaDialog(bool isInitData);
+
+    // --- way A panels -----------------------------------------------------------------------
+    void ShowUpgradeDialog();
+    void ShowMemberUpgradeDialog();
+    void ShowGoodsUpgradeDialog();
+    void HideUpgradeDialog();
+    // Selects tab `position` (0 boat skills, 1 crew, 2 equipment) of the upgrade dialog.
+    void ClickUpgradeTabsForPosition(int position);
+    // Title and tab labels of the upgrade dialog in the current language.
+    void RefreshUpgradeDataLanguageText();
+    void ShowIllustratedBookDialog();
+    void HideIllustratedBookDialog();
+    // Selects tab `position` of the fish book (0 ordinary, 1 legendary).
+    void ClickBookTab(int position);
+    void ShowSettingPanel();
+    void HideSettingPanel();
+    void ShowBoxRemindDialog();
+    void HideBoxRemindDialog();
+    void ShowNoMemberMessageDialog();
+    void HideNoMemberMessageDialog();
+    void ShowTreasureHuntPanel();
+    void HideTreasureHuntPanel();
+    void ShowOfflineRevenueDialog();
+    void HideOfflineRevenueDialog();
+    void ShowChallengeDialog();
+    void HideChallengeDialog(bool isAccept);
+    void ShowVipPanel();
+    void HideVipPanel();
+    void ShowResetPanel();
+    void HideResetPanel();
+    void ShowMemberMessageDialog();
+    void HideMemberMessageDialog();
+    void ShowGetNewMemberDialog();
+    void HideGetNewMemberDialog();
+    void ShowUpgradeGoodPanel();
+    void HideUpgradeGoodPanel();
+    void ShowVipDetailsDialog();
+    void HideVipDetailsDialog();
+    void ShowVipSkillDetails();
+    void HideVipSkillDetails();
+    void ShowExperienceDismiss();
+    void HideExperienceDismiss();
+    void ShowWhiteLight();
+    void HideWhiteLight();
+    void ShowChallengeProgress();
+    void HideChallengeProgress();
+
+    // --- bag dialogs (way B) ----------------------------------------------------------------
+    void ShowMoneyBoxDialog();
+    void HideMoneyBoxDialog(bool isDestroy);
+    void ShowDiamondBoxDialog();
+    void HideDiamondBoxDialog(bool isDestroy);
+    void ShowGoodBoxDialog();
+    void HideGoodBoxDialog(bool isDestroy);
+    void ShowGetNewFishDialog();
+    void HideGetNewFishDialog(bool isDestroy);
+    void ShowTaskDialog();
+    void HideTaskDialog(bool isDestroy);
+    void ShowShopTurntableIncomeDialog();
+    void HideShopTurntableIncomeDialog(bool isDestroy);
+    void ShowAdsGainPanel();
+    void HideAdsGainPanel(bool isDestroy);
+
+    // --- standard dialogs (way C) -----------------------------------------------------------
+    // Puts `dialog` into its hidden state and fills `sequence` with the show animation: the
+    // background to dialogFadeValue and the content to scale 1, both over dialogShowTime. When
+    // the sequence plays back to its start the dialog is deactivated, then `callback` runs.
+    void InitDialogAnimation(engine::Node& dialog, engine::Sequence& sequence,
+                             std::function<void()> callback = {});
+    // The hidden state: own background transparent black, content at scale 0.
+    static void InitDialogNormalValue(engine::Node& dialog);
+    void ShowDialog(engine::Node& panel, engine::Sequence& sequence);
+    void HideDialog(engine::Sequence& sequence);
+    void ShowSignInDialog();
+    void HideSignInDialog();
+    void ShowDailyTaskDialog();
+    void HideDailyTaskDialog();
+
+    // --- one-shot panels (way D) ------------------------------------------------------------
+    // Resets `panel` (background clear, content at scale 0), activates it and pops it in with a
+    // sequence made for this showing.
+    void PlayPanelPopIn(engine::Node& panel);
+    // Pops `panel` out with a sequence made for this hiding and deactivates it at the end.
+    void PlayPanelPopOut(engine::Node& panel);
+    void ShowTreasureDetailsPanel();
+    void HideTreasureDetailsPanel();
+
+    // --- accessors ---------------------------------------------------------------------------
+    engine::Node* SettingPanel() const { return settingPanel.Get(); }
+    engine::Node* VipPanel() const { return vipPanel.Get(); }
+    engine::Node* ResetPanel() const { return resetPanel.Get(); }
+    engine::Node* UiTop() const { return uiTop.Get(); }
+    engine::Node* UiBottom() const { return uiBottom.Get(); }
+    engine::Node* ShipsContent() const { return shipsContent.Get(); }
+    engine::Node* BoxRemindPanel() const { return boxRemindPanel.Get(); }
+    engine::Node* TaskPanel() const { return taskPanel.Get(); }
+    engine::Node* ShopTurntableIncomePanel() const { return shopTurntableIncomePanel.Get(); }
+    engine::Node* MoneyBoxPanel() const { return moneyBoxPanel.Get(); }
+    engine::Node* DiamondBoxPanel() const { return diamondBoxPanel.Get(); }
+    engine::Node* OfflineRevenuePanel() const { return offlineRevenuePanel.Get(); }
+    engine::Node* GetNewMemberPanel() const { return getNewMemberPanel.Get(); }
+    engine::Node* ChallengeProgress() const { return challengeProgress.Get(); }
+    engine::Node* AdsGainPanel() const { return adsGainPanel.Get(); }
+    engine::Node* TreasureDetailsPanel() const { return treasureDetailsPanel.Get(); }
+    engine::Node* SignInContent() const { return signInContent.Get(); }
+    engine::Node* SignInPanel() const { return signInPanel.Get(); }
+    engine::Node* DailyTaskPanel() const { return dailyTaskPanel.Get(); }
+    bool IsShowShopTurntableIncomePanel() const { return isShowShopTurntableIncomePanel; }
+    bool IsShowGetNewMemberPanel() const { return isShowGetNewMemberPanel; }
+    bool IsShowAdsGainPanel() const { return isShowAdsGainPanel; }
+    bool IsShowTimedChallengePanel() const { return isShowTimedChallengePanel; }
+    // The node a catalogue name ("shopDialog", "uiTop", ...) was looked up as, or nullptr.
+    engine::Node* Find(const std::string& name) const;
+    // The catalogue panels that are active in the hierarchy, by name, in catalogue order.
+    std::vector<std::string> ActivePanels() const;
+
+    // --- fields ---------------------------------------------------------------------------------
+    // Regions.
+    engine::NodeHandle gameCanvas, uiTop, uiBottom, uiLeft, uiRight;
+    // Panels and dialogs.
+    engine::NodeHandle seaAreaDialog, shopDialog, upgradeDialog, illustratedBookDialog,
+        memberMessagePanel, unlockMemberPanel, noMemberMessagePanel, getNewMemberPanel,
+        settingPanel, upgradeGoodPanel, upgradeGoodMask, boxRemindPanel, openBoxPanel, vipPanel,
+        vipDetailsPanel, vipSkillPanel, resetPanel, moneyBoxPanel, diamondBoxPanel, goodBoxPanel,
+        fishBookPanel, taskPanel, shopTurntableIncomePanel, adsGainPanel, experienceDismiss,
+        whiteLight, flyBook, star, diamonds, diamondTarget, challengePanel, challengeProgress,
+        challengeVictoryPanel, challengeFailurePanel, blindBoxPanel, treasureHuntPanel,
+        treasureDetailsPanel, openDriftingBottlePanel, offlineRevenuePanel, signInPanel,
+        dailyTaskPanel;
+    // Lists and single widgets.
+    engine::NodeHandle shipsContent, crewContent, articleEquipmentContent, articleBagContent,
+        seaAreaContent, pointsContent, illustratedBookContent, signInContent, upgrade, moneyText,
+        diamondText, pointProgressFill, seaName, seaIcon, vip, vipContent;
+
+    // Reusable animations, built once at wake; each is a paused sequence that stays alive.
+    engine::Sequence seaAreaMoveTweener, shopMoveTweener, bottomMoveTweener, leftMoveTweener,
+        rightMoveTweener, upgradeScaleTweener, illustratedBoosScaleTweener, upgradeGoodScaleTweener,
+        memberMessageScaleTweener, settingFadeTweener, settingScaleTweener, boxRemindScaleTweener,
+        openBoxTweener, vipSequence, vipDetailsScaleTweener, vipSkillScaleTweener, resetFadeTweener,
+        resetScaleTweener, moneyBoxScaleTweener, adsGainScaleTweener, diamondBoxScaleTweener,
+        goodBoxScaleTweener, fishBookScaleTweener, taskScaleTweener, getNewMemberScaleTweener,
+        noMemberMessageScaleTweener, treasureHuntScaleTweener, shopTurntableIncomeScaleTweener,
+        experienceDismissFadeTweener, offlineRevenueSequence, challengeScaleTweener,
+        whiteLightFadeTweener;
+    // Built on the first showing of their dialog (way C).
+    engine::Sequence signInSequence, dailyTaskSequence;
+
+    float dialogShowTime = 0.3f;   // seconds, way C
+    float dialogFadeValue = 0.3f;  // background alpha of a shown way-C dialog
+
+    bool isShowVipDetailsPanel = false;
+    bool isShowVipSkillDetailsPanel = false;
+    bool isShowGetNewMemberPanel = false;
+    bool isShowTimedChallengePanel = false;
+    bool isShowAdsGainPanel = false;
+    bool isShowShopTurntableIncomePanel = false;
+    bool isShowQuickUpgrade = false;
+    bool isUpgradeBoat = false;
+    int upgradeTabsIndex = 0;  // selected upgrade tab; lives for the run, not saved
+    int addExperienceValue = 0;
+
+  private:
+    engine::Scene& Scene() const;
+    engine::TweenRunner* Tweens() const;
+    engine::TaskRunner* Tasks() const;
+    void LoadLayout();
+    void LookUpNodes();
+    void BuildTweens();
+    void BindButtons();
+    void RegisterOperations();
+    // Runs `call` after `delaySeconds` on the game clock, unless this manager is gone by then.
+    void After(float delaySeconds, std::function<void()> call);
+    // Way A: activate the panel, play every animation forward.
+    void ShowWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens);
+    // Way A: play every animation backwards, deactivate the panel after `seconds`.
+    void HideWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens,
+                  float seconds);
+    void ShowBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
+    void HideBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
+    void ShowStandardDialog(const engine::NodeHandle& panel, engine::Sequence& sequence);
+
+    engine::LifeToken life_;  // ends our timers when the manager goes
+    std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;
 };
 
 }  // namespace ui

@@ -1,0 +1,620 @@
+#!/usr/bin/env python3
+"""Writes the main screen's layout files (content/layout/main.json, world/, hud/, panels/).
+
+The screens share one look (panel frames, buttons, text sizes), so they are made
+here from a few helpers instead of by hand; edit this script and run it again:
+
+    python3 content/layout/tools/make_layouts.py
+
+Files other people own (rows/, fishing/, example/) are never touched.
+Canvas units: 1080 x 1920, origin bottom-left, y up.
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# --- palette ----------------------------------------------------------------------
+INK = "#4A2E17"          # body text on the cream frames
+CREAM = "#FFF3DC"
+FRAME = "#17324D"        # dark outline of frames and buttons
+HEADER = "#2B7CC9"
+DIM = "#000000"
+GOLD = "#FFD447"
+WHITE = "#FFFFFF"
+BTN = {"green": "#3FB950", "orange": "#F39A1E", "blue": "#2E8BE6", "gray": "#8A96A3",
+       "red": "#E0504A", "purple": "#8E5BD8", "teal": "#1FA7A0"}
+
+
+def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
+    return {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch(pivot=(0.5, 0.5), inset=0):
+    return rect((0, 0), (1, 1), pivot, (0, 0), (-2 * inset, -2 * inset))
+
+
+def node(name, r=None, comps=None, children=None, active=True, scale=None, position=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if r is not None:
+        n["rect"] = r
+    if position is not None:
+        n["position"] = list(position)
+    if scale is not None:
+        n["scale"] = scale
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def shape(color, radius=0, raycast=None):
+    c = {"shape": "roundedRect" if radius else "rect", "color": color}
+    if radius:
+        c["cornerRadius"] = radius
+    if raycast is not None:
+        c["raycastTarget"] = raycast
+    return c
+
+
+def sprite(name, raycast=None, preserve=True):
+    c = {"sprite": name, "preserveAspect": preserve}
+    if raycast is not None:
+        c["raycastTarget"] = raycast
+    return c
+
+
+def text(s, size=40, color=INK, align="center", bold=False, outline=0, outline_color=FRAME,
+         best_fit=True, valign=None):
+    t = {"text": s, "fontSize": size, "color": color, "align": align}
+    if bold:
+        t["bold"] = True
+    if outline:
+        t["outlineWidth"] = outline
+        t["outlineColor"] = outline_color
+    if best_fit:
+        t["bestFit"] = True
+        t["minFontSize"] = max(24, int(size * 0.6))
+    if valign:
+        t["verticalAlign"] = valign
+    return t
+
+
+def label(name, s, r, size=40, color=INK, **kw):
+    return node(name, r, {"text": text(s, size, color, **kw)})
+
+
+def button(name, op, r, colour="green", caption=None, icon=None, caption_size=40, children=None):
+    """A chunky rounded button: dark outline, coloured face, optional icon and caption."""
+    kids = [node("face", stretch(inset=6), {"image": shape(BTN[colour], 26, raycast=False)})]
+    if icon:
+        kids.append(node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10),
+                                      size=(r["sizeDelta"][0] * 0.62, r["sizeDelta"][1] * 0.5)),
+                         {"image": sprite(icon, raycast=False)}))
+    if caption is not None:
+        if icon:
+            cr = rect((0, 0), (1, 0), (0.5, 0), (0, 10), (-16, 56))
+        else:
+            cr = stretch(inset=10)
+        kids.append(label("label", caption, cr, caption_size, WHITE, bold=True, outline=3))
+    kids += children or []
+    return node(name, r, {"image": shape(FRAME, 32), "button": {"operation": op}}, kids)
+
+
+def close_button(op):
+    return node("close", rect((1, 1), pivot=(0.5, 0.5), pos=(-40, -40), size=(124, 124)),
+                {"image": shape(FRAME, 62), "button": {"operation": op}},
+                [node("face", stretch(inset=7), {"image": {"shape": "circle", "color": BTN["red"],
+                                                          "raycastTarget": False}}),
+                 label("x", "X", stretch(inset=16), 52, WHITE, bold=True, outline=3)])
+
+
+def frame(size, title, close_op, body, name="content", scale=0, pos=(0, 0)):
+    """The standard panel frame: outline, cream body, blue header with the title, close button."""
+    w, h = size
+    kids = [
+        node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
+        node("header", rect((0, 1), (1, 1), (0.5, 1), (0, -8), (-16, 130)),
+             {"image": shape(HEADER, 36, raycast=False)},
+             [label("title", title, stretch(inset=14), 60, WHITE, bold=True, outline=4)]),
+        node("body", rect((0, 0), (1, 1), (0.5, 0.5), (0, -65), (-60, -190)), None, body),
+    ]
+    if close_op:
+        kids.append(close_button(close_op))
+    return node(name, rect(size=(w, h), pos=pos), {"image": shape(FRAME, 46)}, kids, scale=scale)
+
+
+def panel(name, title, close_op, size=(920, 1100), body=None, bg_alpha="99", content_scale=0,
+          active=False, fade_from_zero=False):
+    """A panel: a full-screen dimming image on the node itself (what fades) over which the
+    content (what scales) sits. Hidden layout: inactive, content at scale 0."""
+    alpha = "00" if fade_from_zero else bg_alpha
+    return node(name, stretch(), {"image": shape(DIM + alpha)},
+                [frame(size, title, close_op, body or [], scale=content_scale)], active=active)
+
+
+def scroll(name, content_name, r, horizontal=False, content_size=None, rows=None):
+    if horizontal:
+        cr = rect((0, 0), (0, 1), (0, 0.5), (0, 0), (content_size or 0, 0))
+    else:
+        cr = rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, content_size or 0))
+    return node(name, r, {"image": shape("#00000014", 24),
+                          "scrollView": {"content": content_name, "horizontal": horizontal,
+                                         "vertical": not horizontal}},
+                [node(content_name, cr, None, rows)])
+
+
+def body_text(name, s, y, h=120, size=40):
+    return node(name, rect((0, 1), (1, 1), (0.5, 1), (0, y), (-40, h)),
+                {"text": dict(text(s, size, INK), wrap=True)})
+
+
+def icon_spot(name="iconBg", y=-40, size=260, colour="#FFE3A8"):
+    return node(name, rect((0.5, 1), pivot=(0.5, 1), pos=(0, y), size=(size, size)),
+                {"image": shape(colour, 40)},
+                [node("icon", stretch(inset=20), {"image": sprite("icon/coin", raycast=False)})])
+
+
+def wide_button(name, op, y, caption, colour="green", w=520, anchor_bottom=True):
+    return button(name, op, rect((0.5, 0), pivot=(0.5, 0), pos=(0, y), size=(w, 140)),
+                  colour, caption, caption_size=46)
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# --- the world: game canvas, sea, layers, boats ----------------------------------------
+HORIZON = 1470  # canvas y of the sea surface, where the boats float
+
+def world():
+    def layer(name):
+        # Layers share the canvas's coordinates at zoom 1 (pivot bottom-left), so
+        # positions inside them read as canvas coordinates.
+        return node(name, stretch(pivot=(0, 0)))
+    boats = []
+    for level in range(1, 12):
+        boats.append(node("boat%d" % level, None, {"image": sprite("boat/boat_%02d" % level)},
+                          [node("barrel", rect(pos=(150, 60), size=(110, 110)),
+                                {"image": sprite("boat/barrel", raycast=False)}),
+                           node("waves", rect(pos=(0, -70), size=(520, 80)),
+                                {"image": sprite("sea/wave", raycast=False)}),
+                           node("bubbles", rect(pos=(0, -160), size=(300, 160)),
+                                None)],
+                          active=(level == 1), position=(540, HORIZON + 80)))
+    # Boats need a rect to carry their sprite's size; give each one.
+    for b in boats:
+        b.pop("position")
+        b["rect"] = rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + 90), size=(560, 300))
+        b["components"]["image"]["raycastTarget"] = False
+    canvas = node("gameCanvas", rect((0, 0), (1, 1), (0.5, HORIZON / 1920.0)), None, [
+        # Plain margins first: they show only when the view zooms out (scale 0.5 about
+        # the pivot at the widest), around the painted sea and sky.
+        node("seaMargin", rect((0, 0), (0, 0), (0, 0), (-600, -1600), (2280, HORIZON + 1600)),
+             {"image": shape("#2A8FB8", raycast=False)}),
+        node("skyMargin", rect((0, 0), (0, 0), (0, 0), (-600, HORIZON), (2280, 1500)),
+             {"image": shape("#9FDDF5", raycast=False)}),
+        # The water, tinted with the sea point's colour by the sea manager.
+        node("seaBg", rect((0, 0), (0, 0), (0, 0), (0, HORIZON - 1400), (1080, 1400)),
+             {"image": dict(sprite("sea/sea_tint", raycast=False, preserve=False),
+                            color="#54CCDB")}),
+        node("sky", rect((0, 0), (0, 0), (0, 0), (0, HORIZON), (1080, 520)),
+             {"image": sprite("sea/sky", raycast=False, preserve=False)}),
+        layer("fishContent"),
+        layer("bossContent"),
+        node("boats", stretch(pivot=(0, 0)), None, boats),
+        layer("automaticFishContent"),
+        layer("fishCaptureContent"),
+    ])
+    return canvas
+
+
+# --- the HUD: top bar and the three home menus ---------------------------------------------
+def counter(name, icon, value, x, w, text_name):
+    return node(name, rect((0, 1), pivot=(0, 1), pos=(x, -34), size=(w, 104)),
+                {"image": shape("#0B2740C0", 52, raycast=False)},
+                [node("icon", rect((0, 0.5), pivot=(0.5, 0.5), pos=(52, 0), size=(100, 100)),
+                      {"image": sprite(icon, raycast=False)}),
+                 label(text_name, value, rect((0, 0), (1, 1), (0, 0.5), (110, 0), (-130, -16)),
+                       54, WHITE, align="left", bold=True, outline=3)])
+
+
+def ui_top():
+    return node("uiTop", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 300)), None, [
+        counter("money", "icon/coin", "$0", 24, 560, "moneyText"),
+        counter("diamond", "icon/diamond", "0", 608, 330, "diamondText"),
+        node("diamondTarget", rect((0, 1), pivot=(0.5, 0.5), pos=(660, -86), size=(80, 80))),
+        node("seaProgress", rect((0, 1), (1, 1), (0.5, 1), (0, -160), (-48, 112)),
+             {"image": shape("#0B2740C0", 56, raycast=False)}, [
+            node("seaIcon", rect((0, 0.5), pivot=(0.5, 0.5), pos=(58, 0), size=(96, 96)),
+                 {"image": sprite("fish/fish_01", raycast=False)}),
+            label("seaName", "Sea 1", rect((0, 0.5), pivot=(0, 0.5), pos=(116, 0), size=(330, 90)),
+                  44, WHITE, align="left", bold=True, outline=3),
+            node("bar", rect((0, 0.5), (1, 0.5), (0, 0.5), (460, 0), (-490, 52)),
+                 {"image": shape(FRAME, 26, raycast=False)}, [
+                node("fill", stretch(inset=6),
+                     {"image": dict(shape(GOLD, 20, raycast=False),
+                                    fill={"method": "horizontal", "amount": 0})}),
+                label("percent", "", stretch(), 36, WHITE, bold=True, outline=3),
+            ]),
+        ]),
+        node("challengeProgress", rect((0.5, 0), pivot=(0.5, 1), pos=(0, -20), size=(600, 110)),
+             {"image": shape("#B8321FE0", 40, raycast=False)},
+             [label("progressText", "", stretch(inset=12), 44, WHITE, bold=True, outline=3)],
+             active=False),
+    ])
+
+
+def menu_button(name, op, icon, caption, x, y, w=180, h=190, colour="blue", anchor=(0, 0)):
+    return button(name, op, rect(anchor, pivot=(0.5, 0.5), pos=(x, y), size=(w, h)), colour,
+                  caption, icon=icon, caption_size=34)
+
+
+def ui_bottom():
+    items = [("upgradeBtn", "ShowUpgradeDialog", "ui/menu_upgrade", "Boat", "green"),
+             ("crewBtn", "ShowMemberUpgradeDialog", "crew/member_01_small", "Crew", "blue"),
+             ("goodsBtn", "ShowGoodsUpgradeDialog", "goods/good_01", "Gear", "purple"),
+             ("seaBtn", "ShowSeaAreaDialog", "ui/menu_sea", "Sea", "teal"),
+             ("shopBtn", "ShowShopPanel", "ui/menu_shop", "Shop", "orange")]
+    kids = [node("bar", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 230)),
+                 {"image": shape("#0E2F4DE6", raycast=False)})]
+    for i, (n, op, icon, cap, col) in enumerate(items):
+        kids.append(menu_button(n, op, icon, cap, 108 + i * 216, 116, 196, 200, col))
+    kids.append(menu_button("treasureHuntBtn", "ShowTreasureHuntPanel", "ui/menu_treasure",
+                            "Treasure", 108, 350, 180, 180, "orange"))
+    kids[-1]["active"] = False  # shown by the treasure hunt once it has started
+    return node("uiBottom", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 240)), None, kids)
+
+
+def ui_left():
+    items = [("vip", "ShowVipPanel", "ui/menu_vip", "VIP", "purple"),
+             ("bookBtn", "ShowIllustratedBookDialog", "ui/menu_book", "Book", "teal"),
+             ("dailyTaskBtn", "ShowDailyTaskDialog", "ui/menu_daily", "Tasks", "blue"),
+             ("signInBtn", "ShowSignInDialog", "ui/menu_signin", "Gifts", "orange")]
+    kids = [menu_button(n, op, icon, cap, 100, 610 - i * 195, 164, 180, col, anchor=(0, 0))
+            for i, (n, op, icon, cap, col) in enumerate(items)]
+    return node("uiLeft", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 260), size=(200, 700)), None, kids)
+
+
+def ui_right():
+    kids = [
+        menu_button("settingBtn", "ShowSettingPanel", "ui/menu_settings", "", 75, 610, 130, 130,
+                    "gray"),
+        # The bag's reward items stack here (filled by the bag).
+        node("bagContent", rect((0, 0), pivot=(0.5, 1), pos=(75, 520), size=(140, 380))),
+        button("upgrade", "QuickUpgradeSkill", rect((0, 0), pivot=(0.5, 0.5), pos=(75, 40),
+                                                   size=(140, 150)), "green", None,
+               children=[
+                   node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -12), size=(92, 84)),
+                        {"image": sprite("ui/menu_upgrade", raycast=False)}),
+                   label("level", "Lv.1", rect((0, 0), (1, 0), (0.5, 0), (0, 8), (-10, 48)),
+                         36, WHITE, bold=True, outline=3),
+                   node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(64, 64)),
+                        {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}},
+                        [label("num", "1", stretch(inset=6), 36, WHITE, bold=True)]),
+                   node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10))),
+               ]),
+    ]
+    kids[-1]["active"] = False  # shown while an upgrade is affordable
+    return node("uiRight", rect((1, 0.5), pivot=(1, 0.5), pos=(0, 200), size=(150, 700)), None,
+                kids)
+
+
+# --- panels --------------------------------------------------------------------------------
+def sliding_dialog(name, title, close_op, body):
+    """A full-height sheet that slides in from the right (hidden: one canvas width off);
+    its pivot is the bottom-left so that local position (0, 0) is on screen. It stops
+    below the top bar, which stays visible over it."""
+    sheet = node("content", rect((0, 0), (1, 1), (0.5, 0.5), (0, -150), (-40, -340)),
+                 {"image": shape(FRAME, 46)}, [
+        node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
+        node("header", rect((0, 1), (1, 1), (0.5, 1), (0, -8), (-16, 130)),
+             {"image": shape(HEADER, 36, raycast=False)},
+             [label("title", title, stretch(inset=14), 60, WHITE, bold=True, outline=4)]),
+        node("body", rect((0, 0), (1, 1), (0.5, 0.5), (0, -65), (-60, -190)), None, body),
+        close_button(close_op),
+    ])
+    return node(name, rect((0, 0), (1, 1), (0, 0), (1080, 0), (0, 0)), None, [sheet])
+
+
+def sea_area_dialog():
+    body = [
+        scroll("seaAreaContent", "pointsContent",
+               rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 820)), content_size=1200),
+        # The offer of the next sea point is the sea list's own row layout.
+        {"include": "../rows/pointMessageDialog.json",
+         "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                  "anchoredPosition": [0, 330]}},
+        node("fishExperienceDialog", rect((0, 0), (1, 0), (0.5, 0), (0, 20), (0, 290)),
+             {"image": shape("#D6ECFF", 30, raycast=False)}, [
+            label("title", "Fish experience", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-40, 70)),
+                  46, INK, bold=True),
+            label("fishExperienceNum", "0", rect((0, 0), (0.6, 0), (0, 0), (30, 30), (0, 120)),
+                  48, INK, align="left", bold=True),
+            button("returnBtn", "ShowReturnNormalSeaDialog",
+                   rect((1, 0), pivot=(1, 0), pos=(-20, 20), size=(360, 140)), "orange", "Return",
+                   caption_size=46),
+        ]),
+    ]
+    return sliding_dialog("seaAreaDialog", "Sea Areas", "HideSeaAreaDialog", body)
+
+
+def shop_dialog():
+    body = [
+        node("turntable", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(640, 640)),
+             {"image": {"shape": "circle", "color": "#FFB84D", "raycastTarget": False}}, [
+            node("wheel", stretch(inset=24), {"image": sprite("wheel/wheel", raycast=False)}),
+            button("spin", "GoRotateTurntable", rect(size=(200, 200)), "red", "SPIN",
+                   caption_size=46),
+        ]),
+        button("boxRemindBtn", "ShowBoxRemindDialog",
+               rect((1, 1), pivot=(1, 1), pos=(0, 0), size=(124, 124)), "blue", "?",
+               caption_size=60),
+        node("boxes", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 430)), None,
+             [node("box%d" % i, rect((i / 3.0 + 1 / 6.0, 0.5), pivot=(0.5, 0.5), size=(290, 420)),
+                   {"image": shape("#FFE3A8", 30, raycast=False)}, [
+                       node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(200, 200)),
+                            {"image": sprite("box/box_%d" % (i + 1), raycast=False)}),
+                       label("price", "", rect((0, 0), (1, 0), (0.5, 0), (0, 30), (-20, 80)), 44,
+                             INK, bold=True)])
+              for i in range(3)]),
+    ]
+    return sliding_dialog("shopDialog", "Shop", "HideShopPanel", body)
+
+
+def upgrade_dialog():
+    tabs = []
+    names = ["Boat", "Crew", "Gear"]
+    for i in range(3):
+        tabs.append(button("tab%d" % i, "ClickUpgradeTabsForPosition(%d)" % i,
+                           rect((i / 3.0 + 1 / 6.0, 1), pivot=(0.5, 1), pos=(0, 0), size=(300, 130)),
+                           "blue" if i else "orange", names[i], caption_size=46))
+    page_rect = rect((0, 0), (1, 1), (0.5, 0.5), (0, -75), (0, -150))
+    pages = node("pages", stretch(), None, [
+        node("page0", page_rect, None, [scroll("shipsScroll", "shipsContent", stretch(),
+                                               content_size=0)]),
+        node("page1", page_rect, None, [scroll("crewScroll", "crewContent", stretch(),
+                                               content_size=0)], active=False),
+        node("page2", page_rect, None, [
+            scroll("equipmentScroll", "articleEquipmentContent",
+                   rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 300)), horizontal=True),
+            scroll("bagScroll", "articleBagContent",
+                   rect((0, 0), (1, 1), (0.5, 0), (0, 0), (0, -320))),
+        ], active=False),
+    ])
+    content = node("content", rect((0, 0), (1, 0), (0.5, 0), (0, 250), (-30, 1150)),
+                   {"image": shape(FRAME, 46)}, [
+        node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
+        node("header", rect((0, 1), (1, 1), (0.5, 1), (0, -8), (-16, 120)),
+             {"image": shape(HEADER, 36, raycast=False)},
+             [label("title", "Upgrade", stretch(inset=14), 58, WHITE, bold=True, outline=4)]),
+        node("body", rect((0, 0), (1, 1), (0.5, 0.5), (0, -60), (-50, -170)), None,
+             [node("tabs", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 130)), None, tabs), pages]),
+        close_button("HideUpgradeDialog"),
+    ])
+    # Scaled as a whole and never deactivated: its zero scale hides it.
+    d = node("upgradeDialog", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 0), size=(1080, 1920)), None,
+             [content], scale=0)
+    return d
+
+
+def book_dialog():
+    tabs = [button("bookTab%d" % i, "ClickBookTab(%d)" % i,
+                   rect((0.25 + 0.5 * i, 1), pivot=(0.5, 1), size=(380, 120)),
+                   "blue" if i == 0 else "gray", ["Ordinary", "Legendary"][i], caption_size=44)
+            for i in range(2)]
+    body = [node("tabs", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 120)), None, tabs),
+            scroll("illustratedBookScroll", "illustratedBookContent",
+                   rect((0, 0), (1, 1), (0.5, 0), (0, 0), (0, -140)))]
+    f = frame((980, 1400), "Fish Book", "HideIllustratedBookDialog", body, scale=1, pos=(0, -40))
+    return node("illustratedBookDialog", stretch(), {"image": shape(DIM + "99")}, [f], scale=0)
+
+
+def setting_rows():
+    rows = []
+    for i, (key, op, cap) in enumerate([("music", "ClickMusic", "Music"),
+                                        ("sound", "ClickSound", "Sound"),
+                                        ("shake", "ClickShake", "Vibration")]):
+        y = -20 - i * 170
+        rows.append(node(key, rect((0, 1), (1, 1), (0.5, 1), (0, y), (-20, 150)),
+                         {"image": shape("#FFE3A8", 30, raycast=False)}, [
+            label("%sText" % key, cap, rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(420, 100)),
+                  46, INK, align="left", bold=True),
+            button("%sSwitch" % key, op, rect((1, 0.5), pivot=(1, 0.5), pos=(-30, 0),
+                                              size=(220, 124)), "green", "ON", caption_size=44),
+        ]))
+    rows.append(node("language", rect((0, 1), (1, 1), (0.5, 1), (0, -530), (-20, 200)),
+                     {"image": shape("#FFE3A8", 30, raycast=False)}, [
+        label("languageText", "Language", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -6), size=(600, 70)),
+              44, INK, bold=True),
+        button("left", "Left", rect((0, 0), pivot=(0, 0), pos=(20, 14), size=(124, 124)), "blue",
+               "<", caption_size=56),
+        node("languageFlag", rect((0.5, 0), pivot=(0.5, 0), pos=(-150, 24), size=(120, 90)),
+             {"image": sprite("flag/en", raycast=False)}),
+        label("languageName", "English", rect((0.5, 0), pivot=(0, 0), pos=(-70, 24), size=(300, 100)),
+              46, INK, align="left", bold=True),
+        button("right", "Right", rect((1, 0), pivot=(1, 0), pos=(-20, 14), size=(124, 124)),
+               "blue", ">", caption_size=56),
+    ]))
+    return rows
+
+
+def bag_dialog(name, title, close_op, extra=None, button_op=None, caption="Claim"):
+    body = [icon_spot(), body_text("message", "", -330, 200)]
+    if button_op:
+        body.append(wide_button("claim", button_op, 20, caption))
+    body += extra or []
+    return panel(name, title, close_op, (880, 900), body)
+
+
+def panels():
+    out = [sea_area_dialog(), shop_dialog(), upgrade_dialog(), book_dialog()]
+    out.append(panel("memberMessagePanel", "Crew Member", "HideMemberMessageDialog", (900, 1100),
+                     [icon_spot(), body_text("message", "", -330, 300),
+                      wide_button("upgradeMember", "UpgradeMember", 20, "Upgrade")]))
+    out.append(node("unlockMemberPanel", stretch(), {"image": shape(DIM + "00")}, [
+        node("content", rect(size=(760, 1000)), {"image": shape(FRAME, 46)}, [
+            node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
+            node("lock", rect(pos=(0, 120), size=(260, 260)),
+                 {"image": {"shape": "circle", "color": "#17324D", "raycastTarget": False}}),
+            node("card", stretch(inset=30), None, [
+                node("icon", rect(pos=(0, 150), size=(420, 420)),
+                     {"image": sprite("crew/member_01", raycast=False)}),
+                node("ribbon", rect(pos=(0, -150), size=(640, 110)),
+                     {"image": shape(BTN["orange"], 30, raycast=False)},
+                     [label("name", "", stretch(inset=10), 48, WHITE, bold=True, outline=3)]),
+                node("skillBg", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(640, 130)),
+                     {"image": shape("#FFE3A8", 24, raycast=False)},
+                     [label("skill", "", stretch(inset=10), 40, INK)]),
+            ]),
+            wide_button("confirm", "HideUnlockMemberPanel", 20, "Great!"),
+        ], scale=0)], active=False))
+    out.append(panel("noMemberMessagePanel", "Crew", "HideNoMemberMessageDialog", (860, 600),
+                     [body_text("message", "Every crew member is already on board!", -60, 260,
+                                44)]))
+    out.append(panel("getNewMemberPanel", "New Crew Member", "HideGetNewMemberDialog",
+                     (900, 1100), [icon_spot(), body_text("message", "", -330, 260),
+                                   wide_button("unlock", "UnlockMember", 20, "Hire")]))
+    out.append(panel("settingPanel", "Settings", "HideSettingPanel", (900, 1000),
+                     setting_rows(), fade_from_zero=True))
+    out.append(panel("upgradeGoodPanel", "Equipment", "HideUpgradeGoodPanel", (900, 1100),
+                     [icon_spot(), label("levelText", "Lv.1", rect((0.5, 1), pivot=(0.5, 1),
+                                                                    pos=(0, -310), size=(400, 70)),
+                                         46, INK, bold=True),
+                      body_text("message", "", -390, 260),
+                      wide_button("upgradeGood", "UpgradeGood", 20, "Upgrade")]))
+    out.append(node("upgradeGoodMask", stretch(), {"image": shape(DIM + "B3")},
+                    [label("message", "Every equipment slot is taken",
+                           rect(size=(900, 200)), 52, WHITE, bold=True, outline=4)], active=False))
+    out.append(panel("boxRemindPanel", "Box Contents", "HideBoxRemindDialog", (900, 1000),
+                     [body_text("level%dText" % i, "", -20 - i * 260, 240) for i in range(3)]))
+    out.append(node("openBoxPanel", stretch(), {"image": shape("#0A1A2A00")}, [
+        node("content", rect(size=(900, 1100)), None, [
+            node("box", rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 150), size=(420, 420)),
+                 {"image": sprite("box/box_1", raycast=False)}),
+            node("goods", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (0, 260))),
+            wide_button("confirm", "HideOpenBoxPanel", 0, "OK"),
+        ])], active=False))
+    vip_body = [scroll("vipLevelList", "vipLevelContent",
+                       rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 300)), horizontal=True),
+                scroll("vipSkillTree", "vipSkillContent",
+                       rect((0, 0), (1, 1), (0.5, 0), (0, 170), (0, -490))),
+                wide_button("resetBtn", "ShowResetPanel", 0, "Reset", "orange", 420)]
+    out.append(panel("vipPanel", "VIP", "HideVipPanel", (980, 1500), vip_body,
+                     fade_from_zero=True))
+    for n, title, op in [("vipDetailsPanel", "VIP Level", "HideVipDetailsDialog"),
+                         ("vipSkillPanel", "VIP Skill", "HideVipSkillDetails")]:
+        f = frame((800, 700), title, op, [body_text("message", "", -20, 400)], scale=1)
+        out.append(node(n, rect(size=(800, 700)), None, f["children"], active=False, scale=0))
+        out[-1]["components"] = f["components"]
+    out.append(panel("resetPanel", "Reset VIP Skills", "HideResetPanel", (860, 700),
+                     [body_text("message", "Give back every VIP skill point?", -20, 200),
+                      button("reset", "ResetVipData", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 20),
+                                                           size=(480, 140)), "orange", None,
+                             children=[label("priceText", "", stretch(inset=12), 46, WHITE,
+                                             bold=True, outline=3)])],
+                     fade_from_zero=True))
+    out.append(bag_dialog("moneyBoxPanel", "Money Box", "HideMoneyBoxDialog", button_op="ReceiveMoneyBox"))
+    out.append(bag_dialog("diamondBoxPanel", "Diamond Box", "HideDiamondBoxDialog", button_op="ReceiveDiamondBox"))
+    out.append(bag_dialog("goodBoxPanel", "Equipment Box", "HideGoodBoxDialog", button_op="OpenGoodBox", caption="Open"))
+    out.append(bag_dialog("fishBookPanel", "New Fish", "HideGetNewFishDialog", button_op="ReceiveNewFish"))
+    out.append(bag_dialog("taskPanel", "Task", "HideTaskDialog", button_op="ReceiveTask"))
+    out.append(bag_dialog("shopTurntableIncomePanel", "Income Boost", "HideShopTurntableIncomeDialog"))
+    out.append(bag_dialog("adsGainPanel", "Boost", "HideAdsGainPanel", button_op="LookAdsGain", caption="Watch"))
+    out.append(node("experienceDismiss", stretch(), {"image": shape(DIM + "00")}, active=False))
+    out.append(node("flyBook", rect(pos=(-200, 450), size=(180, 180)), None, [
+        node("mask", stretch(), {"image": {"shape": "circle", "color": "#FFFFFF4D",
+                                           "raycastTarget": False}}, scale=1.3),
+        node("book", stretch(inset=20), {"image": sprite("ui/menu_book", raycast=False)}),
+        label("starText", "0", rect((0.5, 0), pivot=(0.5, 1), size=(200, 60)), 44, WHITE,
+              bold=True, outline=3)], active=False))
+    out.append(node("star", rect(pos=(0, 960), size=(120, 120)),
+                    {"image": sprite("fx/star", raycast=False)}, active=False))
+    out.append(node("diamonds", stretch(), None,
+                    [node("diamond%d" % i, rect(size=(80, 80)),
+                          {"image": sprite("icon/diamond", raycast=False)}, active=False)
+                     for i in range(10)]))
+    out.append(panel("challengePanel", "Fishing Challenge", "HideChallengeDialog", (760, 860),
+                     [icon_spot(), body_text("message", "", -320, 200),
+                      wide_button("accept", "AcceptChallenge", 20, "Go!")]))
+    for n, title in [("challengeVictoryPanel", "Victory!"), ("challengeFailurePanel", "Time's up"),
+                     ("blindBoxPanel", "Blind Boxes")]:
+        out.append(panel(n, title, None, (880, 900),
+                         [body_text("message", "", -20, 300),
+                          wide_button("confirm", "Hide" + n[0].upper() + n[1:], 20, "OK")]))
+    th = panel("treasureHuntPanel", "Treasure Hunt", "HideTreasureHuntPanel", (900, 1100),
+               [node("map", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(600, 480)),
+                     {"image": sprite("treasure/map", raycast=False)}),
+                body_text("message", "", -520, 200),
+                label("hint", "Find the map fragments in drifting bottles!",
+                      rect((0, 0), (1, 0), (0.5, 0), (0, 190), (-40, 100)), 40, "#B8321F", bold=True),
+                wide_button("details", "ShowTreasureDetailsPanel", 20, "Rewards", "orange")])
+    out.append(th)
+    out.append(panel("treasureDetailsPanel", "Treasure", "HideTreasureDetailsPanel", (860, 900),
+                     [node("rewards", rect((0, 1), (1, 1), (0.5, 1), (0, -20), (0, 500))),
+                      body_text("message", "", -540, 120)]))
+    out.append(panel("openDriftingBottlePanel", "Drifting Bottle", None, (860, 1000),
+                     [node("bottle", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(400, 400)),
+                           {"image": sprite("treasure/bottle", raycast=False)}),
+                      body_text("message", "", -440, 200),
+                      wide_button("confirm", "HideOpenDriftingBottlePanel", 20, "OK")]))
+    out.append(panel("offlineRevenuePanel", "Welcome back!", "HideOfflineRevenueDialog",
+                     (880, 900), [icon_spot(), body_text("timeText", "", -320, 80),
+                                  body_text("moneyText", "$0", -400, 100, 56),
+                                  wide_button("double", "DoubleOfflineRevenueData", 20,
+                                              "x2 Watch")], fade_from_zero=True))
+    days = [node("day%d" % (i + 1), rect((0, 1), pivot=(0.5, 1),
+                                         pos=(120 + (i % 4) * 210, -20 - (i // 4) * 330),
+                                         size=(190, 300)),
+                 {"image": shape("#FFE3A8", 24, raycast=False)},
+                 [label("title", "Day %d" % (i + 1), rect((0.5, 1), pivot=(0.5, 1), pos=(0, -8),
+                                                          size=(180, 60)), 40, INK, bold=True),
+                  node("icon", rect(pos=(0, -10), size=(120, 120)),
+                       {"image": sprite("icon/diamond", raycast=False)}),
+                  label("num", "", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 8), size=(180, 60)), 40,
+                        INK, bold=True)])
+            for i in range(7)]
+    out.append(panel("signInPanel", "Daily Gifts", "HideSignInDialog", (920, 1100),
+                     [node("signInContent", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 700)), None,
+                           days),
+                      wide_button("signIn", "SignIn", 20, "Claim")]))
+    out.append(panel("dailyTaskPanel", "Daily Tasks", "HideDailyTaskDialog", (920, 1200),
+                     [scroll("dailyTaskScroll", "dailyTaskContent", stretch())]))
+    out.append(node("whiteLight", stretch(), {"image": shape("#FFFFFF00", raycast=False)},
+                    active=False))
+    return out
+
+
+def main():
+    hud = {"uiTop": ui_top(), "uiBottom": ui_bottom(), "uiLeft": ui_left(), "uiRight": ui_right()}
+    write("world/gameCanvas.json", world())
+    for name, tree in hud.items():
+        write("hud/%s.json" % name, tree)
+    includes = [{"include": "world/gameCanvas.json"}]
+    ps = panels()
+    # Draw order: the sliding sheets under the HUD (the top bar stays over them), the HUD,
+    # then every other panel over it.
+    for p in ps[:2]:
+        write("panels/%s.json" % p["name"], p)
+        includes.append({"include": "panels/%s.json" % p["name"]})
+    for name in ["uiBottom", "uiLeft", "uiRight", "uiTop"]:
+        includes.append({"include": "hud/%s.json" % name})
+    # Holds the VIP button while the left menu is away (the shop is open).
+    includes.append(node("vipContent", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 260),
+                                            size=(200, 700))))
+    for p in ps[2:]:
+        write("panels/%s.json" % p["name"], p)
+        includes.append({"include": "panels/%s.json" % p["name"]})
+    write("main.json", {"name": "mainScreen", "rect": stretch(pivot=(0, 0)), "children": includes})
+
+
+if __name__ == "__main__":
+    main()

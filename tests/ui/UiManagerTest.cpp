@@ -1,0 +1,303 @@
+#include "ui/UiManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/AppServices.h"
+#include "core/Game.h"
+#include "core/money/GoldNum.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+
+namespace ui {
+namespace {
+
+using engine::Node;
+
+float ImageAlpha(const Node& node) {
+    const auto* image = node.GetComponent<engine::Image>();
+    return image ? image->color.a : -1.0f;
+}
+
+const std::string& Text(const Node& node) {
+    return node.GetComponent<engine::Text>()->text;
+}
+
+// The main screen on a bare scene with its tween and task runners, and a UiManager woken on it
+// (the other managers are made but never woken).
+class UiManagerTest : public ::testing::Test {
+  protected:
+    UiManagerTest() {
+        core::Services().contentDir = DEEPREEL_TEST_CONTENT_DIR;
+        scene.SetService<engine::TweenRunner>(&tweens);
+        scene.SetService<engine::TaskRunner>(&tasks);
+    }
+    ~UiManagerTest() override { core::Services().contentDir.clear(); }
+
+    UiManager& Wake() {
+        core::GameContext context;
+        context.scene = &scene;
+        game = std::make_unique<core::Game>(context);
+        UiManager& ui = game->GetUiManager();
+        ui.Awake();
+        return ui;
+    }
+
+    // Runs frames of 1/60 s covering `seconds` of game time.
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            frame.gameDeltaSeconds = frame.realDeltaSeconds = 1.0f / 60.0f;
+            frame.gameSeconds += 1.0 / 60.0;
+            frame.realSeconds += 1.0 / 60.0;
+            tweens.Step(frame);
+            tasks.Step(frame);
+            scene.EndFrame();
+            ++frame.frameIndex;
+        }
+    }
+
+    engine::Scene scene;
+    engine::TweenRunner tweens;
+    engine::TaskRunner tasks;
+    engine::FrameTime frame;
+    std::unique_ptr<core::Game> game;
+};
+
+TEST_F(UiManagerTest, TheLayoutHoldsEveryPathLookedUpAtWake) {
+    engine::LayoutResult layout = engine::LoadLayoutFile(std::string(DEEPREEL_TEST_CONTENT_DIR) +
+                                                         "/" + UiManager::kLayoutFile);
+    ASSERT_TRUE(layout.Ok()) << layout.error->ToString();
+    EXPECT_EQ(engine::FindMissingPaths(*layout.root, UiManager::LookedUpPaths()),
+              std::vector<std::string>{});
+}
+
+TEST_F(UiManagerTest, EveryButtonOfTheCatalogueIsBoundAfterWake) {
+    Wake();
+    // Buttons of later features' own operations are bound by those managers.
+    const std::vector<std::string> uiOperations = {"ShowShopPanel",
+                                                   "HideShopPanel",
+                                                   "ShowUpgradeDialog",
+                                                   "ShowMemberUpgradeDialog",
+                                                   "ShowGoodsUpgradeDialog",
+                                                   "HideUpgradeDialog",
+                                                   "ShowSeaAreaDialog",
+                                                   "HideSeaAreaDialog",
+                                                   "ShowIllustratedBookDialog",
+                                                   "HideIllustratedBookDialog",
+                                                   "ShowSettingPanel",
+                                                   "HideSettingPanel",
+                                                   "ShowVipPanel",
+                                                   "HideVipPanel",
+                                                   "ShowDailyTaskDialog",
+                                                   "HideDailyTaskDialog",
+                                                   "ShowSignInDialog",
+                                                   "HideSignInDialog",
+                                                   "ShowBoxRemindDialog",
+                                                   "HideBoxRemindDialog",
+                                                   "ShowTreasureDetailsPanel",
+                                                   "HideMoneyBoxDialog",
+                                                   "ClickUpgradeTabsForPosition(2)",
+                                                   "ClickBookTab(1)"};
+    for (const std::string& operation : uiOperations) {
+        bool found = false;
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (const auto* button = node.GetComponent<engine::Button>()) {
+                if (button->Operation() == operation) {
+                    found = true;
+                    EXPECT_TRUE(button->HasHandler()) << operation;
+                }
+            }
+            for (const auto& child : node.Children()) walk(*child);
+        };
+        walk(scene.Root());
+        EXPECT_TRUE(found) << "no button bound to " << operation;
+    }
+}
+
+// --- the four ways, each shown then hidden, checked when its tweens have run ----------------
+
+using UiCall = void (*)(UiManager&);
+
+struct WayCase {
+    const char* label;
+    UiCall show;
+    UiCall hide;
+    const char* panel;   // the node that is activated and deactivated
+    const char* scaled;  // the node whose scale goes from 0 to shownScale
+    float shownScale;
+    float shownAlpha;  // the panel's own image alpha when shown; < 0: not checked
+    bool deactivatedOnHide;
+};
+
+class UiWayTest : public UiManagerTest, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(UiWayTest, ShowsThenHidesItsPanelAndEndsInTheRightState) {
+    const WayCase& way = GetParam();
+    UiManager& ui = Wake();
+    Node* panel = scene.Find(way.panel);
+    Node* scaled = scene.Find(way.scaled);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(scaled, nullptr);
+    ASSERT_FALSE(scaled->LocalScale().x > 0.0f && panel->IsActiveInHierarchy()) << "laid out shown";
+
+    way.show(ui);
+    Run(0.6f);
+    EXPECT_TRUE(panel->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(scaled->LocalScale().x, way.shownScale);
+    if (way.shownAlpha >= 0.0f) {
+        EXPECT_NEAR(ImageAlpha(*panel), way.shownAlpha, 1e-4f);
+    }
+
+    way.hide(ui);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(scaled->LocalScale().x, 0.0f);
+    EXPECT_EQ(panel->IsActiveSelf(), !way.deactivatedOnHide);
+    if (way.shownAlpha >= 0.0f) {
+        EXPECT_NEAR(ImageAlpha(*panel), 0.0f, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UiWayTest,
+    ::testing::Values(
+        WayCase{"A_settingsFadeAndScale", [](UiManager& ui) { ui.ShowSettingPanel(); },
+                [](UiManager& ui) { ui.HideSettingPanel(); }, "settingPanel",
+                "settingPanel/content", 1.0f, 0.5f, true},
+        WayCase{"A_upgradeDialogHidesByScaleAlone", [](UiManager& ui) { ui.ShowUpgradeDialog(); },
+                [](UiManager& ui) { ui.HideUpgradeDialog(); }, "upgradeDialog", "upgradeDialog",
+                1.0f, -1.0f, false},
+        WayCase{"A_challengeGrowsPastOne", [](UiManager& ui) { ui.ShowChallengeDialog(); },
+                [](UiManager& ui) { ui.HideChallengeDialog(false); }, "challengePanel",
+                "challengePanel/content", 1.2f, -1.0f, true},
+        WayCase{"B_moneyBox", [](UiManager& ui) { ui.ShowMoneyBoxDialog(); },
+                [](UiManager& ui) { ui.HideMoneyBoxDialog(false); }, "moneyBoxPanel",
+                "moneyBoxPanel/content", 1.0f, -1.0f, true},
+        WayCase{"C_dailyTasks", [](UiManager& ui) { ui.ShowDailyTaskDialog(); },
+                [](UiManager& ui) { ui.HideDailyTaskDialog(); }, "dailyTaskPanel",
+                "dailyTaskPanel/content", 1.0f, 0.3f, true},
+        WayCase{"D_treasureDetails", [](UiManager& ui) { ui.ShowTreasureDetailsPanel(); },
+                [](UiManager& ui) { ui.HideTreasureDetailsPanel(); }, "treasureDetailsPanel",
+                "treasureDetailsPanel/content", 1.0f, 0.6f, true}),
+    [](const ::testing::TestParamInfo<WayCase>& param) { return std::string(param.param.label); });
+
+TEST_F(UiManagerTest, AReusableTweenPlaysTwiceWithoutMakingNewTweens) {
+    UiManager& ui = Wake();
+    Node& content = *scene.Find("boxRemindPanel/content");
+    const std::size_t tweensAtWake = tweens.ActiveCount();
+    for (int round = 0; round < 2; ++round) {
+        ui.ShowBoxRemindDialog();
+        Run(0.5f);
+        EXPECT_FLOAT_EQ(content.LocalScale().x, 1.0f) << "round " << round;
+        ui.HideBoxRemindDialog();
+        Run(0.5f);
+        EXPECT_FLOAT_EQ(content.LocalScale().x, 0.0f) << "round " << round;
+        EXPECT_FALSE(scene.Find("boxRemindPanel")->IsActiveSelf());
+    }
+    EXPECT_EQ(tweens.ActiveCount(), tweensAtWake);
+}
+
+TEST_F(UiManagerTest, HidingTheMenusTwiceStaysHiddenAndShowingReturnsToTheLaidOutPlaces) {
+    UiManager& ui = Wake();
+    Node& bottom = *ui.uiBottom;
+    Node& left = *ui.uiLeft;
+    Node& right = *ui.uiRight;
+    const engine::Vec2 bottomAt = bottom.AnchoredPosition();
+    const engine::Vec2 leftAt = left.AnchoredPosition();
+    const engine::Vec2 rightAt = right.AnchoredPosition();
+    ui.HideAllHomeMenu();
+    Run(0.4f);
+    ui.HideAllHomeMenu();
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(bottom.AnchoredPosition().y, -250.0f);
+    EXPECT_FLOAT_EQ(left.AnchoredPosition().x, -300.0f);
+    EXPECT_FLOAT_EQ(right.AnchoredPosition().x, 150.0f);
+    ui.ShowAllHomeMenu(false);
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(bottom.AnchoredPosition().y, bottomAt.y);
+    EXPECT_FLOAT_EQ(left.AnchoredPosition().x, leftAt.x);
+    EXPECT_FLOAT_EQ(right.AnchoredPosition().x, rightAt.x);
+}
+
+TEST_F(UiManagerTest, OnlyTheShopsClosingBringsTheVipButtonBackToTheLeftMenu) {
+    UiManager& ui = Wake();
+    ui.SetVipBtnParent();
+    ui.ShowAllHomeMenu(false);
+    Run(0.5f);
+    EXPECT_EQ(ui.vip->Parent(), ui.vipContent.Get());
+    ui.ShowShopPanel();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(ui.shopDialog->LocalPosition().x, 0.0f);
+    EXPECT_EQ(ui.ActivePanels(), std::vector<std::string>{"shopDialog"});
+    ui.HideShopPanel();
+    Run(0.5f);
+    EXPECT_EQ(ui.vip->Parent(), ui.uiLeft.Get());
+    EXPECT_TRUE(ui.ActivePanels().empty());
+}
+
+TEST_F(UiManagerTest, AStandardDialogFirstShownStartsClearWhateverTheLayoutHeld) {
+    UiManager& ui = Wake();
+    Node& panel = *ui.signInPanel;
+    panel.GetComponent<engine::Image>()->color = engine::Color{1.0f, 1.0f, 1.0f, 0.9f};
+    panel.Find("content")->SetLocalScale(1.0f);
+    ui.ShowSignInDialog();
+    Run(1.0f / 60.0f);
+    EXPECT_LT(ImageAlpha(panel), 0.1f);
+    EXPECT_LT(panel.Find("content")->LocalScale().x, 0.5f);
+    Run(0.5f);
+    ui.HideSignInDialog();
+    Run(0.15f);
+    EXPECT_TRUE(panel.IsActiveSelf()) << "deactivated before the backwards play ended";
+    Run(0.3f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+TEST_F(UiManagerTest, RefreshMoneyShowsTheMoneyTextOfTheAmount) {
+    UiManager& ui = Wake();
+    ui.RefreshMoney(core::Money(0));
+    EXPECT_EQ(Text(*ui.moneyText), "$0");
+    const core::Money big = core::Money::Pow10(40) * 3;
+    ui.RefreshMoney(big);
+    EXPECT_EQ(Text(*ui.moneyText), "$" + core::GoldNum(big).GoldCountText());
+    ui.RefreshDiamond(1234);
+    EXPECT_EQ(Text(*ui.diamondText), "1234");
+    ASSERT_NE(ui.GetPointProgressImage(), nullptr);
+}
+
+TEST_F(UiManagerTest, SelectingAnUpgradeTabShowsOnlyItsPage) {
+    UiManager& ui = Wake();
+    ui.ShowGoodsUpgradeDialog();
+    EXPECT_EQ(ui.upgradeTabsIndex, 2);
+    const Node& pages = *scene.Find("upgradeDialog/content/body/pages");
+    EXPECT_FALSE(pages.Find("page0")->IsActiveSelf());
+    EXPECT_TRUE(pages.Find("page2")->IsActiveSelf());
+    ui.ClickUpgradeTabsForPosition(7);  // out of range: the last tab, not a crash
+    EXPECT_EQ(ui.upgradeTabsIndex, 2);
+}
+
+TEST_F(UiManagerTest, ADamagedLayoutLeavesAnEmptyScreenThatStillRuns) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "deepreel_ui_damaged_layout";
+    std::filesystem::create_directories(dir / "layout");
+    std::ofstream(dir / "layout" / "main.json") << "{\"name\": \"mainScreen\", \"children\": [";
+    core::Services().contentDir = dir.string();
+    UiManager& ui = Wake();
+    EXPECT_EQ(scene.Find("uiTop"), nullptr);
+    ui.ShowShopPanel();
+    ui.HideSettingPanel();
+    ui.ShowSignInDialog();
+    ui.RefreshMoney(core::Money(5));
+    Run(0.5f);
+    EXPECT_TRUE(ui.ActivePanels().empty());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,296 @@
+#include "ui/UiManager.h"
+
+#include <memory>
+
+#include "core/AppServices.h"
+#include "core/Game.h"
+#include "core/money/GoldNum.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/BoatSkillsManager.h"
+#include "progression/SeaManager.h"
+#include "ui/UiSession.h"
+
+namespace ui {
+
+UiManager* UiManager::instance = nullptr;
+
+namespace {
+
+struct Lookup {
+    const char* path;  // from the canvas root; the field's name is the last segment
+    engine::NodeHandle UiManager::*field;
+};
+
+// Every node UiManager holds, where the layout puts it. Panels sit directly under the canvas
+// root, so their name is their path.
+const std::vector<Lookup>& Lookups() {
+    static const std::vector<Lookup> lookups = {
+        {"gameCanvas", &UiManager::gameCanvas},
+        {"uiTop", &UiManager::uiTop},
+        {"uiBottom", &UiManager::uiBottom},
+        {"uiLeft", &UiManager::uiLeft},
+        {"uiRight", &UiManager::uiRight},
+        {"seaAreaDialog", &UiManager::seaAreaDialog},
+        {"shopDialog", &UiManager::shopDialog},
+        {"upgradeDialog", &UiManager::upgradeDialog},
+        {"illustratedBookDialog", &UiManager::illustratedBookDialog},
+        {"memberMessagePanel", &UiManager::memberMessagePanel},
+        {"unlockMemberPanel", &UiManager::unlockMemberPanel},
+        {"noMemberMessagePanel", &UiManager::noMemberMessagePanel},
+        {"getNewMemberPanel", &UiManager::getNewMemberPanel},
+        {"settingPanel", &UiManager::settingPanel},
+        {"upgradeGoodPanel", &UiManager::upgradeGoodPanel},
+        {"upgradeGoodMask", &UiManager::upgradeGoodMask},
+        {"boxRemindPanel", &UiManager::boxRemindPanel},
+        {"openBoxPanel", &UiManager::openBoxPanel},
+        {"vipPanel", &UiManager::vipPanel},
+        {"vipDetailsPanel", &UiManager::vipDetailsPanel},
+        {"vipSkillPanel", &UiManager::vipSkillPanel},
+        {"resetPanel", &UiManager::resetPanel},
+        {"moneyBoxPanel", &UiManager::moneyBoxPanel},
+        {"diamondBoxPanel", &UiManager::diamondBoxPanel},
+        {"goodBoxPanel", &UiManager::goodBoxPanel},
+        {"fishBookPanel", &UiManager::fishBookPanel},
+        {"taskPanel", &UiManager::taskPanel},
+        {"shopTurntableIncomePanel", &UiManager::shopTurntableIncomePanel},
+        {"adsGainPanel", &UiManager::adsGainPanel},
+        {"experienceDismiss", &UiManager::experienceDismiss},
+        {"whiteLight", &UiManager::whiteLight},
+        {"flyBook", &UiManager::flyBook},
+        {"star", &UiManager::star},
+        {"diamonds", &UiManager::diamonds},
+        {"uiTop/diamondTarget", &UiManager::diamondTarget},
+        {"challengePanel", &UiManager::challengePanel},
+        {"uiTop/challengeProgress", &UiManager::challengeProgress},
+        {"challengeVictoryPanel", &UiManager::challengeVictoryPanel},
+        {"challengeFailurePanel", &UiManager::challengeFailurePanel},
+        {"blindBoxPanel", &UiManager::blindBoxPanel},
+        {"treasureHuntPanel", &UiManager::treasureHuntPanel},
+        {"treasureDetailsPanel", &UiManager::treasureDetailsPanel},
+        {"openDriftingBottlePanel", &UiManager::openDriftingBottlePanel},
+        {"offlineRevenuePanel", &UiManager::offlineRevenuePanel},
+        {"signInPanel", &UiManager::signInPanel},
+        {"dailyTaskPanel", &UiManager::dailyTaskPanel},
+        {"upgradeDialog/content/body/pages/page0/shipsScroll/shipsContent",
+         &UiManager::shipsContent},
+        {"upgradeDialog/content/body/pages/page1/crewScroll/crewContent", &UiManager::crewContent},
+        {"upgradeDialog/content/body/pages/page2/equipmentScroll/articleEquipmentContent",
+         &UiManager::articleEquipmentContent},
+        {"upgradeDialog/content/body/pages/page2/bagScroll/articleBagContent",
+         &UiManager::articleBagContent},
+        {"seaAreaDialog/content/body/seaAreaContent", &UiManager::seaAreaContent},
+        {"seaAreaDialog/content/body/seaAreaContent/pointsContent", &UiManager::pointsContent},
+        {"illustratedBookDialog/content/body/illustratedBookScroll/illustratedBookContent",
+         &UiManager::illustratedBookContent},
+        {"signInPanel/content/body/signInContent", &UiManager::signInContent},
+        {"uiRight/upgrade", &UiManager::upgrade},
+        {"uiTop/money/moneyText", &UiManager::moneyText},
+        {"uiTop/diamond/diamondText", &UiManager::diamondText},
+        {"uiTop/seaProgress/bar/fill", &UiManager::pointProgressFill},
+        {"uiTop/seaProgress/seaName", &UiManager::seaName},
+        {"uiTop/seaProgress/seaIcon", &UiManager::seaIcon},
+        {"uiLeft/vip", &UiManager::vip},
+        {"vipContent", &UiManager::vipContent},
+    };
+    return lookups;
+}
+
+// The panels reported as active in the "ui" dump and by ActivePanels, in catalogue order.
+constexpr const char* kPanelNames[] = {"seaAreaDialog",
+                                       "shopDialog",
+                                       "upgradeDialog",
+                                       "illustratedBookDialog",
+                                       "memberMessagePanel",
+                                       "unlockMemberPanel",
+                                       "noMemberMessagePanel",
+                                       "getNewMemberPanel",
+                                       "settingPanel",
+                                       "upgradeGoodPanel",
+                                       "upgradeGoodMask",
+                                       "boxRemindPanel",
+                                       "openBoxPanel",
+                                       "vipPanel",
+                                       "vipDetailsPanel",
+                                       "vipSkillPanel",
+                                       "resetPanel",
+                                       "moneyBoxPanel",
+                                       "diamondBoxPanel",
+                                       "goodBoxPanel",
+                                       "fishBookPanel",
+                                       "taskPanel",
+                                       "shopTurntableIncomePanel",
+                                       "adsGainPanel",
+                                       "experienceDismiss",
+                                       "whiteLight",
+                                       "flyBook",
+                                       "challengePanel",
+                                       "challengeProgress",
+                                       "challengeVictoryPanel",
+                                       "challengeFailurePanel",
+                                       "blindBoxPanel",
+                                       "treasureHuntPanel",
+                                       "treasureDetailsPanel",
+                                       "openDriftingBottlePanel",
+                                       "offlineRevenuePanel",
+                                       "signInPanel",
+                                       "dailyTaskPanel"};
+
+std::string LastSegment(const char* path) {
+    std::string text(path);
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+}  // namespace
+
+UiManager::UiManager(core::Game& game) : core::Manager(game) {
+    LoadLayout();
+}
+
+UiManager::~UiManager() {
+    if (instance == this) instance = nullptr;
+}
+
+const std::vector<std::string>& UiManager::LookedUpPaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> out;
+        for (const Lookup& lookup : Lookups()) out.emplace_back(lookup.path);
+        return out;
+    }();
+    return paths;
+}
+
+void UiManager::LoadLayout() {
+    engine::Scene* scene = game_.Context().scene;
+    if (!scene || scene->Find("uiTop")) return;  // no scene, or the screen is there already
+    const std::string path = core::Services().contentDir + "/" + kLayoutFile;
+    engine::LayoutResult result = engine::LoadLayoutFile(path);
+    if (!result.Ok()) {
+        // The game still runs (every operation tolerates a missing node); the log says why
+        // the screen is empty.
+        engine::LogError("main screen layout not loaded: " +
+                         (result.error ? result.error->ToString() : path));
+        return;
+    }
+    // The file's root stands for the canvas: its children go straight under the scene's root,
+    // so paths read "uiTop/moneyText".
+    engine::Node& root = scene->Root();
+    while (result.root->ChildCount() > 0) root.AddChild(result.root->Child(0)->Detach());
+}
+
+void UiManager::Awake() {
+    instance = this;
+    LookUpNodes();
+    BuildTweens();
+    BindButtons();
+    RegisterOperations();
+}
+
+void UiManager::Start() {
+    ClickUpgradeTabsForPosition(upgradeTabsIndex);
+    RefreshUpgradeDataLanguageText();
+}
+
+void UiManager::LookUpNodes() {
+    catalogue_.clear();
+    const engine::Scene* scene = game_.Context().scene;
+    for (const Lookup& lookup : Lookups()) {
+        engine::Node* node = scene ? scene->Find(lookup.path) : nullptr;
+        this->*lookup.field = node ? node->Handle() : engine::NodeHandle();
+        if (!node && scene && scene->Find("uiTop")) {
+            engine::LogWarning(std::string("main screen: no node at ") + lookup.path);
+        }
+        catalogue_.emplace_back(LastSegment(lookup.path), &(this->*lookup.field));
+    }
+}
+
+engine::Node* UiManager::Find(const std::string& name) const {
+    for (const auto& [entry, handle] : catalogue_) {
+        if (entry == name) return handle->Get();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> UiManager::ActivePanels() const {
+    std::vector<std::string> out;
+    for (const char* name : kPanelNames) {
+        const engine::Node* node = Find(name);
+        if (!node || !node->IsActiveInHierarchy()) continue;
+        // The dialogs that hide by scale or by sliding away stay active; count them only when
+        // they can be seen.
+        const engine::Vec2 scale = node->LocalScale();
+        if (scale.x == 0.0f || scale.y == 0.0f) continue;
+        if ((node == seaAreaDialog.Get() || node == shopDialog.Get()) &&
+            node->LocalPosition().x >= engine::kCanvasWidth - 1.0f) {
+            continue;
+        }
+        out.emplace_back(name);
+    }
+    return out;
+}
+
+// --- counters -------------------------------------------------------------------------------
+
+void UiManager::RefreshMoney(const core::Money& money) {
+    if (auto* text = moneyText ? moneyText->GetComponent<engine::Text>() : nullptr) {
+        text->SetText(core::MoneyText(money));
+    }
+    game_.GetBoatSkillsManager().RefreshSkillMoney(shipsContent.Get(), false);
+    game_.GetSeaManager().RefreshPointMoneyData();
+}
+
+void UiManager::RefreshDiamond(int diamond) {
+    if (auto* text = diamondText ? diamondText->GetComponent<engine::Text>() : nullptr) {
+        text->SetText(std::to_string(diamond));
+    }
+}
+
+engine::Image* UiManager::GetPointProgressImage() const {
+    return pointProgressFill ? pointProgressFill->GetComponent<engine::Image>() : nullptr;
+}
+
+// --- language -------------------------------------------------------------------------------
+
+void UiManager::RefreshUpgradeDataLanguageText() {
+    if (!upgradeDialog) return;
+    const std::string title = UpgradeTitleText();
+    if (engine::Node* node = upgradeDialog->Find("content/header/title"); node && !title.empty()) {
+        if (auto* text = node->GetComponent<engine::Text>()) text->SetText(title);
+    }
+    // A table with fewer tab labels than tabs leaves the remaining tabs as they are.
+    const std::vector<std::string> tabs = UpgradeTabTexts();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        engine::Node* label =
+            upgradeDialog->Find("content/body/tabs/tab" + std::to_string(i) + "/label");
+        if (!label) break;
+        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(tabs[i]);
+    }
+}
+
+// --- plumbing -------------------------------------------------------------------------------
+
+engine::TweenRunner* UiManager::Tweens() const {
+    const engine::Scene* scene = game_.Context().scene;
+    return scene ? scene->GetService<engine::TweenRunner>() : nullptr;
+}
+
+engine::TaskRunner* UiManager::Tasks() const {
+    const engine::Scene* scene = game_.Context().scene;
+    return scene ? scene->GetService<engine::TaskRunner>() : nullptr;
+}
+
+void UiManager::After(float delaySeconds, std::function<void()> call) {
+    if (engine::TaskRunner* tasks = Tasks()) {
+        tasks->After(delaySeconds, std::move(call), engine::Owner(life_));
+    } else {
+        call();  // no task runner (bare test scenes): nothing to wait for
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,551 @@
+// UiManager's panel machinery: the reusable tweens built at wake, the four show and hide ways,
+// the home menus and the catalogue's Show/Hide operations.
+#include <algorithm>
+
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "ui/UiManager.h"
+#include "ui/UiSession.h"
+
+namespace ui {
+namespace {
+
+using engine::Ease;
+using engine::Node;
+using engine::NodeHandle;
+using engine::Sequence;
+
+engine::Node* Content(const NodeHandle& panel) {
+    return panel ? panel->Find("content") : nullptr;
+}
+
+// A paused sequence that stays alive when it completes, holding the given tweens at time 0:
+// the form every reusable show/hide animation takes.
+Sequence Reusable(engine::TweenRunner& runner, std::initializer_list<engine::Tween> tweens) {
+    Sequence sequence = runner.CreateSequence();
+    for (const engine::Tween& tween : tweens) sequence.Insert(0.0f, tween);
+    sequence.SetAutoKill(false).Pause();
+    return sequence;
+}
+
+// Scale of `node` to `scale`; an empty sequence when the layout lacks the node.
+Sequence ScaleTween(engine::TweenRunner& runner, Node* node, float scale, float seconds) {
+    if (!node) return Sequence();
+    return Reusable(runner, {runner.Scale(*node, scale, seconds).SetEase(Ease::OutBack)});
+}
+
+Sequence FadeTween(engine::TweenRunner& runner, Node* node, float alpha, float seconds) {
+    if (!node) return Sequence();
+    return Reusable(runner, {runner.Fade(*node, alpha, seconds).SetEase(Ease::Linear)});
+}
+
+void SetImageAlpha(Node& node, float alpha) {
+    if (auto* image = node.GetComponent<engine::Image>()) image->color.a = alpha;
+}
+
+}  // namespace
+
+// --- building -------------------------------------------------------------------------------
+
+void UiManager::BuildTweens() {
+    engine::TweenRunner* runner = Tweens();
+    if (!runner) return;
+    engine::TweenRunner& r = *runner;
+    const auto slide = [&r](const NodeHandle& dialog) {
+        if (!dialog) return Sequence();
+        return Reusable(r, {r.LocalMove(*dialog, {0.0f, 0.0f}, 0.25f).SetEase(Ease::Linear)});
+    };
+    seaAreaMoveTweener = slide(seaAreaDialog);
+    shopMoveTweener = slide(shopDialog);
+    if (uiBottom) {
+        bottomMoveTweener =
+            Reusable(r, {r.AnchorMoveY(*uiBottom, -250.0f, 0.25f).SetEase(Ease::Linear)});
+    }
+    if (uiLeft) {
+        leftMoveTweener =
+            Reusable(r, {r.AnchorMoveX(*uiLeft, -300.0f, 0.25f).SetEase(Ease::Linear)});
+    }
+    if (uiRight) {
+        rightMoveTweener =
+            Reusable(r, {r.AnchorMoveX(*uiRight, 150.0f, 0.25f).SetEase(Ease::Linear)});
+    }
+    upgradeScaleTweener = ScaleTween(r, upgradeDialog.Get(), 1.0f, 0.35f);
+    illustratedBoosScaleTweener = ScaleTween(r, illustratedBookDialog.Get(), 1.0f, 0.35f);
+    upgradeGoodScaleTweener = ScaleTween(r, Content(upgradeGoodPanel), 1.0f, 0.35f);
+    memberMessageScaleTweener = ScaleTween(r, Content(memberMessagePanel), 1.0f, 0.35f);
+    settingFadeTweener = FadeTween(r, settingPanel.Get(), 0.5f, 0.3f);
+    settingScaleTweener = ScaleTween(r, Content(settingPanel), 1.0f, 0.3f);
+    boxRemindScaleTweener = ScaleTween(r, Content(boxRemindPanel), 1.0f, 0.35f);
+    openBoxTweener = FadeTween(r, openBoxPanel.Get(), 0.95f, 0.3f);
+    if (vipPanel && Content(vipPanel)) {
+        vipSequence = Reusable(r, {r.Scale(*Content(vipPanel), 1.0f, 0.35f).SetEase(Ease::OutBack),
+                                   r.Fade(*vipPanel, 0.6f, 0.35f).SetEase(Ease::Linear)});
+    }
+    vipDetailsScaleTweener = ScaleTween(r, vipDetailsPanel.Get(), 1.0f, 0.35f);
+    vipSkillScaleTweener = ScaleTween(r, vipSkillPanel.Get(), 1.0f, 0.35f);
+    resetFadeTweener = FadeTween(r, resetPanel.Get(), 0.6f, 0.35f);
+    resetScaleTweener = ScaleTween(r, Content(resetPanel), 1.0f, 0.35f);
+    moneyBoxScaleTweener = ScaleTween(r, Content(moneyBoxPanel), 1.0f, 0.25f);
+    adsGainScaleTweener = ScaleTween(r, Content(adsGainPanel), 1.0f, 0.25f);
+    diamondBoxScaleTweener = ScaleTween(r, Content(diamondBoxPanel), 1.0f, 0.25f);
+    goodBoxScaleTweener = ScaleTween(r, Content(goodBoxPanel), 1.0f, 0.25f);
+    fishBookScaleTweener = ScaleTween(r, Content(fishBookPanel), 1.0f, 0.25f);
+    taskScaleTweener = ScaleTween(r, Content(taskPanel), 1.0f, 0.25f);
+    getNewMemberScaleTweener = ScaleTween(r, Content(getNewMemberPanel), 1.0f, 0.25f);
+    noMemberMessageScaleTweener = ScaleTween(r, Content(noMemberMessagePanel), 1.0f, 0.25f);
+    treasureHuntScaleTweener = ScaleTween(r, Content(treasureHuntPanel), 1.0f, 0.25f);
+    shopTurntableIncomeScaleTweener = ScaleTween(r, Content(shopTurntableIncomePanel), 1.0f, 0.25f);
+    experienceDismissFadeTweener = FadeTween(r, experienceDismiss.Get(), 0.6f, 0.2f);
+    if (offlineRevenuePanel && Content(offlineRevenuePanel)) {
+        offlineRevenueSequence = Reusable(
+            r, {r.Fade(*offlineRevenuePanel, 0.6f, 0.35f).SetEase(Ease::Linear),
+                r.Scale(*Content(offlineRevenuePanel), 1.0f, 0.35f).SetEase(Ease::OutBack)});
+    }
+    challengeScaleTweener = ScaleTween(r, Content(challengePanel), 1.2f, 0.25f);
+    whiteLightFadeTweener = FadeTween(r, whiteLight.Get(), 1.0f, 0.3f);
+
+    // The treasure hunt's hint pulses for the whole scene, shown or not.
+    if (Node* hint = treasureHuntPanel ? treasureHuntPanel->Find("content/body/hint") : nullptr) {
+        r.Scale(*hint, 1.1f, 0.5f)
+            .SetEase(Ease::Linear)
+            .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo);
+    }
+}
+
+// --- the ways -------------------------------------------------------------------------------
+
+void UiManager::ShowWayA(const NodeHandle& panel, std::initializer_list<Sequence*> tweens) {
+    if (panel) panel->SetActive(true);
+    for (Sequence* tween : tweens) tween->PlayForward();
+}
+
+void UiManager::HideWayA(const NodeHandle& panel, std::initializer_list<Sequence*> tweens,
+                         float seconds) {
+    for (Sequence* tween : tweens) tween->PlayBackwards();
+    // A show during the hiding does not cancel this: the panel still goes when the delay ends.
+    After(seconds, [panel] {
+        if (panel) panel->SetActive(false);
+    });
+}
+
+void UiManager::ShowBagDialog(const NodeHandle& panel, Sequence& tween) {
+    ShowWayA(panel, {&tween});
+}
+
+void UiManager::HideBagDialog(const NodeHandle& panel, Sequence& tween) {
+    HideWayA(panel, {&tween}, 0.35f);
+}
+
+void UiManager::InitDialogNormalValue(Node& dialog) {
+    if (auto* image = dialog.GetComponent<engine::Image>()) {
+        image->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    if (Node* content = dialog.Find("content")) content->SetLocalScale(0.0f);
+}
+
+void UiManager::InitDialogAnimation(Node& dialog, Sequence& sequence,
+                                    std::function<void()> callback) {
+    InitDialogNormalValue(dialog);
+    engine::TweenRunner* runner = Tweens();
+    if (!runner) return;
+    sequence = runner->CreateSequence();
+    sequence.Insert(0.0f,
+                    runner->Fade(dialog, dialogFadeValue, dialogShowTime).SetEase(Ease::Linear));
+    if (Node* content = dialog.Find("content")) {
+        sequence.Insert(0.0f, runner->Scale(*content, 1.0f, dialogShowTime).SetEase(Ease::OutBack));
+    }
+    NodeHandle handle = dialog.Handle();
+    sequence.SetAutoKill(false).Pause().OnRewind([handle, callback = std::move(callback)] {
+        if (handle) handle->SetActive(false);
+        if (callback) callback();
+    });
+}
+
+void UiManager::ShowDialog(Node& panel, Sequence& sequence) {
+    panel.SetActive(true);
+    sequence.PlayForward();
+}
+
+void UiManager::HideDialog(Sequence& sequence) {
+    sequence.PlayBackwards();
+}
+
+void UiManager::ShowStandardDialog(const NodeHandle& panel, Sequence& sequence) {
+    if (!panel) return;
+    if (!sequence.IsActive()) InitDialogAnimation(*panel, sequence);
+    ShowDialog(*panel, sequence);
+}
+
+void UiManager::PlayPanelPopIn(Node& panel) {
+    SetImageAlpha(panel, 0.0f);
+    Node* content = panel.Find("content");
+    if (content) content->SetLocalScale(0.0f);
+    panel.SetActive(true);
+    engine::TweenRunner* runner = Tweens();
+    if (!runner) return;
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f, runner->Fade(panel, 0.6f, 0.25f).SetEase(Ease::Linear));
+    if (content) {
+        sequence.Insert(0.0f, runner->Scale(*content, 1.0f, 0.3f).SetEase(Ease::OutBack));
+    }
+}
+
+void UiManager::PlayPanelPopOut(Node& panel) {
+    engine::TweenRunner* runner = Tweens();
+    if (!runner) {
+        panel.SetActive(false);
+        return;
+    }
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f, runner->Fade(panel, 0.0f, 0.2f).SetEase(Ease::Linear));
+    if (Node* content = panel.Find("content")) {
+        sequence.Insert(0.0f, runner->Scale(*content, 0.0f, 0.2f).SetEase(Ease::InBack));
+    }
+    NodeHandle handle = panel.Handle();
+    sequence.OnComplete([handle] {
+        if (handle) handle->SetActive(false);
+    });
+}
+
+// --- home menus and sliding dialogs ---------------------------------------------------------
+
+void UiManager::HideAllHomeMenu() {
+    bottomMoveTweener.PlayForward();
+    leftMoveTweener.PlayForward();
+    rightMoveTweener.PlayForward();
+}
+
+void UiManager::ShowAllHomeMenu(bool isSetVipParent) {
+    bottomMoveTweener.PlayBackwards();
+    leftMoveTweener.PlayBackwards();
+    rightMoveTweener.PlayBackwards();
+    if (!isSetVipParent) return;
+    After(0.25f, [this] {
+        if (vip && uiLeft) vip->SetParent(*uiLeft, true);
+    });
+}
+
+void UiManager::SetVipBtnParent() {
+    if (vip && vipContent) vip->SetParent(*vipContent, true);
+}
+
+void UiManager::ShowShopPanel() {
+    SetVipBtnParent();
+    PlayUiSound(UiSound::OpenShop);
+    shopMoveTweener.PlayForward();
+    HideAllHomeMenu();
+}
+
+void UiManager::HideShopPanel() {
+    shopMoveTweener.PlayBackwards();
+    ShowAllHomeMenu(true);
+}
+
+void UiManager::ShowSeaAreaDialog(bool /*isFishExperienceGuide*/) {
+    PlayUiSound(UiSound::Click);
+    seaAreaMoveTweener.PlayForward();
+    HideAllHomeMenu();
+}
+
+void UiManager::HideSeaAreaDialog(bool /*isInitData*/) {
+    seaAreaMoveTweener.PlayBackwards();
+    ShowAllHomeMenu(false);
+}
+
+// --- way A ----------------------------------------------------------------------------------
+
+void UiManager::ShowUpgradeDialog() {
+    ClickUpgradeTabsForPosition(0);
+    upgradeScaleTweener.PlayForward();
+}
+
+void UiManager::ShowMemberUpgradeDialog() {
+    ClickUpgradeTabsForPosition(1);
+    upgradeScaleTweener.PlayForward();
+}
+
+void UiManager::ShowGoodsUpgradeDialog() {
+    ClickUpgradeTabsForPosition(2);
+    upgradeScaleTweener.PlayForward();
+}
+
+void UiManager::HideUpgradeDialog() {
+    PlayUiSound(UiSound::Click);
+    upgradeScaleTweener.PlayBackwards();
+}
+
+void UiManager::ClickUpgradeTabsForPosition(int position) {
+    PlayUiSound(UiSound::Click);
+    upgradeTabsIndex = std::clamp(position, 0, 2);
+    if (!upgradeDialog) return;
+    for (int i = 0; i < 3; ++i) {
+        const std::string index = std::to_string(i);
+        if (Node* page = upgradeDialog->Find("content/body/pages/page" + index)) {
+            page->SetActive(i == upgradeTabsIndex);
+        }
+        // Selected tab warm, the others cool, until the tab sprites exist.
+        if (Node* face = upgradeDialog->Find("content/body/tabs/tab" + index + "/face")) {
+            if (auto* image = face->GetComponent<engine::Image>()) {
+                image->color = i == upgradeTabsIndex ? engine::Color{0.953f, 0.604f, 0.118f, 1.0f}
+                                                     : engine::Color{0.18f, 0.545f, 0.9f, 1.0f};
+            }
+        }
+    }
+}
+
+void UiManager::ShowIllustratedBookDialog() {
+    PlayUiSound(UiSound::Click);
+    illustratedBoosScaleTweener.PlayForward();
+    ClickBookTab(0);
+}
+
+void UiManager::HideIllustratedBookDialog() {
+    PlayUiSound(UiSound::Click);
+    illustratedBoosScaleTweener.PlayBackwards();
+}
+
+void UiManager::ClickBookTab(int position) {
+    if (!illustratedBookDialog) return;
+    for (int i = 0; i < 2; ++i) {
+        Node* face =
+            illustratedBookDialog->Find("content/body/tabs/bookTab" + std::to_string(i) + "/face");
+        auto* image = face ? face->GetComponent<engine::Image>() : nullptr;
+        if (!image) continue;
+        // Ordinary blue, legendary wine red, unselected grey.
+        if (i != position) {
+            image->color = engine::Color{0.54f, 0.59f, 0.64f, 1.0f};
+        } else if (i == 0) {
+            image->color = engine::Color{90.0f / 255.0f, 130.0f / 255.0f, 192.0f / 255.0f, 1.0f};
+        } else {
+            image->color = engine::Color{150.0f / 255.0f, 46.0f / 255.0f, 73.0f / 255.0f, 1.0f};
+        }
+    }
+}
+
+void UiManager::ShowSettingPanel() {
+    PlayUiSound(UiSound::Click);
+    ShowWayA(settingPanel, {&settingScaleTweener, &settingFadeTweener});
+}
+
+void UiManager::HideSettingPanel() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(settingPanel, {&settingScaleTweener, &settingFadeTweener}, 0.3f);
+}
+
+void UiManager::ShowBoxRemindDialog() {
+    PlayUiSound(UiSound::Click);
+    ShowWayA(boxRemindPanel, {&boxRemindScaleTweener});
+}
+
+void UiManager::HideBoxRemindDialog() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(boxRemindPanel, {&boxRemindScaleTweener}, 0.35f);
+}
+
+void UiManager::ShowNoMemberMessageDialog() {
+    ShowWayA(noMemberMessagePanel, {&noMemberMessageScaleTweener});
+}
+
+void UiManager::HideNoMemberMessageDialog() {
+    HideWayA(noMemberMessagePanel, {&noMemberMessageScaleTweener}, 0.25f);
+}
+
+void UiManager::ShowTreasureHuntPanel() {
+    ShowWayA(treasureHuntPanel, {&treasureHuntScaleTweener});
+}
+
+void UiManager::HideTreasureHuntPanel() {
+    HideWayA(treasureHuntPanel, {&treasureHuntScaleTweener}, 0.25f);
+}
+
+void UiManager::ShowOfflineRevenueDialog() {
+    ShowWayA(offlineRevenuePanel, {&offlineRevenueSequence});
+}
+
+void UiManager::HideOfflineRevenueDialog() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(offlineRevenuePanel, {&offlineRevenueSequence}, 0.35f);
+}
+
+void UiManager::ShowChallengeDialog() {
+    isShowTimedChallengePanel = true;
+    ShowWayA(challengePanel, {&challengeScaleTweener});
+}
+
+void UiManager::HideChallengeDialog(bool /*isAccept*/) {
+    HideWayA(challengePanel, {&challengeScaleTweener}, 0.25f);
+    After(0.25f, [this] { isShowTimedChallengePanel = false; });
+}
+
+void UiManager::ShowVipPanel() {
+    PlayUiSound(UiSound::Click);
+    ShowWayA(vipPanel, {&vipSequence});
+}
+
+void UiManager::HideVipPanel() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(vipPanel, {&vipSequence}, 0.35f);
+}
+
+void UiManager::ShowResetPanel() {
+    PlayUiSound(UiSound::Click);
+    ShowWayA(resetPanel, {&resetScaleTweener, &resetFadeTweener});
+}
+
+void UiManager::HideResetPanel() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(resetPanel, {&resetScaleTweener, &resetFadeTweener}, 0.35f);
+}
+
+void UiManager::ShowMemberMessageDialog() {
+    PlayUiSound(UiSound::Click);
+    ShowWayA(memberMessagePanel, {&memberMessageScaleTweener});
+}
+
+void UiManager::HideMemberMessageDialog() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(memberMessagePanel, {&memberMessageScaleTweener}, 0.35f);
+}
+
+void UiManager::ShowGetNewMemberDialog() {
+    isShowGetNewMemberPanel = true;
+    ShowWayA(getNewMemberPanel, {&getNewMemberScaleTweener});
+}
+
+void UiManager::HideGetNewMemberDialog() {
+    isShowGetNewMemberPanel = false;
+    HideWayA(getNewMemberPanel, {&getNewMemberScaleTweener}, 0.25f);
+}
+
+void UiManager::ShowUpgradeGoodPanel() {
+    PlayUiSound(UiSound::Click);
+    ShowWayA(upgradeGoodPanel, {&upgradeGoodScaleTweener});
+}
+
+void UiManager::HideUpgradeGoodPanel() {
+    PlayUiSound(UiSound::Click);
+    HideWayA(upgradeGoodPanel, {&upgradeGoodScaleTweener}, 0.35f);
+}
+
+void UiManager::ShowVipDetailsDialog() {
+    isShowVipDetailsPanel = true;
+    ShowWayA(vipDetailsPanel, {&vipDetailsScaleTweener});
+}
+
+void UiManager::HideVipDetailsDialog() {
+    isShowVipDetailsPanel = false;
+    HideWayA(vipDetailsPanel, {&vipDetailsScaleTweener}, 0.35f);
+}
+
+void UiManager::ShowVipSkillDetails() {
+    isShowVipSkillDetailsPanel = true;
+    ShowWayA(vipSkillPanel, {&vipSkillScaleTweener});
+}
+
+void UiManager::HideVipSkillDetails() {
+    isShowVipSkillDetailsPanel = false;
+    HideWayA(vipSkillPanel, {&vipSkillScaleTweener}, 0.35f);
+}
+
+void UiManager::ShowExperienceDismiss() {
+    ShowWayA(experienceDismiss, {&experienceDismissFadeTweener});
+}
+
+void UiManager::HideExperienceDismiss() {
+    HideWayA(experienceDismiss, {&experienceDismissFadeTweener}, 0.2f);
+}
+
+void UiManager::ShowWhiteLight() {
+    ShowWayA(whiteLight, {&whiteLightFadeTweener});
+}
+
+void UiManager::HideWhiteLight() {
+    HideWayA(whiteLight, {&whiteLightFadeTweener}, 0.3f);
+}
+
+void UiManager::ShowChallengeProgress() {
+    if (challengeProgress) challengeProgress->SetActive(true);
+}
+
+void UiManager::HideChallengeProgress() {
+    if (challengeProgress) challengeProgress->SetActive(false);
+}
+
+// --- way B ----------------------------------------------------------------------------------
+
+void UiManager::ShowMoneyBoxDialog() {
+    ShowBagDialog(moneyBoxPanel, moneyBoxScaleTweener);
+}
+void UiManager::HideMoneyBoxDialog(bool /*isDestroy*/) {
+    HideBagDialog(moneyBoxPanel, moneyBoxScaleTweener);
+}
+void UiManager::ShowDiamondBoxDialog() {
+    ShowBagDialog(diamondBoxPanel, diamondBoxScaleTweener);
+}
+void UiManager::HideDiamondBoxDialog(bool /*isDestroy*/) {
+    HideBagDialog(diamondBoxPanel, diamondBoxScaleTweener);
+}
+void UiManager::ShowGoodBoxDialog() {
+    ShowBagDialog(goodBoxPanel, goodBoxScaleTweener);
+}
+void UiManager::HideGoodBoxDialog(bool /*isDestroy*/) {
+    HideBagDialog(goodBoxPanel, goodBoxScaleTweener);
+}
+void UiManager::ShowGetNewFishDialog() {
+    ShowBagDialog(fishBookPanel, fishBookScaleTweener);
+}
+void UiManager::HideGetNewFishDialog(bool /*isDestroy*/) {
+    HideBagDialog(fishBookPanel, fishBookScaleTweener);
+}
+void UiManager::ShowTaskDialog() {
+    ShowBagDialog(taskPanel, taskScaleTweener);
+}
+void UiManager::HideTaskDialog(bool /*isDestroy*/) {
+    HideBagDialog(taskPanel, taskScaleTweener);
+}
+void UiManager::ShowShopTurntableIncomeDialog() {
+    isShowShopTurntableIncomePanel = true;
+    ShowBagDialog(shopTurntableIncomePanel, shopTurntableIncomeScaleTweener);
+}
+void UiManager::HideShopTurntableIncomeDialog(bool /*isDestroy*/) {
+    isShowShopTurntableIncomePanel = false;
+    HideBagDialog(shopTurntableIncomePanel, shopTurntableIncomeScaleTweener);
+}
+void UiManager::ShowAdsGainPanel() {
+    isShowAdsGainPanel = true;
+    ShowBagDialog(adsGainPanel, adsGainScaleTweener);
+}
+void UiManager::HideAdsGainPanel(bool /*isDestroy*/) {
+    isShowAdsGainPanel = false;
+    HideBagDialog(adsGainPanel, adsGainScaleTweener);
+}
+
+// --- way C ----------------------------------------------------------------------------------
+
+void UiManager::ShowSignInDialog() {
+    ShowStandardDialog(signInPanel, signInSequence);
+}
+void UiManager::HideSignInDialog() {
+    HideDialog(signInSequence);
+}
+void UiManager::ShowDailyTaskDialog() {
+    ShowStandardDialog(dailyTaskPanel, dailyTaskSequence);
+}
+void UiManager::HideDailyTaskDialog() {
+    HideDialog(dailyTaskSequence);
+}
+
+// --- way D ----------------------------------------------------------------------------------
+
+void UiManager::ShowTreasureDetailsPanel() {
+    if (treasureDetailsPanel) PlayPanelPopIn(*treasureDetailsPanel);
+}
+
+void UiManager::HideTreasureDetailsPanel() {
+    if (treasureDetailsPanel) PlayPanelPopOut(*treasureDetailsPanel);
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "ui/UiSession.h"
+
+#include "core/AudioManager.h"
+#include "core/LanguageManager.h"
+
+namespace ui {
+
+void PlayUiSound(UiSound sound) {
+    core::AudioManager* audio = core::AudioManager::instance;
+    if (!audio) return;
+    switch (sound) {
+        case UiSound::Click:
+            audio->PlayClickAudio();
+            break;
+        case UiSound::OpenShop:
+            audio->PlayOpenShopAudio();
+            break;
+        case UiSound::GetNewMember:
+            audio->PlayGetNewMemberAudio();
+            break;
+        case UiSound::OpenBox:
+            audio->PlayOpenBoxAudio();
+            break;
+        case UiSound::UpgradeMember:
+            audio->PlayUpgradeMemberAudio();
+            break;
+        case UiSound::UpgradeBoat:
+            audio->PlayUpgradeBoatAudio();
+            break;
+    }
+}
+
+std::string UpgradeTitleText() {
+    const core::LanguageManager* language = core::LanguageManager::instance;
+    return language ? language->languageData.upgrade : std::string();
+}
+
+std::vector<std::string> UpgradeTabTexts() {
+    const core::LanguageManager* language = core::LanguageManager::instance;
+    return language ? language->languageData.upgradeTabs : std::vector<std::string>();
+}
+
+}  // namespace ui

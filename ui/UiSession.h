@@ -1,0 +1,19 @@
+// The session services the main screen uses (sounds and the current text table), reached through
+// their global instances; each call does nothing when the session has no such service (tests
+// build bare scenes).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class UiSound { Click, OpenShop, GetNewMember, OpenBox, UpgradeMember, UpgradeBoat };
+
+void PlayUiSound(UiSound sound);
+
+// The upgrade dialog's title and its tab labels in the current language; empty without a table.
+std::string UpgradeTitleText();
+std::vector<std::string> UpgradeTabTexts();
+
+}  // namespace ui
