@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/LoadingController.h"
+#include "app/scenario/SweepStep.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
@@ -15,6 +16,7 @@ namespace app {
 
 void InstallGame(GameApp& app) {
     app.SetSceneInstaller(InstallLoadingScene);
+    RegisterSweepStep();
     engine::script::OperationRegistry& operations = app.Operations();
     core::RegisterMoneyOperations(operations);
     core::RegisterBaseUtilsOperations(operations);
