@@ -10,6 +10,7 @@
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
+#include "core/offline/OfflineRevenue.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -123,25 +124,27 @@ void GameManager::NotifyDiamondData() {
     game_.GetShopManager().RefreshGoodBoxDiamondData();
 }
 
+float GameManager::PointProgressFill(const core::Money& money, const core::Money& next) {
+    if (money >= next) return 1.0f;
+    // Both amounts are cut down by the same divisor before they become floats, so
+    // prices past the float range still give a fill. The divisor is the price's
+    // digits after the fourth with a "1" in front (1234000 gives 1000); a price of
+    // four digits or fewer divides by 1.
+    const std::string digits = next.ToString();
+    const core::Money divisor = digits.size() > 4
+                                    ? core::Money::ParseOr("1" + digits.substr(4), core::Money(1))
+                                    : core::Money(1);
+    const auto part = static_cast<float>((money / divisor).ToDouble());
+    const auto whole = static_cast<float>((next / divisor).ToDouble());
+    if (!(whole > 0.0f)) return 1.0f;
+    return std::clamp(part / whole, 0.0f, 1.0f);
+}
+
 void GameManager::RefreshPointProgress() {
-    const core::Money next = game_.GetSeaManager().GetNextPointNeedMoney();
-    float fill = 1.0f;
-    if (money < next) {
-        // Both amounts are cut down by the same divisor before they become floats,
-        // so prices past the float range still give a fill. The divisor is the price's
-        // digits after the fourth with a "1" in front (1234000 gives 1000); a price of
-        // four digits or fewer divides by 1.
-        const std::string digits = next.ToString();
-        const core::Money divisor =
-            digits.size() > 4 ? core::Money::ParseOr("1" + digits.substr(4), core::Money(1))
-                              : core::Money(1);
-        const double part = (money / divisor).ToDouble();
-        const double whole = (next / divisor).ToDouble();
-        fill = whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1.0f;
-        fill = std::clamp(fill, 0.0f, 1.0f);
+    pointProgress_ = PointProgressFill(money, game_.GetSeaManager().GetNextPointNeedMoney());
+    if (engine::Image* bar = game_.GetUiManager().GetPointProgressImage()) {
+        bar->fillAmount = pointProgress_;
     }
-    pointProgress_ = fill;
-    if (engine::Image* bar = game_.GetUiManager().GetPointProgressImage()) bar->fillAmount = fill;
 }
 
 void GameManager::InitData() {
@@ -173,40 +176,29 @@ void GameManager::GameTimeSave(float frameSeconds) {
 
 // --- offline revenue ------------------------------------------------------------------
 
+// The offline check, its dialog and the doubling live in core/offline/OfflineRevenue.
 void GameManager::CheckOfflineRevenue() {
-    const auto& members = gameData.membersData.memberData;
-    // Without the first crew member nobody fished while the player was away, and the
-    // last-seen clock stays where it was for the whole run.
-    if (members.empty() || members.front().level == 0) return;
-    const float maxTime = GetAddition().leaveTime;
-    const std::int64_t now = BaseUtils::GetTimeStamp(true);
-    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastGameTime, now);
-    if (now - last >= static_cast<std::int64_t>(Config::offlineRevenueTime)) {
-        const float hours = static_cast<float>(now - last) / 3600.0f;
-        SetOfflineRevenueData(std::min(hours, maxTime), maxTime);
-    }
-    isStartCheckOff = true;
+    OfflineRevenue::CheckOfflineRevenue(*this);
 }
 
-void GameManager::SetOfflineRevenueData(float leaveTime, float /*maxTime*/) {
-    actualValue = progression::SkillsUtils::GetOfflineRevenue(leaveTime);
-    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
-    AddMoney(actualValue);
-    RefreshOfflineRevenueAdsBtnStates();
+void GameManager::SetOfflineRevenueData(float leaveTime, float maxTime) {
+    OfflineRevenue::SetOfflineRevenueData(*this, leaveTime, maxTime);
 }
 
-void GameManager::RefreshOfflineRevenueAdsBtnStates() {}
+void GameManager::RefreshOfflineRevenueAdsBtnStates() {
+    OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(*this);
+}
 
-void GameManager::DoubleOfflineRevenueData() {}
+void GameManager::DoubleOfflineRevenueData() {
+    OfflineRevenue::DoubleOfflineRevenueData(*this);
+}
 
 void GameManager::DoubleOfflineRevenueDataCallback() {
-    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
-    AddMoney(actualValue);
+    OfflineRevenue::DoubleOfflineRevenueDataCallback(*this);
 }
 
 void GameManager::ShowAddOfflineRevenueTime() {
-    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
-    game_.GetBoatMemberManager().ClickLeftMemberListener(0);
+    OfflineRevenue::ShowAddOfflineRevenueTime(*this);
 }
 
 // --- rewards ------------------------------------------------------------------------------

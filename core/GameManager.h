@@ -85,6 +85,8 @@ class GameManager : public core::Manager {
     void NotifyDiamondData();
     // Fills the sea-progress bar with money against the next sea point's price.
     void RefreshPointProgress();
+    // The bar's fill for money against a price, 0..1: full once money reaches it.
+    static float PointProgressFill(const core::Money& money, const core::Money& next);
     // The fill RefreshPointProgress computed last, 0..1.
     float PointProgress() const { return pointProgress_; }
     // AddMoney(0), the diamond counter, and the fish experience of the count.

@@ -1,0 +1,370 @@
+#include "core/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/data/GameDataJson.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "core/save/GameDataUtils.h"
+#include "engine/storage/PreferenceStore.h"
+#include "tests/core/game/GameFixture.h"
+
+namespace {
+
+using core::Key;
+using core::Money;
+using core::PlayerPrefsUtils;
+
+class GameManagerTest : public ::testing::Test {
+  protected:
+    gametest::GameFixture fixture;
+};
+
+TEST_F(GameManagerTest, StartReadsTheThreeCountersFromThePreferences) {
+    PlayerPrefsUtils::SetString(Key::money, "123456789012345678901234567890");
+    PlayerPrefsUtils::SetInt(Key::diamond, 7);
+    PlayerPrefsUtils::SetInt(Key::numberOfFish, 3);
+    auto& manager = fixture.Begin();
+    EXPECT_EQ(core::GameManager::instance, &manager);
+    EXPECT_EQ(manager.GetMoney().ToString(), "123456789012345678901234567890");
+    EXPECT_EQ(manager.GetDiamondsNum(), 7);
+    EXPECT_EQ(manager.GetNumberOfFishing(), 3);
+}
+
+TEST_F(GameManagerTest, MissingOrDamagedCountersStartAtZero) {
+    PlayerPrefsUtils::SetString(Key::money, "12a");
+    auto& manager = fixture.Begin();
+    EXPECT_TRUE(manager.GetMoney().IsZero());
+    EXPECT_EQ(manager.GetDiamondsNum(), 0);
+    EXPECT_EQ(manager.GetNumberOfFishing(), 0);
+    // The start stores the money it shows, so the damaged text is replaced.
+    EXPECT_EQ(PlayerPrefsUtils::GetString(Key::money), "0");
+}
+
+TEST_F(GameManagerTest, EveryChangeOfACounterIsStoredAtOnce) {
+    auto& manager = fixture.Begin();
+    manager.AddMoney(Money::Pow10(30));
+    manager.AddMoney(-1);
+    EXPECT_EQ(PlayerPrefsUtils::GetString(Key::money), std::string(30, '9'));
+    manager.AddDiamond(12);
+    manager.AddDiamond(-5);
+    EXPECT_EQ(PlayerPrefsUtils::GetInt(Key::diamond), 7);
+    manager.ClearMoney();
+    EXPECT_EQ(PlayerPrefsUtils::GetString(Key::money), "0");
+}
+
+TEST_F(GameManagerTest, SetDiamondsNumChangesOnlyTheCountInMemory) {
+    PlayerPrefsUtils::SetInt(Key::diamond, 4);
+    auto& manager = fixture.Begin();
+    manager.SetDiamondsNum(99);
+    EXPECT_EQ(manager.GetDiamondsNum(), 99);
+    EXPECT_EQ(PlayerPrefsUtils::GetInt(Key::diamond), 4);
+}
+
+TEST_F(GameManagerTest, DiamondsStopAtTheIntRangeInsteadOfWrapping) {
+    auto& manager = fixture.Begin();
+    manager.AddDiamond(std::numeric_limits<int>::max());
+    manager.AddDiamond(5000000);
+    EXPECT_EQ(manager.GetDiamondsNum(), std::numeric_limits<int>::max());
+}
+
+TEST_F(GameManagerTest, AddNumberOfFishingCountsOneForZeroAndSetsAnyOtherValue) {
+    PlayerPrefsUtils::SetInt(Key::numberOfFish, 41);
+    auto& manager = fixture.Begin();
+    manager.AddNumberOfFishing(0);
+    EXPECT_EQ(manager.GetNumberOfFishing(), 42);
+    manager.AddNumberOfFishing(10000);
+    EXPECT_EQ(manager.GetNumberOfFishing(), 10000);
+    EXPECT_EQ(PlayerPrefsUtils::GetInt(Key::numberOfFish), 10000);
+    manager.ClearNumberOfFishing();
+    EXPECT_EQ(PlayerPrefsUtils::GetInt(Key::numberOfFish), 0);
+}
+
+// --- income per second --------------------------------------------------------------
+
+TEST_F(GameManagerTest, NoIncomePerSecondPaysNothingAndLeavesTheAccumulator) {
+    auto& manager = fixture.Begin();
+    manager.oneSecondAddMoneyTimer = 0.25f;
+    manager.OneSecondAddMoney(5.0f);
+    EXPECT_TRUE(manager.GetMoney().IsZero());
+    EXPECT_FLOAT_EQ(manager.oneSecondAddMoneyTimer, 0.25f);
+}
+
+TEST_F(GameManagerTest, IncomePerSecondPaysItsWholePartOncePerSecond) {
+    auto& manager = fixture.Begin();
+    manager.gameData.boatData.addition.addMoneyPerSecond = 2.9f;
+    fixture.Frames(125, 1.0f / 60.0f);  // just over two seconds of frames
+    EXPECT_EQ(manager.GetMoney(), Money(4));
+}
+
+TEST_F(GameManagerTest, OneLongFramePaysOnceAndDropsTheExcess) {
+    auto& manager = fixture.Begin();
+    manager.gameData.boatData.addition.addMoneyPerSecond = 3.0f;
+    manager.OneSecondAddMoney(1.5f);
+    EXPECT_EQ(manager.GetMoney(), Money(3));
+    EXPECT_FLOAT_EQ(manager.oneSecondAddMoneyTimer, 0.0f);
+}
+
+TEST_F(GameManagerTest, IncomeStopsWithTheGameClock) {
+    auto& manager = fixture.Begin();
+    manager.gameData.boatData.addition.addMoneyPerSecond = 10.0f;
+    fixture.clock.SetTimeScale(0.0f);
+    fixture.Frames(180, 1.0f / 60.0f);
+    EXPECT_TRUE(manager.GetMoney().IsZero());
+}
+
+// --- last-seen clock ------------------------------------------------------------------
+
+TEST_F(GameManagerTest, LastSeenClockRunsOnlyAfterTheOfflineCheck) {
+    auto& manager = fixture.Begin();
+    PlayerPrefsUtils::SetLong(Key::lastGameTime, 5);
+    fixture.Frames(90, 1.0f / 60.0f);
+    EXPECT_EQ(PlayerPrefsUtils::GetLong(Key::lastGameTime), 5);
+    manager.isStartCheckOff = true;
+    fixture.Frames(61, 1.0f / 60.0f);
+    // Stored within the last second, in whole seconds.
+    EXPECT_NEAR(static_cast<double>(PlayerPrefsUtils::GetLong(Key::lastGameTime)),
+                fixture.wallClock.NowUnixSeconds(), 1.0);
+}
+
+// --- sea-progress bar -----------------------------------------------------------------------
+
+struct FillCase {
+    const char* money;
+    const char* price;
+    float fill;
+};
+
+class PointProgressFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(PointProgressFillTest, MeasuresMoneyAgainstTheNextPrice) {
+    const FillCase& c = GetParam();
+    EXPECT_FLOAT_EQ(
+        core::GameManager::PointProgressFill(*Money::Parse(c.money), *Money::Parse(c.price)),
+        c.fill);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointProgressFillTest,
+    ::testing::Values(FillCase{"1000000", "1000000", 1.0f},  // money reaches the price
+                      FillCase{"5000000", "1000000", 1.0f},  // and beyond it
+                      FillCase{"500000", "1000000", 0.5f},   // divisor 1000
+                      FillCase{"0", "2500000", 0.0f},        // nothing yet
+                      FillCase{"250", "1000", 0.25f},        // a price of four digits
+                      FillCase{"7", "10", 0.7f},             // and of fewer
+                      // far past the float range, both sides shrink by the same divisor
+                      FillCase{"3000000000000000000000000000000000000000000000000000",
+                               "6000000000000000000000000000000000000000000000000000", 0.5f}));
+
+// --- zoom ---------------------------------------------------------------------------------
+
+class ZoomTest : public GameManagerTest {
+  protected:
+    engine::Node& AddCanvas() { return fixture.scene->Root().CreateChild("gameCanvas"); }
+};
+
+TEST_F(ZoomTest, TheBoatLevelSetsTheZoomTarget) {
+    AddCanvas();
+    auto& manager = fixture.Begin();
+    for (const auto& [level, target] : {std::pair{1, 1.0f}, {5, 0.8f}, {11, 0.5f}}) {
+        manager.gameData.boatData.boatLevel = level;
+        manager.SetBoatPerspective();
+        EXPECT_FLOAT_EQ(manager.wideningAngleValue, target) << "level " << level;
+    }
+}
+
+TEST_F(ZoomTest, ZoomOutStepsTheCanvasByAFixedAmountPerFrame) {
+    engine::Node& canvas = AddCanvas();
+    auto& manager = fixture.Begin();
+    fixture.Frames(90, 1.0f / 60.0f);  // the start animation brings the canvas to 1
+    canvas.SetLocalScale(1.0f);
+    manager.gameData.boatData.boatLevel = 3;  // target 0.9
+    manager.WideningAngleOfView();
+    manager.PerspectiveChanges();
+    EXPECT_NEAR(manager.GetCanvasScaler(), 0.995f, 1e-6f);
+    // A long frame still moves it one step: the step is per frame.
+    manager.PerspectiveChanges();
+    EXPECT_NEAR(manager.GetCanvasScaler(), 0.99f, 1e-6f);
+    for (int i = 0; i < 100 && manager.isOpenSmaller; ++i) manager.PerspectiveChanges();
+    EXPECT_FALSE(manager.isOpenSmaller);
+    EXPECT_NEAR(manager.GetCanvasScaler(), 0.9f, 0.0051f);
+}
+
+TEST_F(ZoomTest, ZoomInRisesTowardTheTargetAfterTheLevelDropsBack) {
+    engine::Node& canvas = AddCanvas();
+    auto& manager = fixture.Begin();
+    fixture.Frames(90, 1.0f / 60.0f);
+    manager.isOpenSmaller = false;
+    canvas.SetLocalScale(0.5f);
+    manager.gameData.boatData.boatLevel = 1;
+    manager.BigWideningAngleOfView();
+    for (int i = 0; i < 200 && manager.isOpenBigger; ++i) manager.PerspectiveChanges();
+    EXPECT_FALSE(manager.isOpenBigger);
+    EXPECT_NEAR(manager.GetCanvasScaler(), 1.0f, 0.0051f);
+}
+
+// --- boats and the sea change ---------------------------------------------------------------
+
+class BoatTest : public GameManagerTest {
+  protected:
+    void BuildBoats(int count) {
+        engine::Node& boatsNode = fixture.scene->Root().CreateChild("boats");
+        for (int i = 0; i < count; ++i) {
+            engine::Node& boat = boatsNode.CreateChild("boat" + std::to_string(i + 1));
+            boat.CreateChild("barrel");
+            boat.CreateChild("waves").SetActive(false);
+            boat.CreateChild("bubbles").SetActive(false);
+        }
+    }
+    engine::Node& Boat(int i) { return *fixture.scene->Find("boats")->Child(std::size_t(i)); }
+};
+
+TEST_F(BoatTest, OnlyTheBoatOfTheCurrentLevelShows) {
+    BuildBoats(4);
+    auto& manager = fixture.Begin();
+    manager.gameData.boatData.boatLevel = 3;
+    manager.ShowBoat();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Boat(i).IsActiveSelf(), i == 2) << "boat " << i;
+    EXPECT_EQ(manager.GetNowBoatBarrel(), Boat(2).Find("barrel"));
+}
+
+TEST_F(BoatTest, ALevelWithoutABoatShowsNoneAndHasNoBarrel) {
+    BuildBoats(2);
+    auto& manager = fixture.Begin();
+    manager.gameData.boatData.boatLevel = 9;
+    manager.ShowBoat();
+    EXPECT_FALSE(Boat(0).IsActiveSelf());
+    EXPECT_FALSE(Boat(1).IsActiveSelf());
+    EXPECT_EQ(manager.GetNowBoatBarrel(), nullptr);
+}
+
+TEST_F(BoatTest, TheSeaChangeLastsFourPointSixSecondsOfRealTime) {
+    BuildBoats(1);
+    auto& manager = fixture.Begin();
+    manager.isCreateBoss = true;
+    manager.ShowBoatWaves();
+    EXPECT_TRUE(manager.isGoNextSea);
+    EXPECT_TRUE(Boat(0).Find("waves")->IsActiveSelf());
+    EXPECT_TRUE(Boat(0).Find("bubbles")->IsActiveSelf());
+    // Only the manager's own step: the spawner would start the next boss at once.
+    // A stopped game clock does not hold the transition up.
+    engine::FrameTime frame;
+    frame.realDeltaSeconds = 0.1f;
+    for (int i = 0; i < 45; ++i) manager.Update(frame);
+    EXPECT_TRUE(manager.isGoNextSea);
+    for (int i = 0; i < 2; ++i) manager.Update(frame);
+    EXPECT_FALSE(manager.isGoNextSea);
+    EXPECT_FALSE(manager.isCreateBoss);
+    EXPECT_FALSE(Boat(0).Find("waves")->IsActiveSelf());
+}
+
+TEST_F(BoatTest, ClearAllBossDestroysEveryBossAndClearAllFishHidesTheFish) {
+    engine::Node& bosses = fixture.scene->Root().CreateChild("bossContent");
+    bosses.CreateChild("boss");
+    auto& manager = fixture.Begin();
+    manager.ClearAllFishAndBoss();
+    fixture.Frame(0.016f);
+    EXPECT_EQ(bosses.ChildCount(), 0u);
+}
+
+TEST_F(BoatTest, AMissingSceneIsToleratedEverywhere) {
+    auto& manager = fixture.Begin();
+    manager.InitBoat();
+    manager.UpgradeBoat();
+    manager.ShowBoatWaves();
+    manager.ClearAllFishAndBoss();
+    manager.CreateChallengeEffect({10, 10});
+    EXPECT_EQ(manager.CaptureShoalOfFish({10, 10}), 1);
+    EXPECT_EQ(manager.GetNowBoatBarrel(), nullptr);
+    EXPECT_FLOAT_EQ(manager.GetCanvasScaler(), 1.0f);
+    fixture.Frames(10, 0.5f);
+}
+
+// --- shoal combo ------------------------------------------------------------------------
+
+TEST_F(GameManagerTest, TheComboMultipleGrowsEveryTenShoalFishUpToItsCap) {
+    auto& manager = fixture.Begin();
+    int multiple = 0;
+    for (int i = 1; i <= 9; ++i) multiple = manager.CaptureShoalOfFish({0, 0});
+    EXPECT_EQ(multiple, 1);
+    EXPECT_EQ(manager.CaptureShoalOfFish({0, 0}), 2);
+    for (int i = 11; i <= 200; ++i) multiple = manager.CaptureShoalOfFish({0, 0});
+    EXPECT_EQ(multiple, 10);
+}
+
+TEST_F(GameManagerTest, AComboEndsAfterHalfASecondWithoutAShoalFish) {
+    auto& manager = fixture.Begin();
+    for (int i = 1; i <= 9; ++i) manager.CaptureShoalOfFish({0, 0});
+    fixture.Frames(31, 1.0f / 60.0f);  // just over 0.5 s
+    EXPECT_EQ(manager.captureShoalOfFishNum, 0);
+    EXPECT_EQ(manager.CaptureShoalOfFish({0, 0}), 1);
+    fixture.Frames(20, 1.0f / 60.0f);  // a shorter pause keeps it
+    EXPECT_EQ(manager.captureShoalOfFishNum, 1);
+}
+
+// --- offline check ---------------------------------------------------------------------
+
+constexpr const char* kOneHiredMember = R"({
+  "boatData": {"boatLevel": 1},
+  "membersData": {"memberData": [{"name": "first", "level": 1,
+     "memberSkills": [{"skillType": 17, "unit": 1, "value": 2}]}], "buyMemberIndex": [0]},
+  "bookData": {"ordinaryFishBookData": [{"value": 1, "unit": 0}]}
+})";
+
+TEST_F(GameManagerTest, WithoutTheFirstMemberTheOfflineCheckNeverArmsTheClock) {
+    PlayerPrefsUtils::SetLong(
+        Key::lastGameTime, static_cast<std::int64_t>(fixture.wallClock.NowUnixSeconds()) - 36000);
+    auto& manager = fixture.Begin();
+    manager.CheckOfflineRevenue();
+    EXPECT_FALSE(manager.isStartCheckOff);
+    EXPECT_TRUE(manager.GetMoney().IsZero());
+}
+
+TEST_F(GameManagerTest, TheOfflineCheckPaysTheCappedHoursOnceAndArmsTheClock) {
+    fixture.WriteContent(kOneHiredMember);
+    PlayerPrefsUtils::SetLong(
+        Key::lastGameTime, static_cast<std::int64_t>(fixture.wallClock.NowUnixSeconds()) - 36000);
+    auto& manager = fixture.Begin();
+    EXPECT_FLOAT_EQ(manager.GetAddition().leaveTime, 2.0f);
+    fixture.Frames(70, 1.0f / 60.0f);  // the canvas start second, then the check
+    EXPECT_TRUE(manager.isStartCheckOff);
+    // Ten hours away, two paid: one fish worth 1 per 3.6 s.
+    EXPECT_EQ(manager.actualValue, Money(2000));
+    EXPECT_EQ(manager.GetMoney(), Money(2000));
+}
+
+TEST_F(GameManagerTest, LessThanFiveMinutesAwayPaysNothing) {
+    fixture.WriteContent(kOneHiredMember);
+    PlayerPrefsUtils::SetLong(Key::lastGameTime,
+                              static_cast<std::int64_t>(fixture.wallClock.NowUnixSeconds()) - 299);
+    auto& manager = fixture.Begin();
+    manager.CheckOfflineRevenue();
+    EXPECT_TRUE(manager.isStartCheckOff);
+    EXPECT_TRUE(manager.GetMoney().IsZero());
+}
+
+// --- boosts --------------------------------------------------------------------------------
+
+TEST_F(GameManagerTest, AdsGainStatesSwitchTheBoosts) {
+    engine::Node& fishers = fixture.scene->Root().CreateChild("automaticFishContent");
+    auto& manager = fixture.Begin();
+    manager.ChangeAdsGainStates(core::GainType::SeaFishDouble, true);
+    EXPECT_TRUE(manager.IsDoubleSeaFish());
+    manager.ChangeAdsGainStates(core::GainType::AdditionalThreeFisher, false);
+    EXPECT_FALSE(fishers.IsActiveSelf());
+    manager.ChangeAdsGainStates(core::GainType::AdditionalThreeFisher, true);
+    EXPECT_TRUE(fishers.IsActiveSelf());
+}
+
+TEST_F(GameManagerTest, AddBagDataAppendsAnItemAndSaves) {
+    auto& manager = fixture.Begin();
+    manager.AddBagData(core::BagItemType::GoodLevel2);
+    ASSERT_EQ(manager.gameData.bagData.data.size(), 1u);
+    const auto& item = manager.gameData.bagData.data[0];
+    EXPECT_EQ(item.type, core::BagItemType::GoodLevel2);
+    EXPECT_EQ(item.openTime, static_cast<std::int64_t>(fixture.wallClock.NowUnixSeconds()) + 3600);
+    core::GameData reloaded = core::GameDataUtils::LoadStartGameData();
+    EXPECT_EQ(reloaded.bagData.data.size(), 1u);
+}
+
+}  // namespace
