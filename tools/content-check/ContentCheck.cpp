@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/data/GameDataJson.h"
+#include "core/language/LanguageData.h"
 #include "tools/content-check/Rules.h"
 #include "tools/content-check/Schema.h"
 
@@ -23,9 +24,7 @@ std::string LanguageFile(const std::string& resource) {
 }
 
 const std::vector<std::string>& LanguageResources() {
-    static const std::vector<std::string> resources = {"Language_Cn", "Language_En", "Language_Ar",
-                                                       "Language_Pt", "Language_Id"};
-    return resources;
+    return core::LanguageResources();
 }
 
 std::string FormatProblem(const Problem& problem) {
@@ -92,13 +91,24 @@ Report CheckContent(const ContentSources& sources) {
     }
 
     std::size_t tables = 0;
-    for (const std::string& resource : LanguageResources()) {
+    std::optional<core::Json> english;
+    if (const auto found = sources.languageTexts.find("Language_En");
+        found != sources.languageTexts.end()) {
+        Report quiet;  // parse errors of English are reported with its own check below
+        Findings ignored(quiet, LanguageFile("Language_En"));
+        english = Parse(found->second, ignored);
+    }
+    for (const core::LanguageType type :
+         {core::LanguageType::Chinese, core::LanguageType::English, core::LanguageType::Arabic,
+          core::LanguageType::Português, core::LanguageType::Indonesia}) {
+        const std::string resource = core::LanguageResource(type);
         const auto found = sources.languageTexts.find(resource);
         Findings findings(report, LanguageFile(resource));
         if (found == sources.languageTexts.end()) continue;
         ++tables;
         if (auto json = Parse(found->second, findings)) {
-            CheckLanguage(*json, data, scene ? &*scene : nullptr, findings);
+            CheckLanguage(*json, data, scene ? &*scene : nullptr, findings, type,
+                          english ? &*english : nullptr);
         }
     }
     if (tables == 0) {

@@ -3,18 +3,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data/GameData.h"
 #include "core/data/RecordJson.h"
 #include "core/data/SceneData.h"
+#include "core/prefs/LanguageType.h"
 #include "tools/content-check/Findings.h"
 
 namespace contentcheck {
 
 using core::SceneColor;
 using core::SceneData;
+using core::SeaArea;
+using core::SeaLayout;
 
 // Where a skill entry sits decides how it acts: VIP entries act only through the
 // bonus totals, and a good's level has no upper bound.
@@ -35,11 +39,12 @@ void CheckTotalLimits(const core::GameData& gameData, Findings& findings);
 void CheckGameData(const core::GameData& gameData, Findings& findings);
 void CheckScene(const SceneData& scene, const core::GameData& gameData, Findings& findings);
 void CheckSeaLayout(const SeaLayout& layout, Findings& findings, const Ptr& at);
-// The names of every single text of a table ("loadingText", ...), in table order.
-const std::vector<std::string>& LanguageTextNames();
-// scene is null when scene.json is missing or unreadable.
+// scene is null when scene.json is missing or unreadable. With language the logo
+// must be that language's; with english the table must use the same placeholders,
+// line markers and colour tags as the English one.
 void CheckLanguage(const core::Json& table, const core::GameData& gameData, const SceneData* scene,
-                   Findings& findings);
+                   Findings& findings, std::optional<core::LanguageType> language = {},
+                   const core::Json* english = nullptr);
 
 // Money of a content amount the way fish values and sea prices read it (three
 // decimals of the float kept), and the way boat and skill prices are paid (the

@@ -28,20 +28,8 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
-// A complete English table: every text and every list long enough for the content.
-Json CompleteTable() {
-    Json table = Json::object();
-    table["logo"] = "logo/logo_en";
-    for (const std::string& name : LanguageTextNames()) table[name] = "text";
-    for (const char* list : {"seaPointsName", "membersName", "memberMessage", "upgradeTabs",
-                             "skillMessage", "skillName", "goodsName", "goodsMessage", "fishName",
-                             "bossName", "fishMessage", "bossMessage", "taskTitleList",
-                             "storyContent", "guideContent", "days", "dailyTaskTitles"}) {
-        table[list] = Json::array();
-        for (int i = 0; i < 30; ++i) table[list].push_back("text");
-    }
-    return table;
-}
+// A complete English table: the shipped one, which the game's own table checks pass.
+Json CompleteTable() { return Json::parse(ReadText(ContentDir() + "/lang/Language_En.json")); }
 
 class ShippedContent : public ::testing::Test {
   protected:
