@@ -4,19 +4,26 @@
 
 #include "core/AppServices.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/base/BaseUtils.h"
 #include "core/money/GoldNum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/SeaManager.h"
+#include "rewards/BagManager.h"
+#include "rewards/ShopManager.h"
 #include "ui/UiSession.h"
 
 namespace ui {
+
+using engine::Node;
 
 UiManager* UiManager::instance = nullptr;
 
@@ -194,7 +201,24 @@ void UiManager::Awake() {
 
 void UiManager::Start() {
     ClickUpgradeTabsForPosition(upgradeTabsIndex);
+    SeaAreaBottom();
     RefreshUpgradeDataLanguageText();
+}
+
+void UiManager::SeaAreaBottom() {
+    Node* list = seaAreaContent.Get();
+    Node* content = pointsContent.Get();
+    auto* scroll = list ? list->GetComponent<engine::ScrollView>() : nullptr;
+    if (!scroll || !content || content->ChildCount() == 0) return;
+    core::BaseUtils::Nevigate(*content->Child(content->ChildCount() - 1), *scroll, *list, *content);
+}
+
+void UiManager::RefreshAllAdsBtn() {
+    game_.GetShopManager().RefreshLookAdsBtn();
+    rewards::BagManager& bag = game_.GetBagManager();
+    bag.RefreshMoneyBoxDialogAdsStates();
+    bag.RefreshDiamondsBoxAdsBtnStates(true);
+    game_.GetGameManager().RefreshOfflineRevenueAdsBtnStates();
 }
 
 void UiManager::LookUpNodes() {

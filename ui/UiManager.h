@@ -86,6 +86,11 @@ class UiManager : public core::Manager {
     void ClickUpgradeTabsForPosition(int position);
     // Title and tab labels of the upgrade dialog in the current language.
     void RefreshUpgradeDataLanguageText();
+    // Scrolls the sea list so that its last entry is in view (0.8 s, game clock).
+    void SeaAreaBottom();
+    // Re-evaluates every watch-an-advertisement button: the shop's, the money box's, the
+    // diamond box's and the offline earnings'.
+    void RefreshAllAdsBtn();
     void ShowIllustratedBookDialog();
     void HideIllustratedBookDialog();
     // Selects tab `position` of the fish book (0 ordinary, 1 legendary).
@@ -98,7 +103,8 @@ class UiManager : public core::Manager {
     void HideNoMemberMessageDialog();
     void ShowTreasureHuntPanel();
     void HideTreasureHuntPanel();
-    void ShowOfflineRevenueDialog();
+    // Fills the offline-earnings dialog (leaveTime and maxTime in hours) and shows it.
+    void ShowOfflineRevenueDialog(float leaveTime, float maxTime);
     void HideOfflineRevenueDialog();
     void ShowChallengeDialog();
     void HideChallengeDialog(bool isAccept);

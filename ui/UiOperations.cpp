@@ -32,6 +32,8 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"ShowMemberUpgradeDialog", [](UiManager& ui) { ui.ShowMemberUpgradeDialog(); }},
         {"ShowGoodsUpgradeDialog", [](UiManager& ui) { ui.ShowGoodsUpgradeDialog(); }},
         {"HideUpgradeDialog", [](UiManager& ui) { ui.HideUpgradeDialog(); }},
+        {"SeaAreaBottom", [](UiManager& ui) { ui.SeaAreaBottom(); }},
+        {"RefreshAllAdsBtn", [](UiManager& ui) { ui.RefreshAllAdsBtn(); }},
         {"RefreshUpgradeDataLanguageText",
          [](UiManager& ui) { ui.RefreshUpgradeDataLanguageText(); }},
         {"ShowIllustratedBookDialog", [](UiManager& ui) { ui.ShowIllustratedBookDialog(); }},
@@ -44,7 +46,6 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"HideNoMemberMessageDialog", [](UiManager& ui) { ui.HideNoMemberMessageDialog(); }},
         {"ShowTreasureHuntPanel", [](UiManager& ui) { ui.ShowTreasureHuntPanel(); }},
         {"HideTreasureHuntPanel", [](UiManager& ui) { ui.HideTreasureHuntPanel(); }},
-        {"ShowOfflineRevenueDialog", [](UiManager& ui) { ui.ShowOfflineRevenueDialog(); }},
         {"HideOfflineRevenueDialog", [](UiManager& ui) { ui.HideOfflineRevenueDialog(); }},
         {"ShowChallengeDialog", [](UiManager& ui) { ui.ShowChallengeDialog(); }},
         {"ShowVipPanel", [](UiManager& ui) { ui.ShowVipPanel(); }},
@@ -198,6 +199,9 @@ void UiManager::RegisterOperations() {
         });
         registry->Add("UiManager.ClickBookTab", [](int position) {
             if (instance) instance->ClickBookTab(position);
+        });
+        registry->Add("UiManager.ShowOfflineRevenueDialog", [](float leaveTime, float maxTime) {
+            if (instance) instance->ShowOfflineRevenueDialog(leaveTime, maxTime);
         });
         registry->Add("UiManager.RefreshMoney", [](core::Money money) {
             if (instance) instance->RefreshMoney(money);

@@ -2,11 +2,14 @@
 // the home menus and the catalogue's Show/Hide operations.
 #include <algorithm>
 
+#include "core/Game.h"
+#include "core/GameManager.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "progression/SeaManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
 
@@ -250,9 +253,18 @@ void UiManager::ShowSeaAreaDialog(bool /*isFishExperienceGuide*/) {
     HideAllHomeMenu();
 }
 
-void UiManager::HideSeaAreaDialog(bool /*isInitData*/) {
+void UiManager::HideSeaAreaDialog(bool isInitData) {
     seaAreaMoveTweener.PlayBackwards();
     ShowAllHomeMenu(false);
+    if (!isInitData) return;
+    // The new sea is drawn only once the dialog is out of the way.
+    After(0.25f, [this] {
+        progression::SeaManager& sea = game_.GetSeaManager();
+        sea.InitPointData();
+        sea.ChangeSeaBgColor();
+        sea.InitTopSeaIconAndName();
+        game_.GetGameManager().ShowBoatWaves();
+    });
 }
 
 // --- way A ----------------------------------------------------------------------------------
@@ -361,7 +373,8 @@ void UiManager::HideTreasureHuntPanel() {
     HideWayA(treasureHuntPanel, {&treasureHuntScaleTweener}, 0.25f);
 }
 
-void UiManager::ShowOfflineRevenueDialog() {
+void UiManager::ShowOfflineRevenueDialog(float leaveTime, float maxTime) {
+    game_.GetGameManager().SetOfflineRevenueData(leaveTime, maxTime);
     ShowWayA(offlineRevenuePanel, {&offlineRevenueSequence});
 }
 

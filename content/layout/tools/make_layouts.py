@@ -35,8 +35,11 @@ def stretch(pivot=(0.5, 0.5), inset=0):
     return rect((0, 0), (1, 1), pivot, (0, 0), (-2 * inset, -2 * inset))
 
 
-def node(name, r=None, comps=None, children=None, active=True, scale=None, position=None):
+def node(name, r=None, comps=None, children=None, active=True, scale=None, position=None,
+         rotation=None):
     n = {"name": name}
+    if rotation is not None:
+        n["rotation"] = rotation
     if not active:
         n["active"] = False
     if r is not None:
@@ -211,6 +214,13 @@ def world():
         layer("fishContent"),
         layer("bossContent"),
         node("boats", stretch(pivot=(0, 0)), None, boats),
+        # The flash over the boat when it gains a level.
+        node("upgradeLight", rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + 120),
+                                  size=(700, 700)),
+             {"image": sprite("fx/light", raycast=False)}, active=False),
+        # Copies of this fly to the challenge counter while a challenge runs.
+        node("challengeEffect", rect((0, 0), pivot=(0.5, 0.5), size=(90, 90)),
+             {"image": sprite("fx/sparkle", raycast=False)}, active=False),
         layer("automaticFishContent"),
         layer("fishCaptureContent"),
     ])
@@ -248,7 +258,8 @@ def ui_top():
         ]),
         node("challengeProgress", rect((0.5, 0), pivot=(0.5, 1), pos=(0, -20), size=(600, 110)),
              {"image": shape("#B8321FE0", 40, raycast=False)},
-             [label("progressText", "", stretch(inset=12), 44, WHITE, bold=True, outline=3)],
+             [label("progressText", "", stretch(inset=12), 44, WHITE, bold=True, outline=3),
+              node("effectTarget", rect((0.5, 0.5), pivot=(0.5, 0.5), size=(10, 10)))],
              active=False),
     ])
 
@@ -290,20 +301,29 @@ def ui_right():
                     "gray"),
         # The bag's reward items stack here (filled by the bag).
         node("bagContent", rect((0, 0), pivot=(0.5, 1), pos=(75, 520), size=(140, 380))),
+        # The quick upgrade: laid out hidden (scale 0); the boat manager's presenter grows it
+        # in while a purchase is affordable.
         button("upgrade", "QuickUpgradeSkill", rect((0, 0), pivot=(0.5, 0.5), pos=(75, 40),
                                                    size=(140, 150)), "green", None,
                children=[
-                   node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -12), size=(92, 84)),
-                        {"image": sprite("ui/menu_upgrade", raycast=False)}),
-                   label("level", "Lv.1", rect((0, 0), (1, 0), (0.5, 0), (0, 8), (-10, 48)),
-                         36, WHITE, bold=True, outline=3),
+                   node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(96, 88)),
+                        {"image": sprite("ui/menu_upgrade", raycast=False)},
+                        [label("levelText", "", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 6),
+                                                     size=(130, 46)), 36, WHITE, bold=True,
+                               outline=3)]),
+                   node("arrow", rect((0, 0), pivot=(0, 0), pos=(8, 8), size=(44, 44)),
+                        {"image": sprite("ui/arrow_right", raycast=False)}, rotation=90),
                    node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(64, 64)),
-                        {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}},
-                        [label("num", "1", stretch(inset=6), 36, WHITE, bold=True)]),
-                   node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10))),
+                        {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}}),
+                   label("num", "", rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(64, 64)), 36,
+                         WHITE, bold=True),
+                   node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10)), None,
+                        [label("message", "", rect(size=(520, 64)), 40, GOLD, bold=True,
+                               outline=3)]),
                ]),
     ]
-    kids[-1]["active"] = False  # shown while an upgrade is affordable
+    kids[-1]["scale"] = 0
+    kids[-1]["children"][-1]["children"][0]["active"] = False  # the floating text's template
     return node("uiRight", rect((1, 0.5), pivot=(1, 0.5), pos=(0, 200), size=(150, 700)), None,
                 kids)
 
@@ -567,10 +587,19 @@ def panels():
                       body_text("message", "", -440, 200),
                       wide_button("confirm", "HideOpenDriftingBottlePanel", 20, "OK")]))
     out.append(panel("offlineRevenuePanel", "Welcome back!", "HideOfflineRevenueDialog",
-                     (880, 900), [icon_spot(), body_text("timeText", "", -320, 80),
-                                  body_text("moneyText", "$0", -400, 100, 56),
-                                  wide_button("double", "DoubleOfflineRevenueData", 20,
-                                              "x2 Watch")], fade_from_zero=True))
+                     (900, 1120), [
+        body_text("message", "", -10, 90, 44),
+        icon_spot(y=-110, size=220),
+        body_text("timeText", "", -350, 70),
+        body_text("moneyText", "$0", -425, 100, 60),
+        body_text("secondMessage", "", -530, 110, 36),
+        button("double", "DoubleOfflineRevenueData",
+               rect((0.5, 0), pivot=(1, 0), pos=(-12, 20), size=(380, 140)), "green", "x2",
+               caption_size=44),
+        button("addTime", "ShowAddOfflineRevenueTime",
+               rect((0.5, 0), pivot=(0, 0), pos=(12, 20), size=(380, 140)), "blue", "+ Time",
+               caption_size=44),
+    ], fade_from_zero=True))
     days = [node("day%d" % (i + 1), rect((0, 1), pivot=(0.5, 1),
                                          pos=(120 + (i % 4) * 210, -20 - (i // 4) * 330),
                                          size=(190, 300)),
