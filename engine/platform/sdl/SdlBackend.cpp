@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/LanguageNames.h"
@@ -69,6 +71,43 @@ InputEvent Simple(InputEventKind kind) {
     return event;
 }
 
+// Whether an accelerated renderer really rasterises on the CPU: Mesa's llvmpipe
+// and softpipe (a virtual display, a machine without a GPU driver) call
+// themselves OpenGL but cost far more than SDL's own software renderer.
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    void* address = SDL_GL_GetProcAddress("glGetString");
+    if (!address) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    GetString getString = nullptr;
+    std::memcpy(&getString, &address, sizeof(getString));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    if (!text) return false;
+    const std::string gpu(reinterpret_cast<const char*>(text));
+    return gpu.find("llvmpipe") != gpu.npos || gpu.find("softpipe") != gpu.npos ||
+           gpu.find("Software Rasterizer") != gpu.npos || gpu.find("SWR") != gpu.npos;
+}
+
+// The window's renderer: the GPU when there is a real one, else SDL's software
+// renderer. SDL_RENDER_DRIVER in the environment still decides when set.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+            if (!RasterisesInSoftware(renderer)) return renderer;
+            SDL_DestroyRenderer(renderer);
+            LogInfo("no GPU behind OpenGL: drawing with the software renderer");
+        }
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
 }  // namespace
 
 void SdlBackend::Impl::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -94,6 +133,12 @@ void SdlBackend::Impl::Translate(const SDL_Event& event, std::vector<InputEvent>
                 out.push_back(Simple(InputEventKind::DidEnterForeground));
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 out.push_back(Simple(InputEventKind::WindowResized));
+            }
+            // The window lost what was on it: the next present draws in full.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                if (scene) scene->Invalidate();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -176,9 +221,7 @@ bool SdlBackend::Open(const BackendOptions& options) {
         Close();
         return false;
     }
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl_->renderer)
-        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    impl_->renderer = CreateWindowRenderer(impl_->window);
     if (!impl_->renderer) {
         LogError(std::string("cannot create a renderer: ") + SDL_GetError());
         Close();
@@ -224,8 +267,8 @@ void SdlBackend::Present(const Scene& scene) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
-    impl_->scene->Draw(scene, width, height);
-    SDL_RenderPresent(impl_->renderer);
+    // An unchanged frame is neither drawn nor presented: the window keeps showing it.
+    if (impl_->scene->DrawIfChanged(scene, width, height)) SDL_RenderPresent(impl_->renderer);
 }
 
 bool SdlBackend::SaveScreenshot(const Scene& scene, const std::string& path, int widthPixels,

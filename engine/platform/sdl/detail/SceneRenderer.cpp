@@ -132,9 +132,66 @@ void SceneRenderer::AddText(const DrawCommand& command) {
 }
 
 void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
-    ++frame_;
     letterbox_ = Letterbox(outputWidth, outputHeight);
     list_.Build(scene, &sprites_);
+    hasSignature_ = false;
+    Submit();
+}
+
+bool SceneRenderer::DrawIfChanged(const Scene& scene, int outputWidth, int outputHeight) {
+    letterbox_ = Letterbox(outputWidth, outputHeight);
+    list_.Build(scene, &sprites_);
+    const std::uint64_t signature = Signature(outputWidth, outputHeight);
+    if (hasSignature_ && signature == signature_) return false;
+    signature_ = signature;
+    hasSignature_ = true;
+    Submit();
+    return true;
+}
+
+std::uint64_t SceneRenderer::Signature(int outputWidth, int outputHeight) const {
+    // FNV-1a over everything that decides the pixels. Vertices carry positions,
+    // tints, fills and flips; sprites and texts are added by what they show.
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto mixBytes = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    };
+    const auto mix = [&mixBytes](const auto& value) { mixBytes(&value, sizeof(value)); };
+    mix(outputWidth);
+    mix(outputHeight);
+    const auto& vertices = list_.Vertices();
+    mixBytes(vertices.data(), vertices.size() * sizeof(DrawVertex));
+    for (const DrawCommand& command : list_.Commands()) {
+        mix(command.kind);
+        mix(command.vertexCount);
+        if (command.kind == DrawKind::Sprite) {
+            mixBytes(command.image->sprite.data(), command.image->sprite.size());
+            mix(command.drawnSize);
+        } else if (command.kind == DrawKind::Text) {
+            const Text& text = *command.text;
+            mixBytes(text.text.data(), text.text.size());
+            mix(text.color);
+            mix(text.fontSize);
+            mix(text.align);
+            mix(text.verticalAlign);
+            mix(text.outlineWidth);
+            mix(text.outlineColor);
+            mix(text.bold);
+            mix(text.richText);
+            mix(text.wrap);
+            mix(text.bestFit);
+            mix(text.lineSpacing);
+            mix(command.world);
+            mix(command.localRect);
+            mix(command.alpha);
+        }
+    }
+    return hash;
+}
+
+void SceneRenderer::Submit() {
+    ++frame_;
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

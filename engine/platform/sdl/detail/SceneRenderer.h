@@ -28,6 +28,13 @@ class SceneRenderer {
     // Clears the output to the bar colour and draws the scene over the canvas
     // area of an output of the given pixel size. Does not present.
     void Draw(const Scene& scene, int outputWidth, int outputHeight);
+    // The same, unless the frame would look exactly like the last one drawn here
+    // (same draw list, same texts, same output size): then nothing is drawn and
+    // false comes back, so the window can skip its present. An idle screen costs
+    // a draw-list build and a hash per frame.
+    bool DrawIfChanged(const Scene& scene, int outputWidth, int outputHeight);
+    // The next DrawIfChanged draws whatever happens (the window was exposed).
+    void Invalidate() { hasSignature_ = false; }
 
     // Frees every cached texture (low memory); they come back when next drawn.
     void DropCaches();
@@ -40,6 +47,8 @@ class SceneRenderer {
     void AddVertices(const DrawCommand& command, bool placeholder);
     bool CopyUpright(const DrawCommand& command, SDL_Texture* texture);
     void AddText(const DrawCommand& command);
+    void Submit();
+    std::uint64_t Signature(int outputWidth, int outputHeight) const;
 
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
@@ -49,6 +58,8 @@ class SceneRenderer {
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
     std::uint64_t frame_ = 0;
+    std::uint64_t signature_ = 0;
+    bool hasSignature_ = false;
 };
 
 }  // namespace engine::sdl::detail
