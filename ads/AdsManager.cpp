@@ -1,15 +1,271 @@
 #include "ads/AdsManager.h"
 
+#include <exception>
+
+#include "ads/AdButtons.h"
+#include "ads/desktop/DesktopAdNetwork.h"
+#include "core/AudioManager.h"
+#include "core/GameManager.h"
+#include "core/base/BaseUtils.h"
+#include "core/offline/OfflineRevenue.h"
+#include "core/prefs/Config.h"
+#include "engine/core/Log.h"
+#include "engine/script/OperationRegistry.h"
+#include "progression/VipExperience.h"
+
 namespace ads {
+namespace {
+
+struct GrantEntry {
+    const char* operation;
+    bool withTrue;  // the operation takes one bool argument, passed true
+};
+
+// Purpose -> the feature operation that grants it, indexed by RewardAdType.
+constexpr std::array<GrantEntry, kRewardAdTypeCount> kGrantTable{{
+    {"ShopManager.LookAdsRotateTurntableCallback", false},
+    {"TaskManager.ReceiveTaskCallback", false},
+    {"BagManager.DoubleReceiveMoneyBoxCallback", false},
+    {"UiManager.LookAdsGetDiamondCallback", false},
+    {"UiManager.LookAdsDiamondsMoreCallback", false},
+    {"GameManager.DoubleOfflineRevenueDataCallback", false},
+    {"StoryManager.QuickBackgroundCallback", false},
+    {"TimedChallengeManager.LookAdsContinueToChallengeCallback", false},
+    {"TimedChallengeManager.DoubleChallengeRewardCallback", false},
+    {"BagManager.LookAdsGainCallback", false},
+    {"SignInManager.ReceiveSignInReward", true},
+    {"DailyTasksManager.LookAdsGetTaskRewardCallback", false},
+}};
+
+int Index(RewardAdType type) {
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < kRewardAdTypeCount ? index : -1;
+}
+
+void StopMusic() {
+    if (core::AudioManager* audio = core::AudioManager::instance) audio->StopBackgroundMusic();
+}
+
+// PlayBackgroundMusic itself restarts the music only when the setting is on.
+void PlayMusic() {
+    if (core::AudioManager* audio = core::AudioManager::instance) audio->PlayBackgroundMusic();
+}
+
+DesktopAdNetwork* AsDesktop(AdNetwork& network) {
+    return dynamic_cast<DesktopAdNetwork*>(&network);
+}
+
+}  // namespace
 
 AdsManager* AdsManager::instance = nullptr;
 
-AdsManager::AdsManager() {
-    instance = this;
+AdsManager::AdsManager()
+    : AdsManager(std::make_unique<DesktopAdNetwork>(DesktopAdMode::Always, nullptr),
+                 std::make_unique<DesktopAdNetwork>(DesktopAdMode::Always, nullptr),
+                 TestAdUnits()) {}
+
+AdsManager::AdsManager(std::unique_ptr<AdNetwork> first, std::unique_ptr<AdNetwork> second,
+                       AdUnits units) {
+    if (instance == nullptr) instance = this;
+    adMob = std::make_unique<GoogleAdManager>(*this, std::move(first), units.admob);
+    pangolin = std::make_unique<PangolinManager>(*this, std::move(second), units.pangle);
+    refreshButtons_ = [] {
+        if (core::GameManager* game = core::GameManager::instance) {
+            RefreshAllAdsBtn(game->GameObject());
+        }
+    };
+    vipReward_ = [] {
+        if (core::GameManager* game = core::GameManager::instance) {
+            progression::VipExperience::PlayVipGetValueAnimation(game->GameObject());
+        }
+    };
+    isGameScene_ = [] { return core::GameManager::instance != nullptr; };
+    grants_[static_cast<std::size_t>(RewardAdType::DoubleOfflineRevenue)] = [] {
+        if (core::GameManager* game = core::GameManager::instance) {
+            core::OfflineRevenue::DoubleOfflineRevenueDataCallback(*game);
+        }
+    };
 }
 
 AdsManager::~AdsManager() {
     if (instance == this) instance = nullptr;
+}
+
+std::unique_ptr<AdsManager> AdsManager::CreateDesktop(DesktopAdMode mode,
+                                                      std::function<engine::Scene*()> scene,
+                                                      const std::string& contentDir) {
+    return std::make_unique<AdsManager>(
+        std::make_unique<DesktopAdNetwork>(mode, scene),
+        std::make_unique<DesktopAdNetwork>(mode, scene),
+        LoadAdUnits(contentDir + "/ads.json", core::Config::isFormalADs));
+}
+
+const char* AdsManager::GrantOperationName(RewardAdType type) {
+    const int index = Index(type);
+    return index < 0 ? "" : kGrantTable[static_cast<std::size_t>(index)].operation;
+}
+
+// --- requests -------------------------------------------------------------------------
+
+void AdsManager::ShowRewardedAd(RewardAdType type) {
+    if (!isLoaded || isShowingRewarded) return;
+    const bool pangle = useAdType == ADType::Pangle;
+    if (useAdType != ADType::Admob && !pangle) return;
+    if (!(pangle ? pangolin->IsRewardedLoaded() : adMob->IsRewardedLoaded())) return;
+    core::BaseUtils::StopGame();
+    StopMusic();
+    rewardAdType = type;
+    isFinish = false;
+    isShowingRewarded = true;
+    if (pangle) {
+        pangolin->ShowRewardedAd();
+    } else {
+        adMob->ShowRewardedAd();
+    }
+}
+
+void AdsManager::ShowInterstitialAd(RewardAdType type) {
+    if (!InterstitialAdIsLoad()) return;
+    rewardAdType = type;
+    StopMusic();
+    if (useAdType == ADType::Pangle) {
+        pangolin->ShowInterstitialAd();
+    } else {
+        adMob->ShowInterstitialAd();
+    }
+}
+
+bool AdsManager::InterstitialAdIsLoad() const {
+    switch (useAdType) {
+        case ADType::Admob:
+            return adMob->IsInterstitialLoaded();
+        case ADType::Pangle:
+            return pangolin->InterstitialIsLoaded();
+        default:
+            return false;
+    }
+}
+
+void AdsManager::ShowInterstitialOrGrant(RewardAdType type) {
+    if (InterstitialAdIsLoad()) {
+        ShowInterstitialAd(type);
+    } else {
+        GrantReward(type);
+    }
+}
+
+// --- adapter events -------------------------------------------------------------------
+
+void AdsManager::HandleShowResult() {
+    isFinish = true;
+}
+
+void AdsManager::HandleRewardedAdClosed() {
+    isShowingRewarded = false;
+    core::BaseUtils::StartGame();
+    PlayMusic();
+    if (!isFinish) return;  // closed before the end: nothing is earned
+    // The interstitial purposes are never granted by a rewarded close.
+    if (!IsInterstitialPurpose(rewardAdType)) GrantReward(rewardAdType);
+    isFinish = false;
+    if (vipReward_) vipReward_();
+}
+
+void AdsManager::HandleInterstitialAdClosed() {
+    PlayMusic();
+    if (IsInterstitialPurpose(rewardAdType)) GrantReward(rewardAdType);
+}
+
+void AdsManager::HandleLoaded() {
+    isLoaded = true;
+    ShowAdBtn();
+}
+
+void AdsManager::HandleFailedToLoad() {
+    isLoaded = false;
+    ShowAdBtn();
+}
+
+void AdsManager::ShowAdBtn() {
+    if (isGameScene_ && isGameScene_()) RefreshAdButton();
+}
+
+void AdsManager::RefreshAdButton() {
+    if (refreshButtons_) refreshButtons_();
+}
+
+void AdsManager::ShowBanner() {
+    adMob->ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+    adMob->HideBanner();
+}
+
+void AdsManager::SwitchAdType() {
+    adMob->Init();
+}
+
+// --- session ----------------------------------------------------------------------------
+
+void AdsManager::Start() {
+    adMob->Init();
+}
+
+void AdsManager::Update(const engine::FrameTime& frame) {
+    adMob->Update(frame);
+    pangolin->Update(frame);
+    // Loads that ended during the loading scene refreshed no button: catch up
+    // once when a game scene has started.
+    const void* gameScene = core::GameManager::instance;
+    if (gameScene != lastGameScene_) {
+        lastGameScene_ = gameScene;
+        ShowAdBtn();
+    }
+}
+
+// --- wiring -------------------------------------------------------------------------------
+
+void AdsManager::SetGrant(RewardAdType type, Grant grant) {
+    const int index = Index(type);
+    if (index >= 0) grants_[static_cast<std::size_t>(index)] = std::move(grant);
+}
+
+void AdsManager::GrantReward(RewardAdType type) {
+    const int index = Index(type);
+    if (index < 0) {
+        engine::LogWarning("ads: no grant for purpose " + std::to_string(static_cast<int>(type)));
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(index);
+    if (grants_[slot]) {
+        grants_[slot]();
+        return;
+    }
+    const GrantEntry& entry = kGrantTable[slot];
+    if (operations_ == nullptr || !operations_->Has(entry.operation)) {
+        engine::LogWarning(std::string("ads: the grant ") + entry.operation + " is not available");
+        return;
+    }
+    try {
+        engine::script::Arguments args;
+        if (entry.withTrue) args.emplace_back(true);
+        operations_->Call(entry.operation, args);
+    } catch (const std::exception& error) {
+        engine::LogWarning(std::string("ads: the grant ") + entry.operation +
+                           " failed: " + error.what());
+    }
+}
+
+void AdsManager::SetDesktopMode(DesktopAdMode mode) {
+    if (DesktopAdNetwork* desktop = AsDesktop(adMob->Network())) desktop->SetMode(mode);
+    if (DesktopAdNetwork* desktop = AsDesktop(pangolin->Network())) desktop->SetMode(mode);
+}
+
+bool AdsManager::CloseDesktopAd() {
+    DesktopAdNetwork* desktop =
+        AsDesktop(useAdType == ADType::Pangle ? pangolin->Network() : adMob->Network());
+    return desktop != nullptr && desktop->Close();
 }
 
 }  // namespace ads

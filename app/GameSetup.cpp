@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/GameApp.h"
+#include "ads/AdsOperations.h"
 #include "app/LoadingController.h"
 #include "app/scenario/SweepStep.h"
 #include "core/AudioManager.h"
@@ -24,6 +25,7 @@ void InstallGame(GameApp& app) {
     core::RegisterLanguageOperations(operations);
     core::RegisterAudioOperations(operations);
     core::RegisterSettingOperations(operations);
+    ads::RegisterAdsOperations(operations);
     core::RegisterGameDataOperations(operations, []() -> core::GameData* {
         core::GameManager* manager = core::GameManager::instance;
         return manager ? &manager->gameData : nullptr;

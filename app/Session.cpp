@@ -1,6 +1,8 @@
 #include "app/Session.h"
 
 #include "ads/AdsManager.h"
+#include "ads/AdsOperations.h"
+#include "ads/desktop/DesktopAdMode.h"
 #include "app/GameApp.h"
 #include "core/AudioManager.h"
 #include "core/LanguageManager.h"
@@ -35,7 +37,11 @@ Session::Session(GameApp& app) {
         [&backend] { return backend.SystemLanguageName(); });
     audio_ = std::make_unique<core::AudioManager>(&backend.Audio(), &backend.Haptic(),
                                                   app.ContentDir() + "/audio");
-    ads_ = std::make_unique<ads::AdsManager>();
+    const auto mode = ads::ParseDesktopAdMode(app.Options().adsMode);
+    ads_ = ads::AdsManager::CreateDesktop(mode.value_or(ads::DesktopAdMode::Always),
+                                          [&app] { return &app.GetScene(); }, app.ContentDir());
+    ads_->SetOperations(&app.Operations());
+    ads_->Start();
 }
 
 Session::~Session() = default;
@@ -44,6 +50,19 @@ void BeginSession(GameApp& app) {
     app.KeepObject(std::make_shared<Session>(app), HookLifetime::Session);
     app.AddDumpSection(
         "audio", [&app] { return AudioDump(app); }, HookLifetime::Session);
+    app.AddFrameStep(
+        "session.ads",
+        [](const engine::FrameTime& frame) {
+            if (ads::AdsManager* adsManager = ads::AdsManager::instance) adsManager->Update(frame);
+        },
+        HookLifetime::Session);
+    app.AddDumpSection(
+        "ads",
+        [] {
+            ads::AdsManager* adsManager = ads::AdsManager::instance;
+            return adsManager ? ads::AdsDump(*adsManager) : nlohmann::json();
+        },
+        HookLifetime::Session);
     // The frames keep running in the background, so a step sees the change.
     app.AddFrameStep(
         "session.background",

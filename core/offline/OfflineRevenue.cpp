@@ -1,0 +1,199 @@
+#include "core/offline/OfflineRevenue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "ads/AdButtons.h"
+#include "ads/AdsManager.h"
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/LanguageManager.h"
+#include "core/base/BaseUtils.h"
+#include "core/money/GoldNum.h"
+#include "core/prefs/Config.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/BoatMemberManager.h"
+#include "progression/SkillsUtils.h"
+
+namespace core {
+namespace {
+
+void SetText(engine::Node* panel, std::string_view path, const std::string& text) {
+    engine::Node* node = panel ? panel->Find(path) : nullptr;
+    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+// Binds the dialog's buttons to this code, keeping the names the layout gave them.
+void BindButtons(GameManager& game, engine::Node& panel) {
+    auto bind = [&panel](std::string_view path, const char* operation,
+                         std::function<void()> handler) {
+        engine::Node* node = panel.Find(path);
+        auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+        if (button == nullptr) return;
+        if (button->Operation().empty()) {
+            button->Bind(operation, std::move(handler));
+        } else {
+            button->SetHandler(std::move(handler));
+        }
+    };
+    bind("content/body/double", "DoubleOfflineRevenueData",
+         [&game] { OfflineRevenue::DoubleOfflineRevenueData(game); });
+    bind("content/body/addTime", "ShowAddOfflineRevenueTime",
+         [&game] { OfflineRevenue::ShowAddOfflineRevenueTime(game); });
+    engine::Node* close = panel.Find("content/close");
+    auto* closeButton = close ? close->GetComponent<engine::Button>() : nullptr;
+    if (closeButton != nullptr && !closeButton->HasHandler()) {
+        closeButton->SetHandler([&game] { OfflineRevenue::HideOfflineRevenueDialog(game); });
+    }
+}
+
+const LanguageData* Texts() {
+    return LanguageManager::instance ? &LanguageManager::instance->languageData : nullptr;
+}
+
+}  // namespace
+
+engine::Node* OfflineRevenue::Panel(const GameManager& game) {
+    return game.GameObject().Scene().Root().FindDeep("offlineRevenuePanel");
+}
+
+std::string OfflineRevenue::TimeText(float leaveTime, float maxTime, std::string_view youLeave,
+                                     std::string_view hour) {
+    char hours[32];
+    std::snprintf(hours, sizeof hours, "%.2f", static_cast<double>(leaveTime));
+    char limit[32];
+    const auto result = std::to_chars(limit, limit + sizeof limit, maxTime);
+    std::string text(youLeave);
+    text += " ";
+    text += hours;
+    text += " / ";
+    text.append(limit, result.ptr);
+    text += hour;
+    return text;
+}
+
+void OfflineRevenue::CheckOfflineRevenue(GameManager& game) {
+    const auto& members = game.gameData.membersData.memberData;
+    // Nobody fished while the player was away; the last-seen clock stays where it
+    // was for this run, so the next start still measures from the older time.
+    if (members.empty() || members.front().level == 0) return;
+    const float maxTime = game.GetAddition().leaveTime;
+    const std::int64_t now = BaseUtils::GetTimeStamp(true);
+    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastGameTime, now);
+    // A clock set back gives a negative difference, which pays nothing.
+    if (now - last >= static_cast<std::int64_t>(Config::offlineRevenueTime)) {
+        const float hours = static_cast<float>(now - last) / 3600.0f;
+        ShowOfflineRevenueDialog(game, std::min(hours, maxTime), maxTime);
+    }
+    game.isStartCheckOff = true;
+}
+
+void OfflineRevenue::ShowOfflineRevenueDialog(GameManager& game, float leaveTime, float maxTime) {
+    SetOfflineRevenueData(game, leaveTime, maxTime);
+    engine::Node* panel = Panel(game);
+    if (panel == nullptr) return;
+    panel->SetActive(true);
+    panel->SetAsLastSibling();
+    auto* tweens =
+        panel->GetScene() ? panel->GetScene()->GetService<engine::TweenRunner>() : nullptr;
+    engine::Node* content = panel->Find("content");
+    if (tweens == nullptr) {
+        if (content) content->SetLocalScale(1.0f);
+        return;
+    }
+    tweens->KillTweensOf(*panel);
+    tweens->Fade(*panel, 0.6f, kDialogSeconds).SetEase(engine::Ease::Linear).SetLink(*panel);
+    if (content) {
+        tweens->KillTweensOf(*content);
+        tweens->Scale(*content, 1.0f, kDialogSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .SetLink(*content);
+    }
+}
+
+void OfflineRevenue::HideOfflineRevenueDialog(GameManager& game) {
+    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
+    engine::Node* panel = Panel(game);
+    if (panel == nullptr || !panel->IsActiveSelf()) return;
+    engine::Scene* scene = panel->GetScene();
+    auto* tweens = scene ? scene->GetService<engine::TweenRunner>() : nullptr;
+    auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
+    engine::Node* content = panel->Find("content");
+    if (tweens == nullptr || tasks == nullptr) {
+        if (content) content->SetLocalScale(0.0f);
+        panel->SetActive(false);
+        return;
+    }
+    tweens->KillTweensOf(*panel);
+    tweens->Fade(*panel, 0.0f, kDialogSeconds).SetEase(engine::Ease::Linear).SetLink(*panel);
+    if (content) {
+        tweens->KillTweensOf(*content);
+        tweens->Scale(*content, 0.0f, kDialogSeconds)
+            .SetEase(engine::Ease::InBack)
+            .SetLink(*content);
+    }
+    tasks->After(
+        kDialogSeconds,
+        [handle = panel->Handle()] {
+            if (engine::Node* node = handle.Get()) node->SetActive(false);
+        },
+        engine::Owner(*panel));
+}
+
+void OfflineRevenue::SetOfflineRevenueData(GameManager& game, float leaveTime, float maxTime) {
+    engine::Node* panel = Panel(game);
+    if (panel != nullptr) BindButtons(game, *panel);
+    if (const LanguageData* texts = Texts()) {
+        SetText(panel, "content/header/title", texts->offlineRevenue);
+        SetText(panel, "content/body/message", texts->hiBoss);
+        SetText(panel, "content/body/secondMessage", texts->offlineRevenueMessage);
+        SetText(panel, "content/body/double/label", texts->lookAdDouble);
+        SetText(panel, "content/body/addTime/label", texts->addTimeMessage);
+        SetText(panel, "content/body/timeText",
+                TimeText(leaveTime, maxTime, texts->youLeave, texts->hour));
+    } else {
+        SetText(panel, "content/body/timeText", TimeText(leaveTime, maxTime, "", "h"));
+    }
+    game.actualValue = progression::SkillsUtils::GetOfflineRevenue(leaveTime);
+    SetText(panel, "content/body/moneyText", MoneyText(game.actualValue));
+    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
+    game.AddMoney(game.actualValue);
+    RefreshOfflineRevenueAdsBtnStates(game);
+}
+
+void OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(GameManager& game) {
+    engine::Node* panel = Panel(game);
+    engine::Node* button = panel ? panel->Find("content/body/double") : nullptr;
+    if (button == nullptr) return;
+    ads::SetAdButtonState(*button,
+                          ads::AdsManager::instance && ads::AdsManager::instance->isLoaded);
+}
+
+void OfflineRevenue::DoubleOfflineRevenueData(GameManager& /*game*/) {
+    ads::AdsManager* adsManager = ads::AdsManager::instance;
+    if (adsManager == nullptr || !adsManager->isLoaded) return;
+    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
+    adsManager->ShowRewardedAd(ads::RewardAdType::DoubleOfflineRevenue);
+}
+
+void OfflineRevenue::DoubleOfflineRevenueDataCallback(GameManager& game) {
+    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
+    game.AddMoney(game.actualValue);
+    HideOfflineRevenueDialog(game);
+}
+
+void OfflineRevenue::ShowAddOfflineRevenueTime(GameManager& game) {
+    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
+    game.GameObject().GetBoatMemberManager().ClickLeftMemberListener(0);
+}
+
+}  // namespace core

@@ -1,0 +1,64 @@
+#include "progression/VipExperience.h"
+
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/prefs/Config.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+
+namespace progression {
+
+bool VipExperience::AddExperience(core::VipData& vip, int value,
+                                  const std::function<void(const core::SkillData&)>& addSkill) {
+    if (value <= 0) return false;
+    vip.experienceValue += value;
+    if (vip.experienceValue < kLevelExperience) return false;
+    vip.experienceValue -= kLevelExperience;
+    vip.vipLevel += 1;
+    vip.skillsCount += 1;
+    for (const core::VipLevelSkill& reward : vip.vipLevelSkillsList) {
+        if (reward.needVipLevel != vip.vipLevel) continue;
+        for (const core::SkillData& entry : reward.skills) {
+            if (addSkill) addSkill(entry);
+        }
+    }
+    return true;
+}
+
+void VipExperience::AddVipExperienceValue(core::Game& game, int value) {
+    core::GameManager& manager = game.GetGameManager();
+    AddExperience(manager.gameData.vipData, value, [&manager](const core::SkillData& entry) {
+        manager.AddSkillValue(entry, 1, true);
+    });
+    manager.SaveGameData();
+}
+
+void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
+    engine::Scene& scene = game.Scene();
+    auto* tasks = scene.GetService<engine::TaskRunner>();
+    const int points = core::Config::lookAdsAddExperience;
+    if (tasks == nullptr) {
+        AddVipExperienceValue(game, points);  // no clock to spread them over
+        return;
+    }
+    const engine::Owner owner(scene.Root());
+    for (int i = 0; i < points; ++i) {
+        tasks->After(
+            0.56f + 0.06f * static_cast<float>(i), [&game] { AddVipExperienceValue(game, 1); },
+            owner);
+    }
+    engine::Node* vip = scene.Root().FindDeep("vip");
+    auto* tweens = scene.GetService<engine::TweenRunner>();
+    if (vip == nullptr || tweens == nullptr || !vip->HasRect()) return;
+    const float back = 0.8f + 0.06f * static_cast<float>(points + 2);
+    tweens->AnchorMove(*vip, {460.0f, -350.0f}, 0.3f).SetEase(engine::Ease::Linear).SetLink(*vip);
+    tweens->Scale(*vip, 2.0f, 0.2f).SetEase(engine::Ease::OutBack).SetLink(*vip);
+    tweens->Scale(*vip, 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetDelay(back).SetLink(*vip);
+    tweens->AnchorMove(*vip, {0.0f, 0.0f}, 0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(back)
+        .SetLink(*vip);
+}
+
+}  // namespace progression
