@@ -1,0 +1,118 @@
+// One frame of the whole game, headless: 3,000 shoal fish swimming in three
+// shoals, ten automatic fishers and the touch trail sweeping the sea. Also how
+// many times faster than real time the headless game runs at 60 frames a second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameApp.h"
+#include "app/GameSetup.h"
+#include "app/scenario/SweepStep.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/base/FishPath.h"
+#include "fishing/Fish.h"
+#include "fishing/FishCreaterManager.h"
+#include "fishing/FishTemplates.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Sea {
+    std::unique_ptr<app::GameApp> app;
+    float sweepSeconds = 0;
+    bool down = false;
+
+    Sea() {
+        app::AppOptions options;
+        options.headless = true;
+        options.dataDir =
+            (std::filesystem::temp_directory_path() / "deepreel_bench_frame").string();
+        std::filesystem::remove_all(options.dataDir);
+        options.wallClock = 1767225600.0;
+        options.seed = 3;
+        app = std::make_unique<app::GameApp>(options);
+        app::InstallGame(*app);
+        app->Start();
+        for (int i = 0; i < 2000 && !core::GameManager::instance; ++i) app->Frame(kFrame);
+        for (int i = 0; i < 60; ++i) app->Frame(kFrame);
+    }
+
+    fishing::FishCreaterManager& Creater() {
+        return core::GameManager::instance->GameObject().GetFishCreaterManager();
+    }
+
+    // Tops the three shoals up to 1,000 fish each (the trail keeps catching them),
+    // on looping paths so they stay for the run.
+    void TopUp() {
+        fishing::FishCreaterManager& creater = Creater();
+        const int missing = 3000 - creater.ActiveFishCount();
+        const engine::Vec2 lanes[3][2] = {
+            {{-150, 500}, {1230, 1200}}, {{-150, 1200}, {1230, 500}}, {{540, 170}, {1230, 900}}};
+        engine::Node& layer = *creater.fishContent;
+        for (const auto& lane : lanes) {
+            for (int i = 0; i < missing / 3; ++i) {
+                fishing::Fish* fish = creater.TakeFish(0, lane[0]);
+                fish->InitFishNormal();
+                const engine::Vec2 offset{static_cast<float>(i % 40) * 5.0f - 100.0f,
+                                          static_cast<float>(i / 40) * 8.0f - 100.0f};
+                const auto path = core::CreateFishPath(layer.WorldToLocal(lane[0] + offset),
+                                                       layer.WorldToLocal(lane[1] + offset), 15.0f);
+                fish->SetIsShoalOfFish(path, layer.WorldToLocal(lane[1]));
+                fish->_tweener.SetLoops(-1);
+            }
+        }
+    }
+
+    void FillSea() {
+        fishing::FishCreaterManager& creater = Creater();
+        creater.fishTimer = -1e9f;  // the count stays where the benchmark puts it
+        creater.shoalOfFishTimer = -1e9f;
+        TopUp();
+        engine::Node& fishers = *creater.automaticFishContent;
+        for (int number = 4; number <= 10; ++number) {
+            fishers.AddChild(fishing::BuildFisherFigure(((number - 1) % 8) + 1));
+        }
+        fishers.SetActive(true);
+    }
+
+    void Frame() {
+        sweepSeconds += kFrame;
+        const engine::Vec2 at = app::SweepPoint(sweepSeconds);
+        app->Pointer(down ? app::PointerPhase::Move : app::PointerPhase::Down, at);
+        down = true;
+        app->Frame(kFrame);
+    }
+};
+
+void BM_GameFrame(benchmark::State& state) {
+    Sea sea;
+    sea.FillSea();
+    for (int i = 0; i < 30; ++i) sea.Frame();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            sea.TopUp();
+            state.ResumeTiming();
+        }
+        sea.Frame();
+    }
+    state.counters["fish"] = sea.Creater().ActiveFishCount();
+    state.counters["xRealTime"] = benchmark::Counter(
+        kFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The ordinary game: its own spawning and shoals, nobody touching.
+void BM_IdleGameFrame(benchmark::State& state) {
+    Sea sea;
+    for (auto _ : state) sea.app->Frame(kFrame);
+    state.counters["xRealTime"] = benchmark::Counter(
+        kFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
