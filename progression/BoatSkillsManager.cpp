@@ -103,8 +103,24 @@ engine::Node* FindButtonNode(engine::Node& node, std::string_view operation) {
 
 }  // namespace
 
+BoatSkillsManager* BoatSkillsManager::instance = nullptr;
+
 BoatSkillsManager::BoatSkillsManager(core::Game& game) : core::Manager(game) {}
-BoatSkillsManager::~BoatSkillsManager() = default;
+
+BoatSkillsManager::~BoatSkillsManager() {
+    if (instance == this) instance = nullptr;
+}
+
+namespace {
+// Script operations outlive a scene (a restart makes a new one): they reach the
+// running manager, never a captured one.
+BoatSkillsManager& Live() {
+    if (!BoatSkillsManager::instance) {
+        throw engine::script::OperationError("no game scene is running");
+    }
+    return *BoatSkillsManager::instance;
+}
+}  // namespace
 
 core::BoatData& BoatSkillsManager::Boat() const {
     return game_.GetGameManager().gameData.boatData;
@@ -115,6 +131,7 @@ const core::Money& BoatSkillsManager::CurrentMoney() const {
 }
 
 void BoatSkillsManager::Awake() {
+    instance = this;
     skillRowTemplate_ = LoadRowTemplate("boatSkillRow.json", "boatSkillRow", "UpgradeBoatSkill");
     boatRowTemplate_ = LoadRowTemplate("boatRow.json", "boatRow", "UpgradeBoat");
 
@@ -453,35 +470,48 @@ void BoatSkillsManager::StatisticsBoatSkillsData() {
 void BoatSkillsManager::RegisterOperations() {
     engine::script::OperationRegistry* registry = game_.Context().operations;
     if (!registry) return;
-    registry->Add("BoatSkillsManager.UpgradeBoat", [this] { UpgradeBoat(ShipsContent()); });
-    registry->Add("BoatSkillsManager.UpgradeBoatSkill",
-                  [this](int position) { UpgradeBoatSkill(ShipsContent(), position, false); });
-    registry->Add("BoatSkillsManager.QuickUpgradeSkill",
-                  [this] { QuickUpgradeSkill(ShipsContent()); });
-    registry->Add("BoatSkillsManager.RefreshSkillMoney", [this](bool isUpgradeSkill) {
-        RefreshSkillMoney(ShipsContent(), isUpgradeSkill);
+    registry->Add("BoatSkillsManager.UpgradeBoat", [] {
+        BoatSkillsManager& boat = Live();
+        boat.UpgradeBoat(boat.ShipsContent());
     });
-    registry->Add("BoatSkillsManager.ClearAllBoatSkill",
-                  [this] { ClearAllBoatSkill(ShipsContent()); });
+    registry->Add("BoatSkillsManager.UpgradeBoatSkill", [](int position) {
+        BoatSkillsManager& boat = Live();
+        boat.UpgradeBoatSkill(boat.ShipsContent(), position, false);
+    });
+    registry->Add("BoatSkillsManager.QuickUpgradeSkill", [] {
+        BoatSkillsManager& boat = Live();
+        boat.QuickUpgradeSkill(boat.ShipsContent());
+    });
+    registry->Add("BoatSkillsManager.RefreshSkillMoney", [](bool isUpgradeSkill) {
+        BoatSkillsManager& boat = Live();
+        boat.RefreshSkillMoney(boat.ShipsContent(), isUpgradeSkill);
+    });
+    registry->Add("BoatSkillsManager.ClearAllBoatSkill", [] {
+        BoatSkillsManager& boat = Live();
+        boat.ClearAllBoatSkill(boat.ShipsContent());
+    });
     registry->Add("BoatSkillsManager.RefreshBoatSkillsLanguageText",
-                  [this] { RefreshBoatSkillsLanguageText(); });
-    registry->Add("BoatSkillsManager.InitBoatUpgradeData",
-                  [this] { return InitBoatUpgradeData(ShipsContent()); });
+                  [] { Live().RefreshBoatSkillsLanguageText(); });
+    registry->Add("BoatSkillsManager.InitBoatUpgradeData", [] {
+        BoatSkillsManager& boat = Live();
+        return boat.InitBoatUpgradeData(boat.ShipsContent());
+    });
     registry->Add("BoatSkillsManager.GetQuickUpgradeSkillPosition",
-                  [this] { return quickUpgradeSkillPosition; });
+                  [] { return Live().quickUpgradeSkillPosition; });
     registry->Add("BoatSkillsManager.GetQuickUpgradeCount",
-                  [this] { return quickUpgrade.badgeCount; });
-    registry->Add("BoatSkillsManager.IsUpgradeBoat", [this] { return quickUpgrade.isUpgradeBoat; });
+                  [] { return Live().quickUpgrade.badgeCount; });
+    registry->Add("BoatSkillsManager.IsUpgradeBoat",
+                  [] { return Live().quickUpgrade.isUpgradeBoat; });
     // The quick-upgrade button's operations, unless the main screen registered its own.
     if (!registry->Has("UiManager.QuickUpgradeSkill")) {
-        registry->Add("UiManager.QuickUpgradeSkill", [this] { QuickUpgradeSkillFromButton(); });
+        registry->Add("UiManager.QuickUpgradeSkill", [] { Live().QuickUpgradeSkillFromButton(); });
     }
     if (!registry->Has("UiManager.UpgradeBoat")) {
-        registry->Add("UiManager.UpgradeBoat", [this] { UpgradeBoatFromButton(); });
+        registry->Add("UiManager.UpgradeBoat", [] { Live().UpgradeBoatFromButton(); });
     }
     if (!registry->Has("UiManager.QuickUpgradeSkillCallBack")) {
         registry->Add("UiManager.QuickUpgradeSkillCallBack",
-                      [this] { quickUpgrade.QuickUpgradeSkillCallBack(); });
+                      [] { Live().quickUpgrade.QuickUpgradeSkillCallBack(); });
     }
 }
 

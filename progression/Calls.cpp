@@ -9,7 +9,6 @@
 #include "core/language/LanguageData.h"
 #include "core/prefs/Config.h"
 #include "engine/scene/Scene.h"
-#include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SeaManager.h"
@@ -18,6 +17,7 @@
 #include "rewards/TaskManager.h"
 #include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
+#include "ui/UiManager.h"
 
 namespace progression::calls {
 
@@ -84,22 +84,7 @@ void CheckSeaCreateBottle(core::Game& game) {
 }
 
 void HideSeaAreaDialog(core::Game& game, bool isInitData) {
-    if (!isInitData) return;
-    // The new sea is drawn once the dialog is out of the way.
-    auto redraw = [&game] {
-        SeaManager& sea = game.GetSeaManager();
-        sea.InitPointData();
-        sea.ChangeSeaBgColor();
-        sea.InitTopSeaIconAndName();
-        game.GetGameManager().ShowBoatWaves();
-    };
-    engine::TaskRunner* tasks =
-        game.Context().scene ? game.Scene().GetService<engine::TaskRunner>() : nullptr;
-    if (tasks) {
-        tasks->After(0.25f, redraw);
-    } else {
-        redraw();
-    }
+    game.GetUiManager().HideSeaAreaDialog(isInitData);
 }
 
 void SetBoatUpgradeTrembling(core::Game& game) {

@@ -80,14 +80,29 @@ std::vector<std::string> NumberedSprites(const char* format, std::size_t count) 
 
 }  // namespace
 
+SeaManager* SeaManager::instance = nullptr;
+
 SeaManager::SeaManager(core::Game& game) : core::Manager(game) {}
-SeaManager::~SeaManager() = default;
+
+SeaManager::~SeaManager() {
+    if (instance == this) instance = nullptr;
+}
+
+namespace {
+// Script operations outlive a scene (a restart makes a new one): they reach the
+// running manager, never a captured one.
+SeaManager& Live() {
+    if (!SeaManager::instance) throw engine::script::OperationError("no game scene is running");
+    return *SeaManager::instance;
+}
+}  // namespace
 
 core::IllustratedHandbookData& SeaManager::Book() const {
     return game_.GetGameManager().gameData.bookData;
 }
 
 void SeaManager::Awake() {
+    instance = this;
     nowPoint = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
     content = LoadSeaContent(core::Services().contentDir + "/scene.json");
     const std::size_t points =
@@ -427,10 +442,14 @@ void SeaManager::ReturnFirstSea() {
         InitTopSeaIconAndName();
         return;
     }
-    tasks->After(kReturnExperienceAt, [this] { ChangeExperienceText(); });
-    tasks->After(kReturnFormulaAt, [this] { InitExperienceData(); });
-    tasks->After(kReturnResetAt, [this] { ReturnFirstSeaRefreshData(); });
-    tasks->After(kReturnTopBarAt, [this] { InitTopSeaIconAndName(); });
+    tasks->After(
+        kReturnExperienceAt, [this] { ChangeExperienceText(); }, life_);
+    tasks->After(
+        kReturnFormulaAt, [this] { InitExperienceData(); }, life_);
+    tasks->After(
+        kReturnResetAt, [this] { ReturnFirstSeaRefreshData(); }, life_);
+    tasks->After(
+        kReturnTopBarAt, [this] { InitTopSeaIconAndName(); }, life_);
 }
 
 void SeaManager::ChangeExperienceText() {
@@ -533,30 +552,32 @@ void SeaManager::SetExperienceDialogBottomCenter() {
 void SeaManager::RegisterOperations() {
     engine::script::OperationRegistry* registry = game_.Context().operations;
     if (!registry) return;
-    registry->Add("SeaManager.GoNextPoint", [this] { GoNextPoint(); });
-    registry->Add("SeaManager.ReturnFirstSea", [this] { ReturnFirstSea(); });
-    registry->Add("SeaManager.GetNextPointNeedMoney", [this] { return GetNextPointNeedMoney(); });
-    registry->Add("SeaManager.InitPointData", [this] { InitPointData(); });
-    registry->Add("SeaManager.RefreshPointMoneyData", [this] { RefreshPointMoneyData(); });
+    registry->Add("SeaManager.GoNextPoint", [] { Live().GoNextPoint(); });
+    registry->Add("SeaManager.ReturnFirstSea", [] { Live().ReturnFirstSea(); });
+    registry->Add("SeaManager.GetNextPointNeedMoney",
+                  [] { return Live().GetNextPointNeedMoney(); });
+    registry->Add("SeaManager.InitPointData", [] { Live().InitPointData(); });
+    registry->Add("SeaManager.RefreshPointMoneyData", [] { Live().RefreshPointMoneyData(); });
     registry->Add("SeaManager.UnlockDeepWaterLevelMember",
-                  [this] { UnlockDeepWaterLevelMember(); });
-    registry->Add("SeaManager.InitTopSeaIconAndName", [this] { InitTopSeaIconAndName(); });
-    registry->Add("SeaManager.SetSeaBlack", [this] { SetSeaBlack(); });
-    registry->Add("SeaManager.SetSeaNormal", [this] { SetSeaNormal(); });
-    registry->Add("SeaManager.ChangeSeaBgColor", [this] { ChangeSeaBgColor(); });
-    registry->Add("SeaManager.InitExperienceData", [this] { InitExperienceData(); });
+                  [] { Live().UnlockDeepWaterLevelMember(); });
+    registry->Add("SeaManager.InitTopSeaIconAndName", [] { Live().InitTopSeaIconAndName(); });
+    registry->Add("SeaManager.SetSeaBlack", [] { Live().SetSeaBlack(); });
+    registry->Add("SeaManager.SetSeaNormal", [] { Live().SetSeaNormal(); });
+    registry->Add("SeaManager.ChangeSeaBgColor", [] { Live().ChangeSeaBgColor(); });
+    registry->Add("SeaManager.InitExperienceData", [] { Live().InitExperienceData(); });
     registry->Add("SeaManager.RefreshFishingExperienceValue",
-                  [this](int numOfFishing) { RefreshFishingExperienceValue(numOfFishing); });
-    registry->Add("SeaManager.InitData", [this] { InitData(); });
-    registry->Add("SeaManager.RefreshSeaText", [this] { RefreshSeaText(); });
-    registry->Add("SeaManager.GetNowPoint", [this] { return nowPoint; });
-    registry->Add("SeaManager.GetReturnExperience", [this] { return ComputeReturnExperience(); });
+                  [](int numOfFishing) { Live().RefreshFishingExperienceValue(numOfFishing); });
+    registry->Add("SeaManager.InitData", [] { Live().InitData(); });
+    registry->Add("SeaManager.RefreshSeaText", [] { Live().RefreshSeaText(); });
+    registry->Add("SeaManager.GetNowPoint", [] { return Live().nowPoint; });
+    registry->Add("SeaManager.GetReturnExperience",
+                  [] { return Live().ComputeReturnExperience(); });
     if (!registry->Has("UiManager.ChangeExperienceText")) {
-        registry->Add("UiManager.ChangeExperienceText", [this] { ChangeExperienceText(); });
+        registry->Add("UiManager.ChangeExperienceText", [] { Live().ChangeExperienceText(); });
     }
     if (!registry->Has("UiManager.ReturnFirstSeaRefreshData")) {
         registry->Add("UiManager.ReturnFirstSeaRefreshData",
-                      [this] { ReturnFirstSeaRefreshData(); });
+                      [] { Live().ReturnFirstSeaRefreshData(); });
     }
 }
 

@@ -25,6 +25,7 @@
 #include "core/Manager.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
+#include "engine/tasks/Owner.h"
 #include "progression/SeaContent.h"
 
 namespace core {
@@ -37,6 +38,9 @@ class SeaManager : public core::Manager {
   public:
     explicit SeaManager(core::Game& game);
     ~SeaManager() override;
+
+    // The SeaManager of the running scene, or nullptr.
+    static SeaManager* instance;
 
     // p from the preference, the sea content, the scene nodes, the sea colour,
     // the script operations.
@@ -132,6 +136,8 @@ class SeaManager : public core::Manager {
 
     std::unique_ptr<engine::Node> bookRowTemplate_;
     bool isReturning_ = false;
+    // Ends the return's timeline and the redraw after a move when the scene goes.
+    engine::LifeToken life_;
 };
 
 }  // namespace progression

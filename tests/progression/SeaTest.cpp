@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "core/data/GameEnums.h"
+#include "engine/scene/Button.h"
+#include "progression/SeaContent.h"
+#include "progression/SeaManager.h"
+#include "tests/progression/BoatSeaFixture.h"
+
+namespace boatsea_test {
+namespace {
+
+using core::Money;
+using core::MoneyUnit;
+using progression::NextPointPrice;
+
+struct PriceCase {
+    const char* name;
+    std::vector<core::Spend> spends;
+    int point;
+    float seaMoney;
+    std::optional<Money> price;
+};
+
+class NextPointPriceTest : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(NextPointPriceTest, ListedPriceTimesTheSeaFactorWithThousandths) {
+    const PriceCase& c = GetParam();
+    EXPECT_EQ(NextPointPrice(c.spends, c.point, c.seaMoney), c.price);
+}
+
+const std::vector<core::Spend> kThree{
+    {0, MoneyUnit::Zero}, {165, MoneyUnit::Zero}, {2, MoneyUnit::Mil}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NextPointPriceTest,
+    ::testing::Values(PriceCase{"pointOneTimesNine", kThree, 1, 9.0f, Money(1485)},
+                      PriceCase{"discountOfOneMakesEight", kThree, 1, 8.0f, Money(1320)},
+                      PriceCase{"unitsScale", kThree, 2, 9.0f, Money(18000000)},
+                      PriceCase{"fractionKeepsThousandths",
+                                {{0, MoneyUnit::Zero}, {1.5f, MoneyUnit::Mil}},
+                                1,
+                                9.0f,
+                                Money(13500000)},
+                      // The last point has no entry: no price, never a read past the list.
+                      PriceCase{"lastPointHasNone", kThree, 3, 9.0f, std::nullopt},
+                      PriceCase{"farPastTheEnd", kThree, 40, 9.0f, std::nullopt},
+                      PriceCase{"negativePoint", kThree, -1, 9.0f, std::nullopt}),
+    [](const ::testing::TestParamInfo<PriceCase>& test) { return std::string(test.param.name); });
+
+TEST(SeaContentTest, DamagedSceneFileLeavesEmptyListsInsteadOfFailing) {
+    EXPECT_TRUE(progression::ParseSeaContent("not json", "scene.json").spends.empty());
+    const auto wrongKind = progression::ParseSeaContent(
+        R"({"spends": "cheap", "seasColor": [{"r": 0.5, "g": 0.25, "b": 1, "a": 1}]})",
+        "scene.json");
+    EXPECT_TRUE(wrongKind.spends.empty());
+    ASSERT_EQ(wrongKind.seasColor.size(), 1u);
+    EXPECT_FLOAT_EQ(wrongKind.seasColor[0].g, 0.25f);
+    EXPECT_TRUE(progression::LoadSeaContent("/nonexistent/scene.json").seasColor.empty());
+}
+
+class SeaTest : public BoatSeaFixture {
+  protected:
+    Money ListedNext(int point, float factor) {
+        return *NextPointPrice(Sea().content.spends, point, factor);
+    }
+    int MemberItems() {
+        int count = 0;
+        for (const auto& item : Data().bagData.data)
+            count += item.type == core::BagItemType::Member;
+        return count;
+    }
+};
+
+TEST_F(SeaTest, FirstOfferCostsTheListedPriceTimesNineAndADiscountMakesItEight) {
+    StartGame();
+    ASSERT_EQ(Sea().nowPoint, 1);
+    EXPECT_EQ(Sea().GetNextPointNeedMoney(), ListedNext(1, 9.0f));
+
+    Manager().AddBoatAddition(core::SkillType::ReduceDeepWaterCost, 1.0f, false);
+    EXPECT_EQ(Sea().GetNextPointNeedMoney(), ListedNext(1, 8.0f));
+}
+
+TEST_F(SeaTest, GoNextPointPaysMovesAndStoresThePoint) {
+    StartGame();
+    const Money price = Sea().GetNextPointNeedMoney();
+    SetMoney(price + 5);
+    Sea().GoNextPoint();
+    EXPECT_EQ(Sea().nowPoint, 2);
+    EXPECT_EQ(core::PlayerPrefsUtils::GetInt(core::Key::nowPoint), 2);
+    EXPECT_EQ(Manager().Money(), Money(5));
+    EXPECT_EQ(Sea().GetNextPointNeedMoney(), ListedNext(2, 9.0f));
+}
+
+TEST_F(SeaTest, LastPointHasNoOfferAndAFullProgressBar) {
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 12);
+    StartGame("123");
+    ASSERT_EQ(Sea().nowPoint, 12);
+    EXPECT_FALSE(Sea().NextPointNeedMoney().has_value());
+    EXPECT_EQ(Sea().GetNextPointNeedMoney(), Money(0));
+    Manager().AddMoney(1);
+    EXPECT_FLOAT_EQ(Manager().PointProgress(), 1.0f);
+
+    Sea().GoNextPoint();
+    EXPECT_EQ(Sea().nowPoint, 12);
+    EXPECT_EQ(Manager().Money(), Money(124));
+}
+
+TEST_F(SeaTest, DeepWaterMembersUnlockOnceWithOneBagItemEach) {
+    StartGame();
+    auto& members = Data().membersData.memberData;
+    ASSERT_GE(members.size(), 3u);
+    for (auto& member : members) member.deepWaterLevel = 0;
+    members[1].deepWaterLevel = 2;
+    members[1].unlock = false;
+    members[2].deepWaterLevel = 2;
+    members[2].unlock = false;
+    const int before = MemberItems();
+
+    SetMoney(Sea().GetNextPointNeedMoney());
+    Sea().GoNextPoint();
+    EXPECT_TRUE(members[1].unlock);
+    EXPECT_TRUE(members[2].unlock);
+    EXPECT_EQ(MemberItems(), before + 2);
+
+    // Reaching the point again adds nothing.
+    Sea().UnlockDeepWaterLevelMember();
+    EXPECT_EQ(MemberItems(), before + 2);
+}
+
+struct ReturnCase {
+    int fish;
+    int experienceGained;
+};
+
+class ReturnTest : public SeaTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(ReturnTest, ReturnTradesPointMoneyAndBoatForExperience) {
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 4);
+    core::PlayerPrefsUtils::SetInt(core::Key::numberOfFish, GetParam().fish);
+    core::PlayerPrefsUtils::SetInt(core::Key::diamond, 33);
+    StartGame("987654321");
+    Data().boatData.boatLevel = 3;
+    Data().boatData.boatSkills[2].level = 4;
+    Data().bookData.bookStars = 30;
+    Data().bookData.fishExperience = 10;
+    Data().membersData.memberData[0].unlock = true;
+    const int experienceBefore = Data().bookData.fishExperience;
+
+    Sea().ReturnFirstSea();
+    Sea().ReturnFirstSea();  // a second tap during the timeline is ignored
+    Advance(0.6f);
+    EXPECT_EQ(Data().bookData.fishExperience, experienceBefore + GetParam().experienceGained);
+    EXPECT_EQ(Manager().GetNumberOfFishing(), 0);
+    EXPECT_EQ(Sea().nowPoint, 4);  // the reset waits for the white flash
+    Advance(2.0f);
+
+    EXPECT_FALSE(Sea().IsReturning());
+    EXPECT_EQ(Sea().nowPoint, 1);
+    EXPECT_EQ(core::PlayerPrefsUtils::GetInt(core::Key::nowPoint), 1);
+    EXPECT_EQ(Manager().Money(), Money(0));
+    EXPECT_EQ(Data().boatData.boatLevel, 1);
+    EXPECT_EQ(Data().boatData.boatSkills[2].level, 0);
+    EXPECT_EQ(core::PlayerPrefsUtils::GetInt(core::Key::numberOfFish), 0);
+    // What the return keeps.
+    EXPECT_EQ(Manager().GetDiamondsNum(), 33);
+    EXPECT_EQ(Data().bookData.bookStars, 30);
+    EXPECT_TRUE(Data().membersData.memberData[0].unlock);
+    EXPECT_EQ(Data().bookData.fishExperience, experienceBefore + GetParam().experienceGained);
+    EXPECT_EQ(ShownRows(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReturnTest,
+                         ::testing::Values(ReturnCase{250, 2}, ReturnCase{99, 0}));
+
+TEST_F(SeaTest, ExperienceFormulaShowsStarsTimesExperience) {
+    engine::Node& dialog = scene_.Root().CreateChild("fishExperienceDialog");
+    dialog.CreateChild("formulaReward").AddComponent<engine::Text>();
+    StartGame();
+    Data().bookData.bookStars = 30;
+    Data().bookData.fishExperience = 10;
+    Sea().InitExperienceData();
+    EXPECT_EQ(dialog.Find("formulaReward")->GetComponent<engine::Text>()->text, "300%");
+}
+
+TEST_F(SeaTest, PointWidgetsMarkPassedCurrentNextAndLockedPoints) {
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 3);
+    StartGame();
+    engine::Node& points = *Sea().pointsContent;
+    ASSERT_EQ(points.ChildCount(), Sea().content.seasColor.size());
+    EXPECT_TRUE(points.Child(0)->Find("icon")->IsActiveSelf());  // passed
+    EXPECT_FALSE(points.Child(0)->Find("lock")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(points.Child(2)->LocalScale().x, 1.6f);  // current
+    EXPECT_TRUE(points.Child(2)->Find("seaFish")->IsActiveSelf());
+    EXPECT_TRUE(points.Child(3)->Find("highlight")->IsActiveSelf());  // next
+    EXPECT_FLOAT_EQ(points.Child(3)->LocalScale().x, 1.6f);
+    EXPECT_TRUE(points.Child(5)->Find("lock")->IsActiveSelf());  // further
+    EXPECT_FALSE(points.Child(5)->Find("nameLabel")->IsActiveSelf());
+    ASSERT_TRUE(Sea().pointMessageDialog);
+    EXPECT_TRUE(Sea().pointMessageDialog->IsActiveSelf());
+
+    auto& go = *Sea().pointMessageDialog->FindDeep("goButton")->GetComponent<engine::Button>();
+    EXPECT_FALSE(go.interactable);
+    SetMoney(Sea().GetNextPointNeedMoney());
+    Sea().RefreshPointMoneyData();
+    EXPECT_TRUE(go.interactable);
+}
+
+}  // namespace
+}  // namespace boatsea_test
