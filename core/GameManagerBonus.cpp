@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/BoatSkillsManager.h"
-#include "progression/BonusSums.h"
 #include "progression/GoodsManager.h"
 #include "progression/SeaManager.h"
 #include "progression/VipManager.h"
@@ -12,7 +11,7 @@ namespace core {
 
 void GameManager::ClearBoatSkillsAddition() {
     gameData.boatData.addition = Addition{};
-    progression::SumBoatSkills(*this);
+    game_.GetBoatSkillsManager().StatisticsBoatSkillsData();
     game_.GetBoatMemberManager().StatisticalAllMemberSkills();
     game_.GetGoodsManager().StatisticalEquipmentGoodSkills();
     game_.GetVipManager().StatisticalVipSkills();

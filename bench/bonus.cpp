@@ -1,0 +1,129 @@
+// The bonus calculator on the catch path: GetFishActualValue walks every boat skill,
+// hired member and equipped good three or four times per fish and caches nothing.
+// Measured with the shipped content at its fullest (every skill at its top level,
+// every member hired at its top level, every good equipped), plus the rebuild of the
+// totals that each start and each return to the first sea runs.
+// Target: well under 10 µs per fish, so a shoal of hundreds stays inside a frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/AppServices.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/save/GameDataUtils.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/GoodsManager.h"
+#include "progression/SkillsUtils.h"
+
+namespace {
+
+std::string ContentDir() {
+    if (const char* source = std::getenv("DEEPREEL_SOURCE_DIR")) {
+        return std::string(source) + "/content";
+    }
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+}
+
+struct FullGame {
+    FullGame() {
+        dataDir = std::filesystem::temp_directory_path() / "deepreel_bench_bonus";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        core::AppServices& services = core::Services();
+        services.clock = &clock;
+        services.wallClock = &wallClock;
+        services.random = &random;
+        services.prefs = &prefs;
+        services.dataDir = dataDir.string();
+        services.contentDir = ContentDir();
+        scene.SetService<engine::TweenRunner>(&tweens);
+        scene.SetService<engine::TaskRunner>(&tasks);
+        core::GameContext context;
+        context.scene = &scene;
+        context.clock = &clock;
+        context.wallClock = &wallClock;
+        game = std::make_unique<core::Game>(std::move(context));
+        game->Begin();
+
+        core::GameData& data = game->GetGameManager().gameData;
+        for (auto& skill : data.boatData.boatSkills) skill.level = std::max(skill.maxLevel, 1);
+        data.membersData.buyMemberIndex.clear();
+        for (std::size_t i = 0; i < data.membersData.memberData.size(); ++i) {
+            auto& member = data.membersData.memberData[i];
+            member.level = std::max(member.maxLevel, 1);
+            data.membersData.buyMemberIndex.push_back(static_cast<int>(i));
+        }
+        for (auto& good : data.goodsData.goodsList) {
+            good.level = std::max(good.maxLevel, 1);
+            good.isEquipment = true;
+        }
+        data.bookData.fishExperience = 40;
+        data.bookData.bookStars = 60;
+        game->GetGameManager().ClearBoatSkillsAddition();
+        fish = data.bookData.ordinaryFishBookData.empty()
+                   ? core::FishBookData{}
+                   : data.bookData.ordinaryFishBookData.back();
+    }
+    ~FullGame() {
+        game.reset();
+        core::AppServices& services = core::Services();
+        services.prefs = nullptr;
+        services.clock = nullptr;
+        services.wallClock = nullptr;
+        services.random = nullptr;
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::filesystem::path dataDir;
+    engine::Clock clock;
+    engine::ManualWallClock wallClock{1767225600.0};
+    engine::Random random{7};
+    engine::PreferenceStore prefs;
+    engine::TweenRunner tweens;
+    engine::TaskRunner tasks;
+    engine::Scene scene;
+    std::unique_ptr<core::Game> game;
+    core::FishBookData fish;
+};
+
+void BM_FishActualValueFullBonuses(benchmark::State& state) {
+    FullGame full;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            progression::SkillsUtils::GetFishActualValue(full.fish.value, full.fish.unit, false));
+    }
+    state.counters["entries"] =
+        static_cast<double>(full.game->GetGameManager().gameData.boatData.boatSkills.size() +
+                            full.game->GetGameManager().gameData.membersData.memberData.size() +
+                            full.game->GetGoodsManager().equipmentData.size());
+}
+BENCHMARK(BM_FishActualValueFullBonuses)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildTotals(benchmark::State& state) {
+    FullGame full;
+    for (auto _ : state) full.game->GetGameManager().ClearBoatSkillsAddition();
+}
+BENCHMARK(BM_RebuildTotals)->Unit(benchmark::kMicrosecond);
+
+// A shoal burst: 500 combo registrations, label and all.
+void BM_ShoalComboBurst(benchmark::State& state) {
+    FullGame full;
+    core::GameManager& manager = full.game->GetGameManager();
+    for (auto _ : state) {
+        for (int i = 0; i < 500; ++i)
+            benchmark::DoNotOptimize(manager.CaptureShoalOfFish({540, 900}));
+        manager.BatterCountDown(1.0f);
+    }
+}
+BENCHMARK(BM_ShoalComboBurst)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
