@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/desktop/DesktopAdNetwork.h"
 #include "core/GameManager.h"
+#include "core/offline/OfflineRevenue.h"
 #include "engine/script/OperationRegistry.h"
 #include "progression/VipExperience.h"
 
@@ -67,6 +68,15 @@ void RegisterAdsOperations(engine::script::OperationRegistry& ops) {
     ops.Add("AdsManager.IsRetryWaiting", [] { return Live().adMob->IsRetryWaiting(); });
     ops.Add("AdsManager.CloseAdvertisement", [] { return Live().CloseDesktopAd(); });
     ops.Add("AdsManager.RefreshAllAdsBtn", [] { RefreshAllAdsBtn(LiveGame()); });
+    ops.Add("OfflineRevenue.ShowOfflineRevenueDialog", [](float leaveTime, float maxTime) {
+        LiveGame();
+        core::OfflineRevenue::ShowOfflineRevenueDialog(*core::GameManager::instance, leaveTime,
+                                                       maxTime);
+    });
+    ops.Add("OfflineRevenue.HideOfflineRevenueDialog", [] {
+        LiveGame();
+        core::OfflineRevenue::HideOfflineRevenueDialog(*core::GameManager::instance);
+    });
     ops.Add("VipExperience.AddVipExperienceValue", [](int value) {
         progression::VipExperience::AddVipExperienceValue(LiveGame(), value);
     });

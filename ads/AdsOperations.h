@@ -1,6 +1,7 @@
 // Script access to the ads ("AdsManager.ShowRewardedAd", "AdsManager.IsLoaded",
 // "AdsManager.CloseAdvertisement", ...) and to the VIP experience
-// ("VipExperience.AddVipExperienceValue"). Every operation finds the session's
+// ("VipExperience.AddVipExperienceValue") and the offline dialog
+// ("OfflineRevenue.ShowOfflineRevenueDialog"). Every operation finds the session's
 // AdsManager through instance at each call.
 #pragma once
 
