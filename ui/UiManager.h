@@ -130,6 +130,13 @@ class UiManager : public core::Manager {
     void HideChallengeProgress();
 
     // --- bag dialogs (way B) ----------------------------------------------------------------
+    // The bag item's part of way B. Show: the item (a node of the bag list) flies from its place
+    // to the dialog's icon spot and grows to 1.5 while the content scales in. Hide: the item
+    // flies back (isDestroy false) or shrinks away and is destroyed (true); 0.35 s later a kept
+    // item is back in its list at its old index and the panel is deactivated. An empty item
+    // handle just scales the content.
+    void InitBoxDialog(engine::Node& panel, engine::NodeHandle item, engine::Sequence& tweener);
+    void ClearBoxDialog(engine::Node& panel, bool isDestroy, engine::Sequence& tweener);
     void ShowMoneyBoxDialog();
     void HideMoneyBoxDialog(bool isDestroy);
     void ShowDiamondBoxDialog();
@@ -168,6 +175,11 @@ class UiManager : public core::Manager {
     void PlayPanelPopOut(engine::Node& panel);
     void ShowTreasureDetailsPanel();
     void HideTreasureDetailsPanel();
+    // The book flies in from the left, takes the star, counts oldStar up to newStar and leaves.
+    void ShowFlyBook(int oldStar, int newStar);
+    // Diamond icons fly to the top bar's counter (0.45 s); when the last arrives, num diamonds
+    // are credited through GameManager::AddDiamond.
+    void PlayGetDiamondAnimation(int num);
 
     // --- accessors ---------------------------------------------------------------------------
     engine::Node* SettingPanel() const { return settingPanel.Get(); }
@@ -262,6 +274,18 @@ class UiManager : public core::Manager {
     void ShowBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
     void HideBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
     void ShowStandardDialog(const engine::NodeHandle& panel, engine::Sequence& sequence);
+
+    // The bag item lifted into an open bag dialog, and where it came from.
+    struct LiftedItem {
+        engine::NodeHandle item;
+        engine::NodeHandle list;
+        int index = 0;
+        engine::Vec2 worldPosition;
+    };
+    LiftedItem lifted_;
+    // Where each flying diamond rests, recorded at wake: a second reward during a flight must
+    // not take a half-way place as the resting one.
+    std::vector<engine::Vec2> diamondRestPositions_;
 
     engine::LifeToken life_;  // ends our timers when the manager goes
     std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;

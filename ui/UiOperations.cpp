@@ -203,6 +203,12 @@ void UiManager::RegisterOperations() {
         registry->Add("UiManager.ShowOfflineRevenueDialog", [](float leaveTime, float maxTime) {
             if (instance) instance->ShowOfflineRevenueDialog(leaveTime, maxTime);
         });
+        registry->Add("UiManager.ShowFlyBook", [](int oldStar, int newStar) {
+            if (instance) instance->ShowFlyBook(oldStar, newStar);
+        });
+        registry->Add("UiManager.PlayGetDiamondAnimation", [](int num) {
+            if (instance) instance->PlayGetDiamondAnimation(num);
+        });
         registry->Add("UiManager.RefreshMoney", [](core::Money money) {
             if (instance) instance->RefreshMoney(money);
         });

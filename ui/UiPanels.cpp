@@ -7,6 +7,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/SeaManager.h"
@@ -110,6 +111,12 @@ void UiManager::BuildTweens() {
     challengeScaleTweener = ScaleTween(r, Content(challengePanel), 1.2f, 0.25f);
     whiteLightFadeTweener = FadeTween(r, whiteLight.Get(), 1.0f, 0.3f);
 
+    diamondRestPositions_.clear();
+    if (diamonds) {
+        for (const auto& icon : diamonds->Children())
+            diamondRestPositions_.push_back(icon->Position());
+    }
+
     // The treasure hunt's hint pulses for the whole scene, shown or not.
     if (Node* hint = treasureHuntPanel ? treasureHuntPanel->Find("content/body/hint") : nullptr) {
         r.Scale(*hint, 1.1f, 0.5f)
@@ -135,11 +142,59 @@ void UiManager::HideWayA(const NodeHandle& panel, std::initializer_list<Sequence
 }
 
 void UiManager::ShowBagDialog(const NodeHandle& panel, Sequence& tween) {
-    ShowWayA(panel, {&tween});
+    if (panel) InitBoxDialog(*panel, NodeHandle(), tween);
 }
 
 void UiManager::HideBagDialog(const NodeHandle& panel, Sequence& tween) {
-    HideWayA(panel, {&tween}, 0.35f);
+    if (panel) ClearBoxDialog(*panel, false, tween);
+}
+
+void UiManager::InitBoxDialog(Node& panel, NodeHandle item, Sequence& tweener) {
+    panel.SetActive(true);
+    lifted_ = LiftedItem{};
+    engine::TweenRunner* runner = Tweens();
+    Node* content = panel.Find("content");
+    Node* iconSpot = content ? content->Find("body/iconBg") : nullptr;
+    if (item && item->Parent() && runner && iconSpot && panel.Parent()) {
+        lifted_ =
+            LiftedItem{item, item->Parent()->Handle(), item->SiblingIndex(), item->Position()};
+        // The spot's place in the shown dialog: read at full scale, then back to hidden.
+        content->SetLocalScale(1.0f);
+        const engine::Vec2 spot = iconSpot->Position();
+        content->SetLocalScale(0.0f);
+        // Above the dialog, in the layer that holds the panels.
+        item->SetParent(*panel.Parent(), true);
+        item->SetAsLastSibling();
+        runner->Move(*item, spot, 0.25f).SetEase(Ease::Linear);
+        runner->Scale(*item, 1.5f, 0.25f).SetEase(Ease::OutBack);
+    }
+    tweener.PlayForward();
+}
+
+void UiManager::ClearBoxDialog(Node& panel, bool isDestroy, Sequence& tweener) {
+    engine::TweenRunner* runner = Tweens();
+    const LiftedItem lifted = lifted_;
+    lifted_ = LiftedItem{};
+    if (lifted.item && runner) {
+        if (isDestroy) {
+            NodeHandle item = lifted.item;
+            runner->Scale(*item, 0.0f, 0.35f).SetEase(Ease::InBack).OnComplete([item] {
+                if (item) item->Destroy();
+            });
+        } else {
+            runner->Move(*lifted.item, lifted.worldPosition, 0.25f).SetEase(Ease::Linear);
+            runner->Scale(*lifted.item, 1.0f, 0.25f).SetEase(Ease::InBack);
+        }
+    }
+    tweener.PlayBackwards();
+    NodeHandle panelHandle = panel.Handle();
+    After(0.35f, [panelHandle, lifted, isDestroy] {
+        if (!isDestroy && lifted.item && lifted.list) {
+            lifted.item->SetParent(*lifted.list, true);
+            lifted.item->SetSiblingIndex(lifted.index);
+        }
+        if (panelHandle) panelHandle->SetActive(false);
+    });
 }
 
 void UiManager::InitDialogNormalValue(Node& dialog) {
@@ -559,6 +614,105 @@ void UiManager::ShowTreasureDetailsPanel() {
 
 void UiManager::HideTreasureDetailsPanel() {
     if (treasureDetailsPanel) PlayPanelPopOut(*treasureDetailsPanel);
+}
+
+void UiManager::ShowFlyBook(int oldStar, int newStar) {
+    engine::TweenRunner* runner = Tweens();
+    Node* book = flyBook.Get();
+    Node* starNode = star.Get();
+    Node* image = book ? book->Find("book") : nullptr;
+    Node* count = book ? book->Find("starText") : nullptr;
+    Node* ring = book ? book->Find("mask") : nullptr;
+    if (!runner || !book || !starNode || !image || !count || !ring) return;
+    const Node* layer = book->Parent() ? book->Parent()->Parent() : nullptr;
+    const float x = (layer ? layer->Size().x : engine::kCanvasWidth) / 2.0f;
+    const float y = book->AnchoredPosition().y;
+    if (auto* text = count->GetComponent<engine::Text>()) text->SetText(std::to_string(oldStar));
+    book->SetActive(true);
+    starNode->SetActive(true);
+
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f, runner->Fade(*starNode, 1.0f, 0.3f).SetEase(Ease::Linear));
+    sequence.Insert(0.0f,
+                    runner->AnchorMove(*starNode, {-200.0f, 1240.0f}, 0.3f).SetEase(Ease::Linear));
+    sequence.Insert(0.3f, runner->AnchorMove(*starNode, {0.0f, y}, 0.7f).SetEase(Ease::Linear));
+    sequence.Insert(0.0f, runner->AnchorMoveX(*book, x, 0.25f).SetEase(Ease::Linear));
+    sequence.Insert(0.0f, runner->Rotate(*image, 15.0f, 0.02f).SetEase(Ease::Linear));
+    sequence.Insert(0.25f, runner->AnchorMoveX(*book, x + 300.0f, 0.15f).SetEase(Ease::Linear));
+    sequence.Insert(0.25f, runner->Rotate(*image, -15.0f, 0.15f).SetEase(Ease::Linear));
+    sequence.Insert(0.4f, runner->AnchorMoveX(*book, x, 0.15f).SetEase(Ease::Linear));
+    sequence.Insert(0.4f, runner->Rotate(*image, 0.0f, 0.3f).SetEase(Ease::Linear));
+    sequence.Insert(1.0f, runner->Scale(*image, 2.0f, 0.2f).SetEase(Ease::OutBack));
+    sequence.Insert(1.0f, runner->Scale(*count, 1.5f, 0.2f).SetEase(Ease::Linear));
+    sequence.Insert(1.0f, runner->Scale(*ring, 10.0f, 0.4f).SetEase(Ease::Linear));
+    sequence.Insert(1.0f, runner->Fade(*ring, 0.0f, 0.4f).SetEase(Ease::Linear));
+    sequence.Insert(1.2f, runner->Scale(*image, 1.5f, 0.2f).SetEase(Ease::InBack));
+    sequence.Insert(1.2f, runner->Scale(*count, 1.0f, 0.2f).SetEase(Ease::Linear));
+    sequence.Insert(1.5f, runner->AnchorMoveX(*book, -200.0f, 0.3f).SetEase(Ease::Flash));
+    NodeHandle bookHandle = book->Handle();
+    NodeHandle starHandle = starNode->Handle();
+    NodeHandle ringHandle = ring->Handle();
+    sequence.OnComplete([bookHandle, starHandle, ringHandle] {
+        // Back to rest, and out of the way until the next new fish.
+        if (starHandle) {
+            starHandle->SetAnchoredPosition({0.0f, 960.0f});
+            starHandle->SetActive(false);
+        }
+        if (bookHandle) {
+            bookHandle->SetAnchoredPosition({-200.0f, 450.0f});
+            bookHandle->SetActive(false);
+        }
+        if (ringHandle) {
+            if (auto* ringImage = ringHandle->GetComponent<engine::Image>()) {
+                ringImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.3f};
+            }
+            ringHandle->SetLocalScale(1.3f);
+        }
+    });
+    // The two instant changes are delays of their own, started with the sequence.
+    After(1.0f, [starHandle] {
+        if (!starHandle) return;
+        if (auto* starImage = starHandle->GetComponent<engine::Image>()) {
+            starImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+        }
+    });
+    NodeHandle countHandle = count->Handle();
+    After(1.1f, [countHandle, newStar] {
+        if (!countHandle) return;
+        if (auto* text = countHandle->GetComponent<engine::Text>()) {
+            text->SetText(std::to_string(newStar));
+        }
+        PlayUiSound(UiSound::UpgradeMember);
+    });
+}
+
+void UiManager::PlayGetDiamondAnimation(int num) {
+    engine::TweenRunner* runner = Tweens();
+    const std::size_t count = diamonds ? diamonds->ChildCount() : 0;
+    if (!runner || !diamondTarget || count == 0) {
+        // Nothing to fly: the reward still counts.
+        game_.GetGameManager().AddDiamond(num);
+        return;
+    }
+    diamonds->SetActive(true);
+    const engine::Vec2 target = diamondTarget->Position();
+    for (std::size_t i = 0; i < count; ++i) {
+        Node& icon = *diamonds->Child(i);
+        if (i >= diamondRestPositions_.size()) diamondRestPositions_.push_back(icon.Position());
+        const engine::Vec2 rest = diamondRestPositions_[i];
+        icon.SetPosition(rest);
+        NodeHandle iconHandle = icon.Handle();
+        const bool last = i + 1 == count;
+        runner->Move(icon, target, 0.45f)
+            .SetEase(Ease::Flash)
+            .SetLink(engine::Owner(life_))
+            .OnComplete([this, iconHandle, rest, last, num] {
+                if (iconHandle) iconHandle->SetPosition(rest);
+                if (!last) return;
+                game_.GetGameManager().AddDiamond(num);
+                if (diamonds) diamonds->SetActive(false);
+            });
+    }
 }
 
 }  // namespace ui

@@ -282,6 +282,74 @@ TEST_F(UiManagerTest, SelectingAnUpgradeTabShowsOnlyItsPage) {
     EXPECT_EQ(ui.upgradeTabsIndex, 2);
 }
 
+// A bag list with two items; the second one is lifted into the money-box dialog.
+class BagDialogTest : public UiManagerTest {
+  protected:
+    UiManager& WakeWithBag() {
+        UiManager& ui = Wake();
+        bag = scene.Find("uiRight/bagContent");
+        for (const char* name : {"item0", "item1"}) {
+            Node& row = bag->CreateChild(name);
+            row.EnsureRect();
+            row.SetSizeDelta({120.0f, 120.0f});
+        }
+        item = bag->Child(1)->Handle();
+        itemStart = item->Position();
+        return ui;
+    }
+    Node* bag = nullptr;
+    engine::NodeHandle item;
+    engine::Vec2 itemStart;
+};
+
+TEST_F(BagDialogTest, TheItemFliesToTheIconSpotAndBackToItsPlaceInTheList) {
+    UiManager& ui = WakeWithBag();
+    Node& panel = *ui.moneyBoxPanel;
+    ui.InitBoxDialog(panel, item, ui.moneyBoxScaleTweener);
+    Run(0.4f);
+    const Node& spot = *panel.Find("content/body/iconBg");
+    EXPECT_EQ(item->Parent(), panel.Parent()) << "drawn above the dialog";
+    EXPECT_NEAR(item->Position().x, spot.Position().x, 0.5f);
+    EXPECT_NEAR(item->Position().y, spot.Position().y, 0.5f);
+    EXPECT_FLOAT_EQ(item->LocalScale().x, 1.5f);
+
+    ui.ClearBoxDialog(panel, false, ui.moneyBoxScaleTweener);
+    Run(0.5f);
+    EXPECT_EQ(item->Parent(), bag);
+    EXPECT_EQ(item->SiblingIndex(), 1);
+    EXPECT_NEAR(item->Position().x, itemStart.x, 0.5f);
+    EXPECT_FLOAT_EQ(item->LocalScale().x, 1.0f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+TEST_F(BagDialogTest, ATakenRewardShrinksAwayAndIsDestroyed) {
+    UiManager& ui = WakeWithBag();
+    Node& panel = *ui.diamondBoxPanel;
+    ui.InitBoxDialog(panel, item, ui.diamondBoxScaleTweener);
+    Run(0.4f);
+    ui.ClearBoxDialog(panel, true, ui.diamondBoxScaleTweener);
+    Run(0.5f);
+    EXPECT_FALSE(item.IsAlive());
+    EXPECT_EQ(bag->ChildCount(), 1u);
+    EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+TEST_F(UiManagerTest, TheFlyingBookCountsTheNewStarsAndReturnsToRest) {
+    UiManager& ui = Wake();
+    Node& book = *ui.flyBook;
+    const engine::Vec2 rest = book.AnchoredPosition();
+    ui.ShowFlyBook(3, 5);
+    Run(0.5f);
+    EXPECT_EQ(Text(*book.Find("starText")), "3");
+    EXPECT_GT(book.AnchoredPosition().x, 0.0f) << "on screen";
+    Run(0.7f);
+    EXPECT_EQ(Text(*book.Find("starText")), "5");
+    Run(1.0f);
+    EXPECT_EQ(book.AnchoredPosition(), rest);
+    EXPECT_FLOAT_EQ(book.Find("mask")->LocalScale().x, 1.3f);
+    EXPECT_FALSE(book.IsActiveSelf());
+}
+
 TEST_F(UiManagerTest, ADamagedLayoutLeavesAnEmptyScreenThatStillRuns) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "deepreel_ui_damaged_layout";

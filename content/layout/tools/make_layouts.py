@@ -550,18 +550,24 @@ def panels():
     out.append(bag_dialog("shopTurntableIncomePanel", "Income Boost", "HideShopTurntableIncomeDialog"))
     out.append(bag_dialog("adsGainPanel", "Boost", "HideAdsGainPanel", button_op="LookAdsGain", caption="Watch"))
     out.append(node("experienceDismiss", stretch(), {"image": shape(DIM + "00")}, active=False))
-    out.append(node("flyBook", rect(pos=(-200, 450), size=(180, 180)), None, [
+    # Flights over everything: the book that counts new stars, its star, the diamonds that fly
+    # to the top bar. The book rests off the left edge; the star waits at the screen centre.
+    fly_book = node("flyBook", rect((0, 0), pivot=(0.5, 0.5), pos=(-200, 450), size=(180, 180)),
+                    None, [
         node("mask", stretch(), {"image": {"shape": "circle", "color": "#FFFFFF4D",
                                            "raycastTarget": False}}, scale=1.3),
         node("book", stretch(inset=20), {"image": sprite("ui/menu_book", raycast=False)}),
         label("starText", "0", rect((0.5, 0), pivot=(0.5, 1), size=(200, 60)), 44, WHITE,
-              bold=True, outline=3)], active=False))
-    out.append(node("star", rect(pos=(0, 960), size=(120, 120)),
-                    {"image": sprite("fx/star", raycast=False)}, active=False))
-    out.append(node("diamonds", stretch(), None,
-                    [node("diamond%d" % i, rect(size=(80, 80)),
-                          {"image": sprite("icon/diamond", raycast=False)}, active=False)
-                     for i in range(10)]))
+              bold=True, outline=3)], active=False)
+    star = node("star", rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, 960), size=(120, 120)),
+                {"image": dict(sprite("fx/star", raycast=False), color="#FFFFFF00")}, active=False)
+    spots = [(-90, 40), (60, 90), (120, -30), (-20, -60), (-140, -40), (30, 10), (90, 150),
+             (-70, 140), (150, 60), (-160, 90)]
+    diamonds = node("diamonds", stretch(), None,
+                    [node("diamond%d" % i, rect(pos=spot, size=(84, 84)),
+                          {"image": sprite("icon/diamond", raycast=False)})
+                     for i, spot in enumerate(spots)], active=False)
+    out.append(node("effectsLayer", stretch(), None, [fly_book, star, diamonds]))
     out.append(panel("challengePanel", "Fishing Challenge", "HideChallengeDialog", (760, 860),
                      [icon_spot(), body_text("message", "", -320, 200),
                       wide_button("accept", "AcceptChallenge", 20, "Go!")]))
@@ -629,6 +635,10 @@ def main():
         write("hud/%s.json" % name, tree)
     includes = [{"include": "world/gameCanvas.json"}]
     ps = panels()
+    # The flights draw over every panel (diamonds fly out of the dialogs), under the white flash.
+    effects = [p for p in ps if p["name"] == "effectsLayer"]
+    ps = [p for p in ps if p["name"] != "effectsLayer"]
+    ps.insert(len(ps) - 1, effects[0])
     # Draw order: the sliding sheets under the HUD (the top bar stays over them), the HUD,
     # then every other panel over it.
     for p in ps[:2]:
