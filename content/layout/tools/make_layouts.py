@@ -303,24 +303,22 @@ def ui_right():
         node("bagContent", rect((0, 0), pivot=(0.5, 1), pos=(75, 520), size=(140, 380))),
         # The quick upgrade: laid out hidden (scale 0); the boat manager's presenter grows it
         # in while a purchase is affordable.
-        button("upgrade", "QuickUpgradeSkill", rect((0, 0), pivot=(0.5, 0.5), pos=(75, 40),
-                                                   size=(140, 150)), "green", None,
-               children=[
-                   node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(96, 88)),
-                        {"image": sprite("ui/menu_upgrade", raycast=False)},
-                        [label("levelText", "", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 6),
-                                                     size=(130, 46)), 36, WHITE, bold=True,
-                               outline=3)]),
-                   node("arrow", rect((0, 0), pivot=(0, 0), pos=(8, 8), size=(44, 44)),
-                        {"image": sprite("ui/arrow_right", raycast=False)}, rotation=90),
-                   node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(64, 64)),
-                        {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}}),
-                   label("num", "", rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(64, 64)), 36,
-                         WHITE, bold=True),
-                   node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10)), None,
-                        [label("message", "", rect(size=(520, 64)), 40, GOLD, bold=True,
-                               outline=3)]),
-               ]),
+        node("upgrade", rect((0, 0), pivot=(1, 0.5), pos=(104, 40), size=(210, 150)),
+             {"image": sprite("ui/button_green", preserve=False),
+              "button": {"operation": "QuickUpgradeSkill"}}, [
+            node("icon", rect((0, 0.5), pivot=(0, 0.5), pos=(14, 10), size=(110, 90)),
+                 {"image": sprite("ui/menu_upgrade", raycast=False)},
+                 [label("levelText", "", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 4),
+                                              size=(120, 44)), 36, WHITE, bold=True, outline=3)]),
+            node("arrow", rect((1, 0.5), pivot=(1, 0.5), pos=(-18, 0), size=(56, 56)),
+                 {"image": sprite("ui/arrow_right", raycast=False)}, rotation=90),
+            node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(66, 66)),
+                 {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}}),
+            label("num", "", rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(66, 66)), 38,
+                  WHITE, bold=True),
+            node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10)), None,
+                 [label("message", "", rect(size=(520, 64)), 40, GOLD, bold=True, outline=3)]),
+        ]),
     ]
     kids[-1]["scale"] = 0
     kids[-1]["children"][-1]["children"][0]["active"] = False  # the floating text's template
