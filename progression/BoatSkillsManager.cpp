@@ -301,7 +301,7 @@ void BoatSkillsManager::RefreshSkillMoney(engine::Node* content, bool isUpgradeS
     const core::Money& money = CurrentMoney();
     int choice = -1;
     int count = 0;
-    std::string icon = Element(skillsIcons, 0);
+    std::size_t iconIndex = 0;
     int level = 0;
 
     const std::size_t onOffer =
@@ -310,15 +310,22 @@ void BoatSkillsManager::RefreshSkillMoney(engine::Node* content, bool isUpgradeS
     for (std::size_t p = 0; p < onOffer; ++p) {
         const core::BoatSkill& skill = boat.boatSkills[p];
         engine::Node* row = p < rows ? content->Child(p) : nullptr;
+        const RowParts* parts = row ? &PartsOf(*row, p) : nullptr;
         if (NextSkillSpend(skill)) {
-            const core::Money price = SkillShownPrice(skill);
-            const bool affordable = money >= price;
-            if (row) SetRowButton(row, affordable, core::MoneyText(price));
+            const CachedPrice& price = SkillPrice(p, skill);
+            const bool affordable = money >= price.price;
+            if (parts) {
+                if (auto* button =
+                        parts->button ? parts->button->GetComponent<engine::Button>() : nullptr) {
+                    button->interactable = affordable;
+                }
+                SetText(parts->price.Get(), price.text);
+            }
             if (affordable) {
                 ++count;
                 if (choice == -1) {
                     choice = static_cast<int>(p);
-                    icon = Element(skillsIcons, p);
+                    iconIndex = p;
                     level = skill.level;
                 }
             }
@@ -331,11 +338,11 @@ void BoatSkillsManager::RefreshSkillMoney(engine::Node* content, bool isUpgradeS
     const bool boatAffordable = InitBoatUpgradeData(content);
     if (boatAffordable) {
         ++count;
-        icon = skillsIcons.empty() ? std::string() : skillsIcons.back();
+        iconIndex = skillsIcons.empty() ? 0 : skillsIcons.size() - 1;
         level = boat.boatLevel;
     }
-    quickUpgrade.RefreshQuickUpgradeSkillsStates(game_, count, icon, level, isUpgradeSkill,
-                                                 boatAffordable);
+    quickUpgrade.RefreshQuickUpgradeSkillsStates(game_, count, Element(skillsIcons, iconIndex),
+                                                 level, isUpgradeSkill, boatAffordable);
 }
 
 bool BoatSkillsManager::InitBoatUpgradeData(engine::Node* content) {
@@ -344,22 +351,79 @@ bool BoatSkillsManager::InitBoatUpgradeData(engine::Node* content) {
     const bool affordable = listed && CurrentMoney() >= *listed;
     if (!content || content->ChildCount() == 0) return affordable;
 
-    engine::Node* row = content->Child(content->ChildCount() - 1);
+    const std::size_t last = content->ChildCount() - 1;
+    engine::Node* row = content->Child(last);
+    const RowParts& parts = PartsOf(*row, last);
+    const CachedPrice& cached = BoatPrice(boat);
     const core::LanguageData& texts = calls::Texts();
     SetChildText(row, "message", texts.upgradeBoatMessage);
-    engine::Node* price = row->Find("upgradeButton/priceText");
+    engine::Node* price = parts.price.Get();
     if (listed) {
-        SetChildText(
-            row, "title",
-            texts.upgradeTo + " " + std::to_string(boat.boatLevel + 1) + " " + texts.levelBoat);
+        SetChildText(row, "title", cached.title);
         if (price) price->SetActive(true);
-        SetText(price, core::MoneyText(SkillsUtils::GetBoatUpgradeMoney()));
+        SetText(price, cached.text);
     } else {
         SetChildText(row, "title", texts.fullLevel);
         if (price) price->SetActive(false);
     }
-    if (engine::Button* button = RowButton(row)) button->interactable = affordable;
+    if (auto* button = parts.button ? parts.button->GetComponent<engine::Button>() : nullptr) {
+        button->interactable = affordable;
+    }
     return affordable;
+}
+
+const BoatSkillsManager::RowParts& BoatSkillsManager::PartsOf(engine::Node& row,
+                                                              std::size_t position) {
+    if (rowParts_.size() <= position) rowParts_.resize(position + 1);
+    RowParts& parts = rowParts_[position];
+    if (parts.row.Get() != &row) {
+        engine::Node* button = row.Find("upgradeButton");
+        engine::Node* price = button ? button->Find("priceText") : nullptr;
+        parts = {row.Handle(), button ? button->Handle() : engine::NodeHandle{},
+                 price ? price->Handle() : engine::NodeHandle{}};
+    }
+    return parts;
+}
+
+const BoatSkillsManager::CachedPrice& BoatSkillsManager::SkillPrice(std::size_t position,
+                                                                    const core::BoatSkill& skill) {
+    if (skillPrices_.size() <= position) skillPrices_.resize(position + 1);
+    CachedPrice& cached = skillPrices_[position];
+    const core::Spend* spend = NextSkillSpend(skill);
+    const float reduction = Boat().addition.reduceBoatUpgrade;
+    if (!cached.valid || cached.level != skill.level || cached.reduction != reduction || !spend ||
+        !(cached.spend == *spend)) {
+        cached.valid = true;
+        cached.level = skill.level;
+        cached.reduction = reduction;
+        cached.spend = spend ? *spend : core::Spend{};
+        cached.price = SkillShownPrice(skill);
+        cached.text = core::MoneyText(cached.price);
+    }
+    return cached;
+}
+
+// The boat row's title depends on the language too: a language change drops it
+// (RefreshBoatSkillsLanguageText).
+const BoatSkillsManager::CachedPrice& BoatSkillsManager::BoatPrice(const core::BoatData& boat) {
+    const float reduction = boat.addition.reduceBoatUpgradeCost;
+    const std::size_t index = static_cast<std::size_t>(std::max(0, boat.boatLevel - 1));
+    const core::Spend spend =
+        index < boat.moneySpend.size() ? boat.moneySpend[index] : core::Spend{};
+    CachedPrice& cached = boatPrice_;
+    if (!cached.valid || cached.level != boat.boatLevel || cached.reduction != reduction ||
+        !(cached.spend == spend)) {
+        const core::LanguageData& texts = calls::Texts();
+        cached.valid = true;
+        cached.level = boat.boatLevel;
+        cached.reduction = reduction;
+        cached.spend = spend;
+        cached.price = BoatListedPrice(boat) ? SkillsUtils::GetBoatUpgradeMoney() : core::Money(0);
+        cached.text = core::MoneyText(cached.price);
+        cached.title =
+            texts.upgradeTo + " " + std::to_string(boat.boatLevel + 1) + " " + texts.levelBoat;
+    }
+    return cached;
 }
 
 void BoatSkillsManager::UpgradeBoat(engine::Node* content) {
@@ -452,6 +516,9 @@ void BoatSkillsManager::ClearAllBoatSkill(engine::Node* panel) {
 }
 
 void BoatSkillsManager::RefreshBoatSkillsLanguageText() {
+    boatPrice_.valid = false;
+    // Also runs after a price reduction was bought: every cached price is recomputed.
+    for (CachedPrice& cached : skillPrices_) cached.valid = false;
     engine::Node* content = ShipsContent();
     if (!content) return;
     for (std::size_t i = 0; i < content->ChildCount(); ++i) {

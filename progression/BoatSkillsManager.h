@@ -95,6 +95,30 @@ class BoatSkillsManager : public core::Manager {
     void BumpRow(engine::Node* content, int position);
     static void LayOutRows(engine::Node& content);
 
+    // A price and its money text, kept until what it depends on changes: a catch
+    // refreshes every row, and the texts are what costs there.
+    struct CachedPrice {
+        bool valid = false;
+        int level = 0;
+        float reduction = 0;
+        core::Spend spend;
+        core::Money price;
+        std::string text;   // "$" and the money text of the price
+        std::string title;  // the boat row's title (the boat only)
+    };
+    // A row's button and price label, found once per row node.
+    struct RowParts {
+        engine::NodeHandle row;
+        engine::NodeHandle button;
+        engine::NodeHandle price;
+    };
+    const CachedPrice& SkillPrice(std::size_t position, const core::BoatSkill& skill);
+    const CachedPrice& BoatPrice(const core::BoatData& boat);
+    const RowParts& PartsOf(engine::Node& row, std::size_t position);
+
+    std::vector<CachedPrice> skillPrices_;
+    CachedPrice boatPrice_;
+    std::vector<RowParts> rowParts_;  // by child index of the list
     std::unique_ptr<engine::Node> skillRowTemplate_;
     std::unique_ptr<engine::Node> boatRowTemplate_;
 };
