@@ -11,6 +11,10 @@ class StoryManager : public core::Manager {
 
     // Hides the catch-a-fish hint of the opening story if it shows.
     void HideFishGuide() { isShowFishGuide = false; }
+    // The story after the first main task: the first crew member arrives.
+    void ShowNpcFirstComeStory() {}
+    // The story after the sixth main task: off to collect fish experience.
+    void ShowGoCollectFishExperienceDialogue() {}
 
     bool isShowFishGuide = false;
 };
