@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/language/LanguageData.h"
 #include "core/prefs/Config.h"
@@ -23,9 +24,11 @@ std::string Join(const Parts&... parts) {
     return text;
 }
 
-// Tables read for the two-argument GetSkillsMessage, one per language, kept for the
-// session: the upgrade screens write hundreds of lines and must not reread files.
+// The session's table when the language manager runs; otherwise (tools, small test
+// scenes) a table read once per language and kept, since the upgrade screens write
+// hundreds of lines and must not reread files.
 const LanguageData& TableInUse() {
+    if (LanguageManager::instance) return LanguageManager::instance->languageData;
     static std::map<LanguageType, LanguageData> tables;
     const LanguageType language = Config::language;
     auto found = tables.find(language);
