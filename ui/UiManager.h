@@ -82,8 +82,14 @@ class UiManager : public core::Manager {
     void ShowMemberUpgradeDialog();
     void ShowGoodsUpgradeDialog();
     void HideUpgradeDialog();
-    // Selects tab `position` (0 boat skills, 1 crew, 2 equipment) of the upgrade dialog.
+    // Selects tab `position` (0 boat skills, 1 crew, 2 equipment) of the upgrade dialog and
+    // shakes the rows of the page it shows.
     void ClickUpgradeTabsForPosition(int position);
+    void UpgradeListShake();
+    // The boat pulses once after a skill upgrade; a pulse or box squash still running (tag
+    // kBoatPulseTag) is finished first.
+    void SetBoatUpgradeTrembling();
+    static constexpr int kBoatPulseTag = 999;
     // Title and tab labels of the upgrade dialog in the current language.
     void RefreshUpgradeDataLanguageText();
     // Scrolls the sea list so that its last entry is in view (0.8 s, game clock).

@@ -33,6 +33,8 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"ShowGoodsUpgradeDialog", [](UiManager& ui) { ui.ShowGoodsUpgradeDialog(); }},
         {"HideUpgradeDialog", [](UiManager& ui) { ui.HideUpgradeDialog(); }},
         {"SeaAreaBottom", [](UiManager& ui) { ui.SeaAreaBottom(); }},
+        {"UpgradeListShake", [](UiManager& ui) { ui.UpgradeListShake(); }},
+        {"SetBoatUpgradeTrembling", [](UiManager& ui) { ui.SetBoatUpgradeTrembling(); }},
         {"RefreshAllAdsBtn", [](UiManager& ui) { ui.RefreshAllAdsBtn(); }},
         {"RefreshUpgradeDataLanguageText",
          [](UiManager& ui) { ui.RefreshUpgradeDataLanguageText(); }},

@@ -11,6 +11,8 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/SeaManager.h"
+#include "rewards/BagManager.h"
+#include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
 
@@ -188,11 +190,12 @@ void UiManager::ClearBoxDialog(Node& panel, bool isDestroy, Sequence& tweener) {
     }
     tweener.PlayBackwards();
     NodeHandle panelHandle = panel.Handle();
-    After(0.35f, [panelHandle, lifted, isDestroy] {
+    After(0.35f, [this, panelHandle, lifted, isDestroy] {
         if (!isDestroy && lifted.item && lifted.list) {
             lifted.item->SetParent(*lifted.list, true);
             lifted.item->SetSiblingIndex(lifted.index);
         }
+        if (lifted.item || isDestroy) game_.GetBagManager().RefreshListPos();
         if (panelHandle) panelHandle->SetActive(false);
     });
 }
@@ -295,6 +298,7 @@ void UiManager::ShowShopPanel() {
     PlayUiSound(UiSound::OpenShop);
     shopMoveTweener.PlayForward();
     HideAllHomeMenu();
+    After(0.35f, [this] { game_.GetGuideManager().ShowFirstShopGuide(); });
 }
 
 void UiManager::HideShopPanel() {
@@ -302,10 +306,15 @@ void UiManager::HideShopPanel() {
     ShowAllHomeMenu(true);
 }
 
-void UiManager::ShowSeaAreaDialog(bool /*isFishExperienceGuide*/) {
+void UiManager::ShowSeaAreaDialog(bool isFishExperienceGuide) {
     PlayUiSound(UiSound::Click);
     seaAreaMoveTweener.PlayForward();
     HideAllHomeMenu();
+    After(0.35f, [this, isFishExperienceGuide] {
+        ui::GuideManager& guide = game_.GetGuideManager();
+        guide.ShowGoNextSeaGuide();  // shows itself only the first time
+        if (isFishExperienceGuide) guide.ShowCollectFishExperienceGuide();
+    });
 }
 
 void UiManager::HideSeaAreaDialog(bool isInitData) {
@@ -325,27 +334,37 @@ void UiManager::HideSeaAreaDialog(bool isInitData) {
 // --- way A ----------------------------------------------------------------------------------
 
 void UiManager::ShowUpgradeDialog() {
-    ClickUpgradeTabsForPosition(0);
+    PlayUiSound(UiSound::Click);
+    ui::GuideManager& guide = game_.GetGuideManager();
+    if (guide.IsShowQuickUpgradeGuide()) guide.HideQuickUpgradeGuide();
     upgradeScaleTweener.PlayForward();
+    ClickUpgradeTabsForPosition(0);
 }
 
 void UiManager::ShowMemberUpgradeDialog() {
-    ClickUpgradeTabsForPosition(1);
     upgradeScaleTweener.PlayForward();
+    ClickUpgradeTabsForPosition(1);
 }
 
 void UiManager::ShowGoodsUpgradeDialog() {
-    ClickUpgradeTabsForPosition(2);
+    PlayUiSound(UiSound::Click);
     upgradeScaleTweener.PlayForward();
+    ClickUpgradeTabsForPosition(2);
 }
 
 void UiManager::HideUpgradeDialog() {
     PlayUiSound(UiSound::Click);
     upgradeScaleTweener.PlayBackwards();
+    After(0.35f, [this] {
+        Node* pages = upgradeDialog ? upgradeDialog->Find("content/body/pages") : nullptr;
+        if (!pages) return;
+        for (const auto& page : pages->Children()) page->SetActive(false);
+    });
 }
 
 void UiManager::ClickUpgradeTabsForPosition(int position) {
     PlayUiSound(UiSound::Click);
+    // A position outside the three tabs selects the nearest one.
     upgradeTabsIndex = std::clamp(position, 0, 2);
     if (!upgradeDialog) return;
     for (int i = 0; i < 3; ++i) {
@@ -353,7 +372,7 @@ void UiManager::ClickUpgradeTabsForPosition(int position) {
         if (Node* page = upgradeDialog->Find("content/body/pages/page" + index)) {
             page->SetActive(i == upgradeTabsIndex);
         }
-        // Selected tab warm, the others cool, until the tab sprites exist.
+        // Selected tab warm, the others cool.
         if (Node* face = upgradeDialog->Find("content/body/tabs/tab" + index + "/face")) {
             if (auto* image = face->GetComponent<engine::Image>()) {
                 image->color = i == upgradeTabsIndex ? engine::Color{0.953f, 0.604f, 0.118f, 1.0f}
@@ -361,6 +380,56 @@ void UiManager::ClickUpgradeTabsForPosition(int position) {
             }
         }
     }
+    UpgradeListShake();
+}
+
+void UiManager::UpgradeListShake() {
+    engine::TweenRunner* runner = Tweens();
+    if (!runner) return;
+    // A squeeze played forward then backwards: the entry ends at its resting scale.
+    const auto squeeze = [runner](Node& entry) {
+        Sequence sequence = runner->CreateSequence();
+        sequence.Insert(
+            0.0f, runner->Scale(entry, engine::Vec2{0.9f, 0.95f}, 0.08f).SetEase(Ease::Flash));
+        sequence.Insert(0.1f, runner->Scale(entry, 1.0f, 0.08f).SetEase(Ease::Linear));
+        sequence.SetLoops(2, engine::LoopType::Yoyo);
+    };
+    const auto wobble = [runner](Node& entry) {
+        runner->Rotate(entry, 15.0f, 0.12f)
+            .SetEase(Ease::Linear)
+            .SetLoops(4, engine::LoopType::Yoyo);
+    };
+    const auto children = [](const NodeHandle& list) {
+        std::vector<Node*> out;
+        if (list) {
+            for (const auto& child : list->Children()) out.push_back(child.get());
+        }
+        return out;
+    };
+    if (upgradeTabsIndex == 0) {
+        std::vector<Node*> rows = children(shipsContent);
+        if (!rows.empty()) rows.pop_back();  // the boat row stays still
+        for (Node* row : rows) squeeze(*row);
+    } else if (upgradeTabsIndex == 1) {
+        std::vector<Node*> rows = children(crewContent);
+        for (std::size_t i = 1; i < rows.size(); ++i) squeeze(*rows[i]);
+    } else {
+        for (Node* good : children(articleEquipmentContent)) wobble(*good);
+        for (Node* good : children(articleBagContent)) wobble(*good);
+    }
+}
+
+void UiManager::SetBoatUpgradeTrembling() {
+    engine::TweenRunner* runner = Tweens();
+    if (!runner) return;
+    runner->KillTag(kBoatPulseTag, true);
+    Node* barrel = game_.GetGameManager().GetNowBoatBarrel();
+    Node* boat = barrel ? barrel->Parent() : nullptr;
+    if (!boat) return;
+    runner->Scale(*boat, 1.1f, 0.1f)
+        .SetEase(Ease::Linear)
+        .SetLoops(4, engine::LoopType::Yoyo)
+        .SetTag(kBoatPulseTag);
 }
 
 void UiManager::ShowIllustratedBookDialog() {

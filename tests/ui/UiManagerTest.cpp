@@ -350,6 +350,21 @@ TEST_F(UiManagerTest, TheFlyingBookCountsTheNewStarsAndReturnsToRest) {
     EXPECT_FALSE(book.IsActiveSelf());
 }
 
+TEST_F(UiManagerTest, TheBoatTabSqueezesItsSkillRowsButNotTheBoatRowAndEndsAtRest) {
+    UiManager& ui = Wake();
+    Node& list = *ui.shipsContent;
+    for (const char* name : {"skill0", "skill1", "boatRow"}) list.CreateChild(name).EnsureRect();
+    ui.ClickUpgradeTabsForPosition(0);
+    Run(0.09f);
+    EXPECT_LT(list.Child(0)->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(list.Child(2)->LocalScale().x, 1.0f);
+    Run(0.5f);
+    for (const auto& row : list.Children()) {
+        EXPECT_FLOAT_EQ(row->LocalScale().x, 1.0f) << row->Name();
+        EXPECT_FLOAT_EQ(row->LocalScale().y, 1.0f) << row->Name();
+    }
+}
+
 TEST_F(UiManagerTest, ADamagedLayoutLeavesAnEmptyScreenThatStillRuns) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "deepreel_ui_damaged_layout";

@@ -513,7 +513,13 @@ def panels():
                     [label("message", "Every equipment slot is taken",
                            rect(size=(900, 200)), 52, WHITE, bold=True, outline=4)], active=False))
     out.append(panel("boxRemindPanel", "Box Contents", "HideBoxRemindDialog", (900, 1000),
-                     [body_text("level%dText" % i, "", -20 - i * 260, 240) for i in range(3)]))
+                     [node("level%d" % i, rect((0, 1), (1, 1), (0.5, 1), (0, -10 - i * 250), (0, 230)),
+                           {"image": shape("#FFE3A8", 30, raycast=False)}, [
+                         node("box", rect((0, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(190, 190)),
+                              {"image": sprite("box/box_%d" % (i + 1), raycast=False)}),
+                         node("level%dText" % i, rect((0, 0), (1, 1), (0, 0.5), (230, 0), (-250, -20)),
+                              {"text": dict(text("", 38, INK, align="left"), wrap=True)}),
+                     ]) for i in range(3)]))
     out.append(node("openBoxPanel", stretch(), {"image": shape("#0A1A2A00")}, [
         node("content", rect(size=(900, 1100)), None, [
             node("box", rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 150), size=(420, 420)),
@@ -583,8 +589,10 @@ def panels():
                 wide_button("details", "ShowTreasureDetailsPanel", 20, "Rewards", "orange")])
     out.append(th)
     out.append(panel("treasureDetailsPanel", "Treasure", "HideTreasureDetailsPanel", (860, 900),
-                     [node("rewards", rect((0, 1), (1, 1), (0.5, 1), (0, -20), (0, 500))),
-                      body_text("message", "", -540, 120)]))
+                     [node("boxIcon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(300, 300)),
+                           {"image": sprite("box/box_3", raycast=False)}),
+                      node("rewards", rect((0, 1), (1, 1), (0.5, 1), (0, -340), (0, 240))),
+                      body_text("message", "", -590, 100)]))
     out.append(panel("openDriftingBottlePanel", "Drifting Bottle", None, (860, 1000),
                      [node("bottle", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(400, 400)),
                            {"image": sprite("treasure/bottle", raycast=False)}),
