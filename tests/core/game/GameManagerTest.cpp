@@ -368,3 +368,43 @@ TEST_F(GameManagerTest, AddBagDataAppendsAnItemAndSaves) {
 }
 
 }  // namespace
+
+// --- scripts and dumps ------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(GameManagerTest, ScriptsReachTheCountersAndRefuseBadMoneyText) {
+    fixture.Begin();
+    auto& ops = fixture.operations;
+    ops.Call("GameManager.AddMoney", {"1000000000000000000000"});
+    ops.Call("GameManager.AddDiamond", {5});
+    EXPECT_EQ(ops.Call("GameManager.GetMoney", {}), "1000000000000000000000");
+    EXPECT_EQ(ops.Call("GameManager.GetDiamondsNum", {}), 5);
+    EXPECT_THROW(ops.Call("GameManager.AddMoney", {"12a"}), engine::script::OperationError);
+    EXPECT_THROW(ops.Call("GameManager.AddDiamond", {"five"}), engine::script::OperationError);
+    EXPECT_EQ(ops.Call("GameManager.GetMoney", {}), "1000000000000000000000");
+    EXPECT_EQ(ops.Call("SkillsUtils.GetFishActualValue", {2.5, 1, false}), "2500000");
+    EXPECT_EQ(ops.Call("BaseUtils.GetSkillsValueText", {4, 2}), "2h");
+}
+
+TEST_F(GameManagerTest, AfterTheSceneEndsOperationsReportThatNoGameRuns) {
+    fixture.Begin();
+    fixture.game.reset();
+    EXPECT_THROW(fixture.operations.Call("GameManager.AddMoney", {"1"}),
+                 engine::script::OperationError);
+}
+
+TEST_F(GameManagerTest, TheRuntimeDumpHoldsTheCountersEveryTotalAndTheFlags) {
+    auto& manager = fixture.Begin();
+    manager.AddMoney(Money::Pow10(25));
+    manager.gameData.boatData.addition.leaveTime = 3;
+    const nlohmann::json runtime = fixture.dumps.at("runtime")();
+    EXPECT_EQ(runtime["money"], "1" + std::string(25, '0'));
+    EXPECT_EQ(runtime["addition"].size(), 27u);
+    EXPECT_EQ(runtime["addition"]["leaveTime"], 3.0);
+    EXPECT_EQ(runtime["turntableMultiple"], 1);
+    EXPECT_EQ(runtime["flags"]["isGoNextSea"], false);
+    EXPECT_EQ(fixture.dumps.at("gameData")()["boatData"]["boatLevel"], 1);
+}
+
+}  // namespace
