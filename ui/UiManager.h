@@ -124,10 +124,22 @@ class UiManager : public core::Manager {
     void HideGetNewMemberDialog();
     void ShowUpgradeGoodPanel();
     void HideUpgradeGoodPanel();
-    void ShowVipDetailsDialog();
-    void HideVipDetailsDialog();
-    void ShowVipSkillDetails();
-    void HideVipSkillDetails();
+    // The VIP level pop-up over entry `position` of the level list; hiding it with isShow
+    // reopens it 0.35 s later (a tap on another entry).
+    void ShowVipDetailsDialog(int position);
+    void HideVipDetailsDialog(int position, bool isShow);
+    // The VIP skill pop-up over skill positionJ of row positionI of the tree.
+    void ShowVipSkillDetails(int positionI, int positionJ);
+    void HideVipSkillDetails(int positionI, int positionJ, bool isShow);
+    // Closes whichever VIP pop-up is open (the two halves: level, skill).
+    void DismissVipDialog();
+    void DismissVipLevelDetailsDialog();
+    void DismissVipSkillDetailsDialog();
+    bool IsShowVipDetailsDialog() const { return isShowVipDetailsPanel; }
+    bool IsShowVipSkillDetailsDialog() const { return isShowVipSkillDetailsPanel; }
+    engine::Node* GetVipLevelDetailsDialog() const { return vipDetailsPanel.Get(); }
+    engine::Node* GetVipLevelContent() const;
+    engine::Node* GetVipSkillContent() const;
     void ShowExperienceDismiss();
     void HideExperienceDismiss();
     void ShowWhiteLight();

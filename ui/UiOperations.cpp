@@ -60,10 +60,11 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"HideGetNewMemberDialog", [](UiManager& ui) { ui.HideGetNewMemberDialog(); }},
         {"ShowUpgradeGoodPanel", [](UiManager& ui) { ui.ShowUpgradeGoodPanel(); }},
         {"HideUpgradeGoodPanel", [](UiManager& ui) { ui.HideUpgradeGoodPanel(); }},
-        {"ShowVipDetailsDialog", [](UiManager& ui) { ui.ShowVipDetailsDialog(); }},
-        {"HideVipDetailsDialog", [](UiManager& ui) { ui.HideVipDetailsDialog(); }},
-        {"ShowVipSkillDetails", [](UiManager& ui) { ui.ShowVipSkillDetails(); }},
-        {"HideVipSkillDetails", [](UiManager& ui) { ui.HideVipSkillDetails(); }},
+        {"HideVipDetailsDialog", [](UiManager& ui) { ui.HideVipDetailsDialog(0, false); }},
+        {"HideVipSkillDetails", [](UiManager& ui) { ui.HideVipSkillDetails(0, 0, false); }},
+        {"DismissVipDialog", [](UiManager& ui) { ui.DismissVipDialog(); }},
+        {"DismissVipLevelDetailsDialog", [](UiManager& ui) { ui.DismissVipLevelDetailsDialog(); }},
+        {"DismissVipSkillDetailsDialog", [](UiManager& ui) { ui.DismissVipSkillDetailsDialog(); }},
         {"ShowExperienceDismiss", [](UiManager& ui) { ui.ShowExperienceDismiss(); }},
         {"HideExperienceDismiss", [](UiManager& ui) { ui.HideExperienceDismiss(); }},
         {"ShowWhiteLight", [](UiManager& ui) { ui.ShowWhiteLight(); }},
@@ -204,6 +205,12 @@ void UiManager::RegisterOperations() {
         });
         registry->Add("UiManager.ShowOfflineRevenueDialog", [](float leaveTime, float maxTime) {
             if (instance) instance->ShowOfflineRevenueDialog(leaveTime, maxTime);
+        });
+        registry->Add("UiManager.ShowVipDetailsDialog", [](int position) {
+            if (instance) instance->ShowVipDetailsDialog(position);
+        });
+        registry->Add("UiManager.ShowVipSkillDetails", [](int positionI, int positionJ) {
+            if (instance) instance->ShowVipSkillDetails(positionI, positionJ);
         });
         registry->Add("UiManager.ShowFlyBook", [](int oldStar, int newStar) {
             if (instance) instance->ShowFlyBook(oldStar, newStar);

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/prefs/Config.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
@@ -524,11 +525,27 @@ void UiManager::ShowVipPanel() {
 
 void UiManager::HideVipPanel() {
     PlayUiSound(UiSound::Click);
-    HideWayA(vipPanel, {&vipSequence}, 0.35f);
+    vipSequence.PlayBackwards();
+    DismissVipDialog();
+    After(0.35f, [this] {
+        if (vipPanel) vipPanel->SetActive(false);
+    });
 }
 
 void UiManager::ShowResetPanel() {
     PlayUiSound(UiSound::Click);
+    DismissVipDialog();
+    // The reset is offered only to a player who can pay for it.
+    const core::GameManager& gameManager = game_.GetGameManager();
+    const bool affordable = gameManager.GetDiamondsNum() >= core::Config::resetVipDataDiamonds;
+    if (Node* reset = resetPanel ? resetPanel->Find("content/body/reset") : nullptr) {
+        if (auto* button = reset->GetComponent<engine::Button>()) button->interactable = affordable;
+        if (Node* price = reset->Find("priceText")) {
+            if (auto* text = price->GetComponent<engine::Text>()) {
+                text->color = affordable ? gameManager.colorWhite : gameManager.colorRed;
+            }
+        }
+    }
     ShowWayA(resetPanel, {&resetScaleTweener, &resetFadeTweener});
 }
 
@@ -567,24 +584,69 @@ void UiManager::HideUpgradeGoodPanel() {
     HideWayA(upgradeGoodPanel, {&upgradeGoodScaleTweener}, 0.35f);
 }
 
-void UiManager::ShowVipDetailsDialog() {
+engine::Node* UiManager::GetVipLevelContent() const {
+    return vipPanel ? vipPanel->Find("content/body/vipLevelList/vipLevelContent") : nullptr;
+}
+
+engine::Node* UiManager::GetVipSkillContent() const {
+    return vipPanel ? vipPanel->Find("content/body/vipSkillTree/vipSkillContent") : nullptr;
+}
+
+void UiManager::ShowVipDetailsDialog(int position) {
+    PlayUiSound(UiSound::Click);
+    // Over the title of the tapped level entry (when the list has it).
+    Node* levels = GetVipLevelContent();
+    if (vipDetailsPanel && levels && position >= 0 &&
+        static_cast<std::size_t>(position) < levels->ChildCount()) {
+        Node* entry = levels->Child(static_cast<std::size_t>(position));
+        Node* title = entry->Find("title");
+        vipDetailsPanel->SetPosition((title ? title : entry)->Position());
+    }
+    vipDetailsScaleTweener.PlayForward();
     isShowVipDetailsPanel = true;
-    ShowWayA(vipDetailsPanel, {&vipDetailsScaleTweener});
 }
 
-void UiManager::HideVipDetailsDialog() {
+void UiManager::HideVipDetailsDialog(int position, bool isShow) {
+    vipDetailsScaleTweener.PlayBackwards();
     isShowVipDetailsPanel = false;
-    HideWayA(vipDetailsPanel, {&vipDetailsScaleTweener}, 0.35f);
+    if (isShow) After(0.35f, [this, position] { ShowVipDetailsDialog(position); });
 }
 
-void UiManager::ShowVipSkillDetails() {
+void UiManager::ShowVipSkillDetails(int positionI, int positionJ) {
+    PlayUiSound(UiSound::Click);
+    Node* tree = GetVipSkillContent();
+    if (vipSkillPanel && tree && positionI >= 0 &&
+        static_cast<std::size_t>(positionI) < tree->ChildCount()) {
+        Node* row = tree->Child(static_cast<std::size_t>(positionI));
+        if (positionJ >= 0 && static_cast<std::size_t>(positionJ) < row->ChildCount()) {
+            Node* skill = row->Child(static_cast<std::size_t>(positionJ));
+            Node* count = skill->Find("count");
+            vipSkillPanel->SetPosition((count ? count : skill)->Position());
+        }
+    }
+    vipSkillScaleTweener.PlayForward();
     isShowVipSkillDetailsPanel = true;
-    ShowWayA(vipSkillPanel, {&vipSkillScaleTweener});
 }
 
-void UiManager::HideVipSkillDetails() {
+void UiManager::HideVipSkillDetails(int positionI, int positionJ, bool isShow) {
+    vipSkillScaleTweener.PlayBackwards();
     isShowVipSkillDetailsPanel = false;
-    HideWayA(vipSkillPanel, {&vipSkillScaleTweener}, 0.35f);
+    if (isShow) {
+        After(0.35f, [this, positionI, positionJ] { ShowVipSkillDetails(positionI, positionJ); });
+    }
+}
+
+void UiManager::DismissVipDialog() {
+    DismissVipLevelDetailsDialog();
+    DismissVipSkillDetailsDialog();
+}
+
+void UiManager::DismissVipLevelDetailsDialog() {
+    if (isShowVipDetailsPanel) HideVipDetailsDialog(0, false);
+}
+
+void UiManager::DismissVipSkillDetailsDialog() {
+    if (isShowVipSkillDetailsPanel) HideVipSkillDetails(0, 0, false);
 }
 
 void UiManager::ShowExperienceDismiss() {

@@ -537,7 +537,9 @@ def panels():
     for n, title, op in [("vipDetailsPanel", "VIP Level", "HideVipDetailsDialog"),
                          ("vipSkillPanel", "VIP Skill", "HideVipSkillDetails")]:
         f = frame((800, 700), title, op, [body_text("message", "", -20, 400)], scale=1)
-        out.append(node(n, rect(size=(800, 700)), None, f["children"], active=False, scale=0))
+        # Scaled as a whole (hidden at scale 0, never deactivated) and placed over the
+        # tapped entry by the VIP panel.
+        out.append(node(n, rect(size=(800, 700)), None, f["children"], scale=0))
         out[-1]["components"] = f["components"]
     out.append(panel("resetPanel", "Reset VIP Skills", "HideResetPanel", (860, 700),
                      [body_text("message", "Give back every VIP skill point?", -20, 200),
