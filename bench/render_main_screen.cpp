@@ -123,6 +123,7 @@ struct SoftwareTarget {
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         scene = std::make_unique<engine::sdl::detail::SceneRenderer>(renderer, ContentDir());
+        scene->SetDirectTarget(surface);
     }
     ~SoftwareTarget() {
         scene.reset();

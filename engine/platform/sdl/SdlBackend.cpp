@@ -26,6 +26,7 @@ struct SdlBackend::Impl {
     detail::SdlHaptics haptics;
     std::string contentDir;
     bool videoStarted = false;
+    bool softwareWindow = false;  // SDL's software renderer on the window surface
     // Touch fingers get small pointer ids (1..) in the order they go down.
     std::array<SDL_FingerID, 10> fingers{};
     std::array<bool, 10> fingerUsed{};
@@ -102,6 +103,9 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
             LogInfo("no GPU behind OpenGL: drawing with the software renderer");
         }
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Else SDL shows the window surface through an OpenGL texture, which is
+        // the same software rasteriser again: X11 can take the pixels directly.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -228,6 +232,9 @@ bool SdlBackend::Open(const BackendOptions& options) {
         return false;
     }
     impl_->scene = std::make_unique<detail::SceneRenderer>(impl_->renderer, impl_->contentDir);
+    SDL_RendererInfo info;
+    impl_->softwareWindow = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name &&
+                            std::string(info.name) == "software";
     // Neither is needed to play: without them the game is silent and still.
     impl_->audio.Open();
     impl_->haptics.Open();
@@ -267,6 +274,10 @@ void SdlBackend::Present(const Scene& scene) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+    if (impl_->softwareWindow) {
+        // The software renderer draws into the window's surface, which a resize replaces.
+        impl_->scene->SetDirectTarget(SDL_GetWindowSurface(impl_->window));
+    }
     // An unchanged frame is neither drawn nor presented: the window keeps showing it.
     if (impl_->scene->DrawIfChanged(scene, width, height)) SDL_RenderPresent(impl_->renderer);
 }

@@ -36,6 +36,7 @@ class SoftwareRenderer final : public OffscreenRenderer {
                 return false;
             }
             scene_ = std::make_unique<detail::SceneRenderer>(renderer_, contentDir_);
+            scene_->SetDirectTarget(surface_);
         }
         scene_->Draw(scene, widthPixels, heightPixels);
         SDL_RenderPresent(renderer_);

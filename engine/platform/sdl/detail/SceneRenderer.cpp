@@ -32,6 +32,99 @@ void SceneRenderer::DropCaches() {
     texts_.Clear();
 }
 
+void SceneRenderer::SetDirectTarget(SDL_Surface* target) {
+    directTarget_ = CanBlitAffine(target) ? target : nullptr;
+    if (directTarget_) {
+        sprites_.KeepPixels(true);
+        texts_.KeepPixels(true);
+    }
+}
+
+bool SceneRenderer::DrawDirect(const DrawCommand& command) {
+    if (command.vertexCount != 6) return false;
+    const DrawVertex* v = &list_.Vertices()[command.firstVertex];
+    for (int i = 1; i < 6; ++i) {
+        if (!(v[i].color == v[0].color)) return false;
+    }
+    const float scale = letterbox_.Scale();
+    const Rect area = letterbox_.CanvasPixelRect();
+    const auto pixel = [&](const DrawVertex& vertex) {
+        return Vec2{area.x + vertex.position.x * scale,
+                    area.y + (kCanvasHeight - vertex.position.y) * scale};
+    };
+    // The affine map from texture coordinates to pixels, from three vertices whose
+    // coordinates span the texture; the other three must agree (a plain quad).
+    int second = -1;
+    int third = -1;
+    for (int i = 1; i < 6 && third < 0; ++i) {
+        for (int j = i + 1; j < 6; ++j) {
+            const Vec2 a = v[i].uv - v[0].uv;
+            const Vec2 b = v[j].uv - v[0].uv;
+            if (std::fabs(a.x * b.y - a.y * b.x) > 1e-4f) {
+                second = i;
+                third = j;
+                break;
+            }
+        }
+    }
+    if (third < 0) return false;
+    const Vec2 du1 = v[second].uv - v[0].uv;
+    const Vec2 du2 = v[third].uv - v[0].uv;
+    const Vec2 p0 = pixel(v[0]);
+    const Vec2 dp1 = pixel(v[second]) - p0;
+    const Vec2 dp2 = pixel(v[third]) - p0;
+    const float det = du1.x * du2.y - du1.y * du2.x;
+    AffineQuad quad;
+    quad.uAxisX = (dp1.x * du2.y - dp2.x * du1.y) / det;
+    quad.uAxisY = (dp1.y * du2.y - dp2.y * du1.y) / det;
+    quad.vAxisX = (dp2.x * du1.x - dp1.x * du2.x) / det;
+    quad.vAxisY = (dp2.y * du1.x - dp1.y * du2.x) / det;
+    quad.originX = p0.x - v[0].uv.x * quad.uAxisX - v[0].uv.y * quad.vAxisX;
+    quad.originY = p0.y - v[0].uv.x * quad.uAxisY - v[0].uv.y * quad.vAxisY;
+    quad.uMin = quad.vMin = 1.0f;
+    quad.uMax = quad.vMax = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 p = pixel(v[i]);
+        const float x = quad.originX + v[i].uv.x * quad.uAxisX + v[i].uv.y * quad.vAxisX;
+        const float y = quad.originY + v[i].uv.x * quad.uAxisY + v[i].uv.y * quad.vAxisY;
+        if (std::fabs(x - p.x) > 0.5f || std::fabs(y - p.y) > 0.5f) return false;
+        quad.uMin = std::min(quad.uMin, v[i].uv.x);
+        quad.uMax = std::max(quad.uMax, v[i].uv.x);
+        quad.vMin = std::min(quad.vMin, v[i].uv.y);
+        quad.vMax = std::max(quad.vMax, v[i].uv.y);
+    }
+    const SDL_Surface* pixels = sprites_.Pixels(command.image->sprite, command.drawnSize.x * scale,
+                                                command.drawnSize.y * scale, frame_);
+    if (!pixels) return false;
+    // SDL's queued commands go first, so everything stays in tree order.
+    Flush(nullptr);
+    SDL_RenderFlush(renderer_);
+    BlitAffine(directTarget_, clip_, pixels, quad, ToSdl(v[0].color));
+    return true;
+}
+
+bool SceneRenderer::FillDirect(const DrawCommand& command) {
+    const DrawVertex* v = &list_.Vertices()[command.firstVertex];
+    if (command.vertexCount % 3 != 0) return false;
+    for (std::uint32_t i = 0; i < command.vertexCount; i += 3) {
+        if (!(v[i].color == v[i + 1].color) || !(v[i].color == v[i + 2].color)) return false;
+    }
+    Flush(nullptr);
+    SDL_RenderFlush(renderer_);
+    const float scale = letterbox_.Scale();
+    const Rect area = letterbox_.CanvasPixelRect();
+    for (std::uint32_t i = 0; i < command.vertexCount; i += 3) {
+        float x[3];
+        float y[3];
+        for (int k = 0; k < 3; ++k) {
+            x[k] = area.x + v[i + k].position.x * scale;
+            y[k] = area.y + (kCanvasHeight - v[i + k].position.y) * scale;
+        }
+        FillTriangle(directTarget_, clip_, x, y, ToSdl(v[i].color));
+    }
+    return true;
+}
+
 void SceneRenderer::Flush(SDL_Texture* texture) {
     if (!batch_.empty()) {
         SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
@@ -116,8 +209,29 @@ void SceneRenderer::AddText(const DrawCommand& command) {
     if (text.verticalAlign == TextVerticalAlign::Top) y = rect.y + rect.height - height;
     if (text.verticalAlign == TextVerticalAlign::Bottom) y = rect.y;
 
-    if (batchTexture_ != texture->texture) Flush(texture->texture);
     const SDL_Color tint{255, 255, 255, ToByte(text.color.a * command.alpha)};
+    if (directTarget_ && texture->pixels) {
+        const Vec2 origin = command.world.Apply({x, y + height});  // the texture's top-left
+        const Vec2 right = command.world.Apply({x + width, y + height});
+        const Vec2 down = command.world.Apply({x, y});
+        const Rect out = letterbox_.CanvasPixelRect();
+        const auto px = [&](Vec2 p) {
+            return Vec2{out.x + p.x * scale, out.y + (kCanvasHeight - p.y) * scale};
+        };
+        AffineQuad quad;
+        const Vec2 o = px(origin);
+        quad.originX = o.x;
+        quad.originY = o.y;
+        quad.uAxisX = px(right).x - o.x;
+        quad.uAxisY = px(right).y - o.y;
+        quad.vAxisX = px(down).x - o.x;
+        quad.vAxisY = px(down).y - o.y;
+        Flush(nullptr);
+        SDL_RenderFlush(renderer_);
+        BlitAffine(directTarget_, clip_, texture->pixels, quad, tint);
+        return;
+    }
+    if (batchTexture_ != texture->texture) Flush(texture->texture);
     const Rect area = letterbox_.CanvasPixelRect();
     const auto corner = [&](Vec2 local, Vec2 uv) {
         const Vec2 p = command.world.Apply(local);
@@ -201,6 +315,7 @@ void SceneRenderer::Submit() {
                         static_cast<int>(std::ceil(area.width)),
                         static_cast<int>(std::ceil(area.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
 
     batchTexture_ = nullptr;
     batch_.clear();
@@ -208,10 +323,12 @@ void SceneRenderer::Submit() {
     for (const DrawCommand& command : list_.Commands()) {
         switch (command.kind) {
             case DrawKind::Shape:
+                if (directTarget_ && FillDirect(command)) break;
                 if (batchTexture_) Flush(nullptr);
                 AddVertices(command, false);
                 break;
             case DrawKind::Sprite: {
+                if (directTarget_ && DrawDirect(command)) break;
                 SDL_Texture* texture =
                     sprites_.Get(command.image->sprite, command.drawnSize.x * scale,
                                  command.drawnSize.y * scale, frame_);
@@ -226,6 +343,7 @@ void SceneRenderer::Submit() {
         }
     }
     Flush(nullptr);
+    if (directTarget_) SDL_RenderFlush(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     if (frame_ % kEvictEveryFrames == 0) {

@@ -12,6 +12,7 @@
 
 #include "engine/platform/DrawList.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/sdl/detail/AffineBlit.h"
 #include "engine/platform/sdl/detail/SpriteCache.h"
 #include "engine/platform/sdl/detail/TextCache.h"
 
@@ -36,6 +37,11 @@ class SceneRenderer {
     // The next DrawIfChanged draws whatever happens (the window was exposed).
     void Invalidate() { hasSignature_ = false; }
 
+    // For a software renderer: the surface it draws into. Sprites are then drawn
+    // straight into it (AffineBlit.h), between flushes of SDL's own commands. Must
+    // stay the renderer's target while set; nullptr goes back to SDL for all.
+    void SetDirectTarget(SDL_Surface* target);
+
     // Frees every cached texture (low memory); they come back when next drawn.
     void DropCaches();
 
@@ -48,6 +54,8 @@ class SceneRenderer {
     bool CopyUpright(const DrawCommand& command, SDL_Texture* texture);
     void AddText(const DrawCommand& command);
     void Submit();
+    bool DrawDirect(const DrawCommand& command);
+    bool FillDirect(const DrawCommand& command);
     std::uint64_t Signature(int outputWidth, int outputHeight) const;
 
     SDL_Renderer* renderer_;
@@ -57,6 +65,8 @@ class SceneRenderer {
     Letterbox letterbox_;
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_Surface* directTarget_ = nullptr;
+    SDL_Rect clip_{};
     std::uint64_t frame_ = 0;
     std::uint64_t signature_ = 0;
     bool hasSignature_ = false;

@@ -74,12 +74,12 @@ SpriteCache::Entry& SpriteCache::Find(std::string_view sprite) {
     return entries_.emplace(std::string(sprite), std::move(entry)).first->second;
 }
 
-SDL_Texture* SpriteCache::Rasterise(Entry& entry, int width, int height) {
+bool SpriteCache::Rasterise(Entry& entry, Sized& sized) {
     SDL_Surface* surface = nullptr;
     if (entry.svg) {
         SDL_RWops* source =
             SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
-        surface = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+        surface = source ? IMG_LoadSizedSVG_RW(source, sized.width, sized.height) : nullptr;
         if (source) SDL_RWclose(source);
     } else {
         surface = IMG_Load(entry.path.c_str());
@@ -87,17 +87,30 @@ SDL_Texture* SpriteCache::Rasterise(Entry& entry, int width, int height) {
     if (!surface) {
         LogWarning("sprite could not be read: " + entry.path + ": " + IMG_GetError());
         entry.missing = true;
-        return nullptr;
+        return false;
     }
     if (!entry.nativeKnown && !entry.svg) {
         entry.native = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
         entry.nativeKnown = true;
     }
-    return ToTexture(renderer_, surface);
+    if (keepPixels_) sized.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    sized.texture = ToTexture(renderer_, surface);
+    if (!sized.texture) {
+        Release(sized);
+        return false;
+    }
+    return true;
 }
 
-SDL_Texture* SpriteCache::Get(std::string_view sprite, float widthPixels, float heightPixels,
-                              std::uint64_t frame) {
+void SpriteCache::Release(Sized& sized) {
+    if (sized.texture) SDL_DestroyTexture(sized.texture);
+    if (sized.pixels) SDL_FreeSurface(sized.pixels);
+    sized.texture = nullptr;
+    sized.pixels = nullptr;
+}
+
+SpriteCache::Sized* SpriteCache::Lookup(std::string_view sprite, float widthPixels,
+                                        float heightPixels, std::uint64_t frame) {
     Entry& entry = Find(sprite);
     if (entry.missing) return nullptr;
     const int width = entry.svg ? Bucket(widthPixels) : 0;
@@ -105,13 +118,25 @@ SDL_Texture* SpriteCache::Get(std::string_view sprite, float widthPixels, float 
     for (Sized& sized : entry.sizes) {
         if (sized.width == width && sized.height == height) {
             sized.lastUsed = frame;
-            return sized.texture;
+            return &sized;
         }
     }
-    SDL_Texture* texture = Rasterise(entry, width, height);
-    if (!texture) return nullptr;
-    entry.sizes.push_back({width, height, texture, frame});
-    return texture;
+    Sized sized{width, height, nullptr, nullptr, frame};
+    if (!Rasterise(entry, sized)) return nullptr;
+    entry.sizes.push_back(sized);
+    return &entry.sizes.back();
+}
+
+SDL_Texture* SpriteCache::Get(std::string_view sprite, float widthPixels, float heightPixels,
+                              std::uint64_t frame) {
+    Sized* sized = Lookup(sprite, widthPixels, heightPixels, frame);
+    return sized ? sized->texture : nullptr;
+}
+
+const SDL_Surface* SpriteCache::Pixels(std::string_view sprite, float widthPixels,
+                                       float heightPixels, std::uint64_t frame) {
+    Sized* sized = Lookup(sprite, widthPixels, heightPixels, frame);
+    return sized ? sized->pixels : nullptr;
 }
 
 bool SpriteCache::NativeSize(std::string_view sprite, Vec2& size) {
@@ -140,9 +165,9 @@ void SpriteCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
     for (auto& [name, entry] : entries_) {
         auto& sizes = entry.sizes;
         sizes.erase(std::remove_if(sizes.begin(), sizes.end(),
-                                   [&](const Sized& sized) {
+                                   [&](Sized& sized) {
                                        if (frame - sized.lastUsed <= idleFrames) return false;
-                                       SDL_DestroyTexture(sized.texture);
+                                       Release(sized);
                                        return true;
                                    }),
                     sizes.end());
@@ -151,7 +176,7 @@ void SpriteCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
 
 void SpriteCache::Clear() {
     for (auto& [name, entry] : entries_) {
-        for (Sized& sized : entry.sizes) SDL_DestroyTexture(sized.texture);
+        for (Sized& sized : entry.sizes) Release(sized);
     }
     entries_.clear();
 }

@@ -41,6 +41,14 @@ class SpriteCache final : public SpriteMetrics {
                      std::uint64_t frame);
     bool NativeSize(std::string_view sprite, Vec2& size) override;
 
+    // Keep every sprite's pixels (ARGB8888) beside its texture, for renderers that
+    // draw into a surface themselves. Call before the first Get.
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    // The pixels of the texture Get returned for the same sprite and size; nullptr
+    // when missing or not kept.
+    const SDL_Surface* Pixels(std::string_view sprite, float widthPixels, float heightPixels,
+                              std::uint64_t frame);
+
     // Releases textures not used in the last idleFrames frames.
     void Evict(std::uint64_t frame, std::uint64_t idleFrames);
     void Clear();
@@ -53,6 +61,7 @@ class SpriteCache final : public SpriteMetrics {
         int width = 0;  // the bucket asked for (0 x 0 for bitmaps)
         int height = 0;
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // only when keepPixels_
         std::uint64_t lastUsed = 0;
     };
     struct Entry {
@@ -66,10 +75,14 @@ class SpriteCache final : public SpriteMetrics {
     };
 
     Entry& Find(std::string_view sprite);
-    SDL_Texture* Rasterise(Entry& entry, int width, int height);
+    Sized* Lookup(std::string_view sprite, float widthPixels, float heightPixels,
+                  std::uint64_t frame);
+    bool Rasterise(Entry& entry, Sized& sized);
+    static void Release(Sized& sized);
 
     SDL_Renderer* renderer_;
     std::string contentDir_;
+    bool keepPixels_ = false;
     std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries_;
 };
 

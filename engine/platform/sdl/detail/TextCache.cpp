@@ -92,7 +92,11 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
     ++renders_;
     if (SDL_Surface* surface = Render(key, text, entry.width, entry.height, entry.align)) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+        if (keepPixels_ && entry.texture) {
+            entry.pixels = surface;  // already ARGB8888
+        } else {
+            SDL_FreeSurface(surface);
+        }
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -225,6 +229,7 @@ void TextCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame - it->second.lastUsed > idleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -235,6 +240,7 @@ void TextCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
 void TextCache::Clear() {
     for (auto& [key, entry] : textures_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.pixels) SDL_FreeSurface(entry.pixels);
     }
     textures_.clear();
 }

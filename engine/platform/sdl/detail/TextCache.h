@@ -29,7 +29,8 @@ namespace engine::sdl::detail {
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;
-    int width = 0;  // pixels
+    SDL_Surface* pixels = nullptr;  // ARGB8888, only when the cache keeps pixels
+    int width = 0;                  // pixels
     int height = 0;
     TextAlign align = TextAlign::Center;  // as placed in its rect: Left turns Right for Arabic
     std::uint64_t lastUsed = 0;
@@ -47,6 +48,9 @@ class TextCache {
     // font.
     const TextTexture* Get(const Text& text, float pixelsPerUnit, Vec2 rectSize,
                            std::uint64_t frame);
+
+    // Keep each text's pixels beside its texture (for drawing into a surface directly).
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
 
     void Evict(std::uint64_t frame, std::uint64_t idleFrames);
     void Clear();
@@ -89,6 +93,7 @@ class TextCache {
     std::string lineText_;             // scratch
     FontSet::Metrics metrics_;         // of the text being rendered
     std::uint64_t renders_ = 0;
+    bool keepPixels_ = false;
 };
 
 }  // namespace engine::sdl::detail
