@@ -279,7 +279,15 @@ void SdlBackend::Present(const Scene& scene) {
         impl_->scene->SetDirectTarget(SDL_GetWindowSurface(impl_->window));
     }
     // An unchanged frame is neither drawn nor presented: the window keeps showing it.
-    if (impl_->scene->DrawIfChanged(scene, width, height)) SDL_RenderPresent(impl_->renderer);
+    if (!impl_->scene->DrawIfChanged(scene, width, height)) return;
+    const auto& regions = impl_->scene->DrawnRegions();
+    if (impl_->softwareWindow && !regions.empty()) {
+        // Only the parts that changed go to the screen.
+        SDL_UpdateWindowSurfaceRects(impl_->window, regions.data(),
+                                     static_cast<int>(regions.size()));
+    } else {
+        SDL_RenderPresent(impl_->renderer);
+    }
 }
 
 bool SdlBackend::SaveScreenshot(const Scene& scene, const std::string& path, int widthPixels,

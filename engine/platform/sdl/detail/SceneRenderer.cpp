@@ -33,7 +33,9 @@ void SceneRenderer::DropCaches() {
 }
 
 void SceneRenderer::SetDirectTarget(SDL_Surface* target) {
-    directTarget_ = CanBlitAffine(target) ? target : nullptr;
+    if (!CanBlitAffine(target)) target = nullptr;
+    if (target != directTarget_) hasSignature_ = false;  // a new surface holds nothing yet
+    directTarget_ = target;
     if (directTarget_) {
         sprites_.KeepPixels(true);
         texts_.KeepPixels(true);
@@ -190,6 +192,30 @@ void SceneRenderer::AddVertices(const DrawCommand& command, bool placeholder) {
     }
 }
 
+bool SceneRenderer::TextCorners(const DrawCommand& command, Vec2 corners[4]) {
+    const Text& text = *command.text;
+    const float scale = letterbox_.Scale();
+    const Vec2 rectSize{command.localRect.width, command.localRect.height};
+    const TextTexture* texture = texts_.Get(text, scale, rectSize, frame_);
+    if (!texture) return false;
+    const float width = static_cast<float>(texture->width) / scale;
+    const float height = static_cast<float>(texture->height) / scale;
+    Rect rect = command.localRect;
+    if (rect.width <= 0.0f || rect.height <= 0.0f)
+        rect = {-width * 0.5f, -height * 0.5f, width, height};
+    float x = rect.x;
+    if (texture->align == TextAlign::Center) x += (rect.width - width) * 0.5f;
+    if (texture->align == TextAlign::Right) x += rect.width - width;
+    float y = rect.y + (rect.height - height) * 0.5f;
+    if (text.verticalAlign == TextVerticalAlign::Top) y = rect.y + rect.height - height;
+    if (text.verticalAlign == TextVerticalAlign::Bottom) y = rect.y;
+    corners[0] = command.world.Apply({x, y});
+    corners[1] = command.world.Apply({x + width, y});
+    corners[2] = command.world.Apply({x + width, y + height});
+    corners[3] = command.world.Apply({x, y + height});
+    return true;
+}
+
 void SceneRenderer::AddText(const DrawCommand& command) {
     const Text& text = *command.text;
     const float scale = letterbox_.Scale();
@@ -247,6 +273,8 @@ void SceneRenderer::AddText(const DrawCommand& command) {
 
 void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) {
     letterbox_ = Letterbox(outputWidth, outputHeight);
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
     list_.Build(scene, &sprites_);
     hasSignature_ = false;
     Submit();
@@ -254,12 +282,109 @@ void SceneRenderer::Draw(const Scene& scene, int outputWidth, int outputHeight) 
 
 bool SceneRenderer::DrawIfChanged(const Scene& scene, int outputWidth, int outputHeight) {
     letterbox_ = Letterbox(outputWidth, outputHeight);
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
     list_.Build(scene, &sprites_);
+    if (directTarget_) return DrawChangedRegions(outputWidth, outputHeight);
     const std::uint64_t signature = Signature(outputWidth, outputHeight);
     if (hasSignature_ && signature == signature_) return false;
     signature_ = signature;
     hasSignature_ = true;
     Submit();
+    return true;
+}
+
+bool SceneRenderer::DrawChangedRegions(int outputWidth, int outputHeight) {
+    // What each command covers and shows this frame, keyed by the component that
+    // drew it; a command whose key, place or look changed dirties where it was and
+    // where it is.
+    const auto& commands = list_.Commands();
+    current_.clear();
+    boxes_.clear();
+    const void* before = nullptr;
+    for (const DrawCommand& command : commands) {
+        const void* id = command.kind == DrawKind::Text ? static_cast<const void*>(command.text)
+                                                        : static_cast<const void*>(command.image);
+        const SDL_Rect box = CommandBox(command);
+        current_.push_back({id, CommandHash(command, before), box});
+        boxes_.push_back(box);
+        before = id;
+    }
+    const int columns = (outputWidth + kTile - 1) / kTile;
+    const int rows = (outputHeight + kTile - 1) / kTile;
+    tiles_.assign(static_cast<std::size_t>(columns * rows), 0);
+    const bool full = !hasSignature_ || outputWidth != drawnWidth_ || outputHeight != drawnHeight_;
+    int dirtyCount = 0;
+    const auto mark = [&](const SDL_Rect& box) {
+        if (box.w <= 0 || box.h <= 0) return;
+        const int x0 = std::max(0, box.x / kTile);
+        const int y0 = std::max(0, box.y / kTile);
+        const int x1 = std::min(columns - 1, (box.x + box.w - 1) / kTile);
+        const int y1 = std::min(rows - 1, (box.y + box.h - 1) / kTile);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                auto& tile = tiles_[static_cast<std::size_t>(y * columns + x)];
+                dirtyCount += tile == 0 ? 1 : 0;
+                tile = 1;
+            }
+        }
+    };
+    if (!full) {
+        previousIndex_.clear();
+        for (std::size_t i = 0; i < previous_.size(); ++i) previousIndex_[previous_[i].id] = i;
+        std::vector<char> seen(previous_.size(), 0);
+        for (const DrawnCommand& now : current_) {
+            const auto it = previousIndex_.find(now.id);
+            if (it == previousIndex_.end()) {
+                mark(now.box);
+                continue;
+            }
+            const DrawnCommand& then = previous_[it->second];
+            seen[it->second] = 1;
+            if (then.hash != now.hash || !SDL_RectEquals(&then.box, &now.box)) {
+                mark(then.box);
+                mark(now.box);
+            }
+        }
+        for (std::size_t i = 0; i < previous_.size(); ++i) {
+            if (!seen[i]) mark(previous_[i].box);
+        }
+    }
+    std::swap(previous_, current_);
+    hasSignature_ = true;
+    drawnWidth_ = outputWidth;
+    drawnHeight_ = outputHeight;
+    regions_.clear();
+    if (full || dirtyCount * 10 > columns * rows * 6) {
+        // Most of the screen changed: one pass over everything is cheaper.
+        regions_.push_back({0, 0, outputWidth, outputHeight});
+        Submit();
+        return true;
+    }
+    if (dirtyCount == 0) return false;
+    // Runs of dirty tiles along each row, merged down while the next row has the same run.
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns;) {
+            if (!tiles_[static_cast<std::size_t>(y * columns + x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < columns && tiles_[static_cast<std::size_t>(y * columns + end)]) ++end;
+            const SDL_Rect run{x * kTile, y * kTile, (end - x) * kTile, kTile};
+            bool merged = false;
+            for (SDL_Rect& region : regions_) {
+                if (region.x == run.x && region.w == run.w && region.y + region.h == run.y) {
+                    region.h += kTile;
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged) regions_.push_back(run);
+            x = end;
+        }
+    }
+    SubmitRegions(regions_.data(), regions_.size(), &boxes_);
     return true;
 }
 
@@ -305,44 +430,57 @@ std::uint64_t SceneRenderer::Signature(int outputWidth, int outputHeight) const 
 }
 
 void SceneRenderer::Submit() {
-    ++frame_;
+    const SDL_Rect whole{0, 0, outputWidth_, outputHeight_};
+    SubmitRegions(&whole, 1, nullptr);
+}
 
+void SceneRenderer::SubmitRegions(const SDL_Rect* regions, std::size_t count,
+                                  const std::vector<SDL_Rect>* boxes) {
+    ++frame_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const Rect area = letterbox_.CanvasPixelRect();
-    const SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
-                        static_cast<int>(std::ceil(area.width)),
-                        static_cast<int>(std::ceil(area.height))};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    clip_ = clip;
+    const SDL_Rect canvas{
+        static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+        static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
+    if (!boxes) SDL_RenderClear(renderer_);  // the whole output, bars included
 
-    batchTexture_ = nullptr;
-    batch_.clear();
     const float scale = letterbox_.Scale();
-    for (const DrawCommand& command : list_.Commands()) {
-        switch (command.kind) {
-            case DrawKind::Shape:
-                if (directTarget_ && FillDirect(command)) break;
-                if (batchTexture_) Flush(nullptr);
-                AddVertices(command, false);
-                break;
-            case DrawKind::Sprite: {
-                if (directTarget_ && DrawDirect(command)) break;
-                SDL_Texture* texture =
-                    sprites_.Get(command.image->sprite, command.drawnSize.x * scale,
-                                 command.drawnSize.y * scale, frame_);
-                if (texture && CopyUpright(command, texture)) break;
-                if (batchTexture_ != texture) Flush(texture);
-                AddVertices(command, texture == nullptr);
-                break;
+    const auto& commands = list_.Commands();
+    for (std::size_t r = 0; r < count; ++r) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&regions[r], &canvas, &clip)) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        clip_ = clip;
+        if (boxes) SDL_RenderFillRect(renderer_, &clip);
+        batchTexture_ = nullptr;
+        batch_.clear();
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (boxes && !SDL_HasIntersection(&(*boxes)[i], &clip)) continue;
+            const DrawCommand& command = commands[i];
+            switch (command.kind) {
+                case DrawKind::Shape:
+                    if (directTarget_ && FillDirect(command)) break;
+                    if (batchTexture_) Flush(nullptr);
+                    AddVertices(command, false);
+                    break;
+                case DrawKind::Sprite: {
+                    if (directTarget_ && DrawDirect(command)) break;
+                    SDL_Texture* texture =
+                        sprites_.Get(command.image->sprite, command.drawnSize.x * scale,
+                                     command.drawnSize.y * scale, frame_);
+                    if (texture && CopyUpright(command, texture)) break;
+                    if (batchTexture_ != texture) Flush(texture);
+                    AddVertices(command, texture == nullptr);
+                    break;
+                }
+                case DrawKind::Text:
+                    AddText(command);
+                    break;
             }
-            case DrawKind::Text:
-                AddText(command);
-                break;
         }
+        Flush(nullptr);
     }
-    Flush(nullptr);
     if (directTarget_) SDL_RenderFlush(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -350,6 +488,68 @@ void SceneRenderer::Submit() {
         sprites_.Evict(frame_, kIdleFrames);
         texts_.Evict(frame_, kIdleFrames);
     }
+}
+
+SDL_Rect SceneRenderer::CommandBox(const DrawCommand& command) {
+    const float scale = letterbox_.Scale();
+    const Rect area = letterbox_.CanvasPixelRect();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    const auto add = [&](Vec2 canvas) {
+        const float x = area.x + canvas.x * scale;
+        const float y = area.y + (kCanvasHeight - canvas.y) * scale;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    if (command.kind == DrawKind::Text) {
+        Vec2 corners[4];
+        if (!TextCorners(command, corners)) return {0, 0, 0, 0};
+        for (const Vec2& corner : corners) add(corner);
+    } else {
+        const DrawVertex* v = &list_.Vertices()[command.firstVertex];
+        for (std::uint32_t i = 0; i < command.vertexCount; ++i) add(v[i].position);
+    }
+    if (minX > maxX) return {0, 0, 0, 0};
+    // One pixel around: edges are antialiased and sampling rounds.
+    const int left = static_cast<int>(std::floor(minX)) - 1;
+    const int top = static_cast<int>(std::floor(minY)) - 1;
+    return {left, top, static_cast<int>(std::ceil(maxX)) + 1 - left,
+            static_cast<int>(std::ceil(maxY)) + 1 - top};
+}
+
+std::uint64_t SceneRenderer::CommandHash(const DrawCommand& command, const void* before) const {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const auto mixBytes = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    };
+    const auto mix = [&mixBytes](const auto& value) { mixBytes(&value, sizeof(value)); };
+    mix(before);  // what it is drawn over decides its pixels too
+    mix(command.kind);
+    mixBytes(&list_.Vertices()[command.firstVertex], command.vertexCount * sizeof(DrawVertex));
+    if (command.kind == DrawKind::Sprite) {
+        mixBytes(command.image->sprite.data(), command.image->sprite.size());
+        mix(command.drawnSize);
+    } else if (command.kind == DrawKind::Text) {
+        const Text& text = *command.text;
+        mixBytes(text.text.data(), text.text.size());
+        mix(text.color);
+        mix(text.fontSize);
+        mix(text.align);
+        mix(text.verticalAlign);
+        mix(text.outlineWidth);
+        mix(text.outlineColor);
+        mix(text.bold);
+        mix(text.richText);
+        mix(text.wrap);
+        mix(text.bestFit);
+        mix(text.lineSpacing);
+        mix(command.world);
+        mix(command.localRect);
+        mix(command.alpha);
+    }
+    return hash;
 }
 
 }  // namespace engine::sdl::detail

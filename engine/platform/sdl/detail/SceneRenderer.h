@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/DrawList.h"
@@ -34,6 +35,9 @@ class SceneRenderer {
     // false comes back, so the window can skip its present. An idle screen costs
     // a draw-list build and a hash per frame.
     bool DrawIfChanged(const Scene& scene, int outputWidth, int outputHeight);
+    // The output rects the last DrawIfChanged drew (the whole output after a full
+    // frame); a window shows just these.
+    const std::vector<SDL_Rect>& DrawnRegions() const { return regions_; }
     // The next DrawIfChanged draws whatever happens (the window was exposed).
     void Invalidate() { hasSignature_ = false; }
 
@@ -54,6 +58,16 @@ class SceneRenderer {
     bool CopyUpright(const DrawCommand& command, SDL_Texture* texture);
     void AddText(const DrawCommand& command);
     void Submit();
+    // Draws only the commands whose box meets a region, clipped to it; boxes is
+    // null for a full frame.
+    void SubmitRegions(const SDL_Rect* regions, std::size_t count,
+                       const std::vector<SDL_Rect>* boxes);
+    bool DrawChangedRegions(int outputWidth, int outputHeight);
+    SDL_Rect CommandBox(const DrawCommand& command);
+    std::uint64_t CommandHash(const DrawCommand& command, const void* before) const;
+    // The canvas corners of a text's texture (bottom-left, bottom-right, top-right,
+    // top-left); false when it draws nothing.
+    bool TextCorners(const DrawCommand& command, Vec2 corners[4]);
     bool DrawDirect(const DrawCommand& command);
     bool FillDirect(const DrawCommand& command);
     std::uint64_t Signature(int outputWidth, int outputHeight) const;
@@ -67,6 +81,23 @@ class SceneRenderer {
     SDL_Texture* batchTexture_ = nullptr;
     SDL_Surface* directTarget_ = nullptr;
     SDL_Rect clip_{};
+    // Changed-region drawing (direct mode): what the last frame drew, tile marks.
+    struct DrawnCommand {
+        const void* id;
+        std::uint64_t hash;
+        SDL_Rect box;
+    };
+    static constexpr int kTile = 64;  // pixels
+    std::vector<DrawnCommand> previous_;
+    std::vector<DrawnCommand> current_;
+    std::vector<SDL_Rect> boxes_;
+    std::vector<SDL_Rect> regions_;
+    std::vector<char> tiles_;
+    std::unordered_map<const void*, std::size_t> previousIndex_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t signature_ = 0;
     bool hasSignature_ = false;

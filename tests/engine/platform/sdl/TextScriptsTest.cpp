@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/detail/FontSet.h"
 #include "engine/platform/sdl/detail/SceneRenderer.h"
 #include "engine/platform/sdl/detail/SdlLibraries.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 
@@ -145,6 +146,78 @@ TEST_F(TextDrawTest, AFrameWithNoChangedTextRendersNoText) {
     counter.SetText("43%");
     scene_->Draw(scene, 540, 960);
     EXPECT_EQ(scene_->TextRenderCount(), first + 1);
+}
+
+}  // namespace
+}  // namespace engine::sdl::detail
+
+namespace engine::sdl::detail {
+namespace {
+
+// Two software targets: one redrawn in full every frame, one drawing only what changed.
+class ChangedRegionTest : public testing::Test {
+  protected:
+    struct Target {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<SceneRenderer> scene;
+        Target() {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+            renderer = SDL_CreateSoftwareRenderer(surface);
+            scene = std::make_unique<SceneRenderer>(renderer, "");
+            scene->SetDirectTarget(surface);
+        }
+        ~Target() {
+            scene.reset();
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    };
+
+    static Node& Box(Scene& scene, const char* name, Vec2 at, Vec2 size, Color color) {
+        Node& node = scene.Root().CreateChild(name);
+        node.EnsureRect();
+        node.SetAnchors({0, 0}, {0, 0});
+        node.SetAnchoredPosition(at);
+        node.SetSizeDelta(size);
+        node.AddComponent<Image>().color = color;
+        return node;
+    }
+
+    static bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+        for (int y = 0; y < a->h; ++y) {
+            const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+            const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+            if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0) return false;
+        }
+        return true;
+    }
+
+    LibraryScope libraries_;
+};
+
+TEST_F(ChangedRegionTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsAFullFrame) {
+    Scene scene;
+    Box(scene, "sea", {540, 960}, {1080, 1920}, {0.1f, 0.4f, 0.6f, 1.0f});
+    Node& fish = Box(scene, "fish", {200, 600}, {120, 60}, {1.0f, 0.5f, 0.0f, 0.8f});
+    Box(scene, "panel", {540, 1700}, {900, 200}, {0.0f, 0.0f, 0.0f, 0.5f});
+    Node& gone = Box(scene, "bubble", {800, 300}, {50, 50}, {1, 1, 1, 0.6f});
+    Target partial;
+    Target full;
+    EXPECT_TRUE(partial.scene->DrawIfChanged(scene, 270, 480));
+    EXPECT_FALSE(partial.scene->DrawIfChanged(scene, 270, 480));  // nothing moved
+
+    fish.SetAnchoredPosition({260, 640});
+    fish.SetLocalRotation(20.0f);
+    gone.SetActive(false);
+    ASSERT_TRUE(partial.scene->DrawIfChanged(scene, 270, 480));
+    const auto& regions = partial.scene->DrawnRegions();
+    int area = 0;
+    for (const SDL_Rect& region : regions) area += region.w * region.h;
+    EXPECT_LT(area, 270 * 480 / 4) << "a small change redraws a small part";
+    full.scene->Draw(scene, 270, 480);
+    SDL_RenderFlush(full.renderer);
+    EXPECT_TRUE(SamePixels(partial.surface, full.surface));
 }
 
 }  // namespace
