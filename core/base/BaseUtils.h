@@ -27,6 +27,8 @@ namespace core {
 
 enum class SkillType : int;
 enum class SkillValueUnit : int;
+enum class TaskTitleType : int;
+enum class TaskType : int;
 
 // The zone of the game's calendar days: UTC+8.
 inline constexpr std::int64_t kCalendarOffsetSeconds = 8 * 3600;
@@ -99,6 +101,13 @@ class BaseUtils {
     static std::string GetSkillsAddValueText(SkillValueUnit unit, float value, int level);
     // The sentence of a kind around a value text, in the language in use.
     static std::string GetSkillsMessage(SkillType skillType, std::string_view valueText);
+
+    // --- task texts (defined in TaskTexts.cpp) -----------------------------------
+    // Element `type` of the text table's task titles; empty past the list's end.
+    static std::string GetTaskTitle(TaskTitleType type);
+    // The description of a main task of a kind with goal `target`, in the language in
+    // use ("Catch 10 fish"); empty for a kind the game does not know.
+    static std::string GetTaskMessage(TaskType type, int target);
 
     // --- device -----------------------------------------------------------------
     // True while a network interface other than loopback is up and running with an

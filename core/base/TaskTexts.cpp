@@ -1,0 +1,71 @@
+// The main-task titles and descriptions, built from the pieces of the text table.
+#include <map>
+#include <string>
+
+#include "core/LanguageManager.h"
+#include "core/base/BaseUtils.h"
+#include "core/data/GameEnums.h"
+#include "core/language/LanguageData.h"
+#include "core/prefs/Config.h"
+
+namespace core {
+namespace {
+
+// The session's table when the language manager runs; otherwise (tools and small test
+// scenes) a table read once per language and kept.
+const LanguageData& TaskTable() {
+    if (LanguageManager::instance) return LanguageManager::instance->languageData;
+    static std::map<LanguageType, LanguageData> tables;
+    const LanguageType language = Config::language;
+    auto found = tables.find(language);
+    if (found == tables.end()) {
+        found = tables.emplace(language, LoadLanguageData(language).data).first;
+    }
+    return found->second;
+}
+
+std::string Element(const std::vector<std::string>& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? list[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+}  // namespace
+
+std::string BaseUtils::GetTaskTitle(TaskTitleType type) {
+    return Element(TaskTable().taskTitleList, static_cast<int>(type));
+}
+
+std::string BaseUtils::GetTaskMessage(TaskType type, int target) {
+    const LanguageData& t = TaskTable();
+    const std::string n = std::to_string(target);
+    switch (type) {
+        case TaskType::FishingNum:
+            return t.catchFish + n + t.fish;
+        case TaskType::UpgradeBoatSkill:
+            return t.taskUpgradeBoatSkill1 + n + t.taskUpgradeBoatSkill2;
+        case TaskType::Sea:
+            return t.taskGoRoDeeperWaters;
+        case TaskType::Turntable:
+            return t.taskTurnTheLuckyWheel1 + n + t.taskTurnTheLuckyWheel2;
+        case TaskType::UpgradeBoat:
+            return t.taskUpgradeShip1 + n + t.taskUpgradeShip2;
+        case TaskType::CollectFishingExperience:
+            return t.taskCollectFishExperience;
+        case TaskType::GoThreeSea:
+            return t.goTo + Element(t.seaPointsName, 2);
+        case TaskType::HadMember:
+            return t.taskHaveMember1 + n + t.taskHaveMember2;
+        case TaskType::FishingExperience:
+            return t.taskUpgradeFishExperienceTo + n;
+        case TaskType::CollectStars:
+            return t.taskCollectStars1 + n + t.taskCollectStars2;
+        case TaskType::MemberLevel:
+            return t.taskHaveLv1 + n + t.taskHaveLv2;
+        case TaskType::UpgradeBoatLevel:
+            return t.taskUpgradeBoatTo1 + n + t.taskUpgradeBoatTo2;
+    }
+    return {};
+}
+
+}  // namespace core
