@@ -145,7 +145,15 @@ TEST(SettingsInTheGameTest, AnArrowChoiceIsKeptOverTheDeviceLanguage) {
         EXPECT_EQ(Config::language, LanguageType::Arabic);
         app.Restart();
         EXPECT_EQ(Config::language, LanguageType::Arabic);
-        EXPECT_EQ(LanguageManager::instance->languageData.logo, "logo/logo_ar");
+        // The loading screen speaks the chosen language from its first frame.
+        const LanguageData& arabic = LanguageManager::instance->languageData;
+        EXPECT_EQ(arabic.logo, "logo/logo_ar");
+        const engine::Node* logo = app.GetScene().Find("loading/logo");
+        const engine::Node* loading = app.GetScene().Find("loading/loadingText");
+        ASSERT_NE(logo, nullptr);
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(logo->GetComponent<engine::Image>()->sprite, "logo/logo_ar");
+        EXPECT_EQ(loading->GetComponent<engine::Text>()->text, arabic.loadingText);
         app.Shutdown();
     }
     std::error_code ignored;
