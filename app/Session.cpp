@@ -38,8 +38,9 @@ Session::Session(GameApp& app) {
     audio_ = std::make_unique<core::AudioManager>(&backend.Audio(), &backend.Haptic(),
                                                   app.ContentDir() + "/audio");
     const auto mode = ads::ParseDesktopAdMode(app.Options().adsMode);
-    ads_ = ads::AdsManager::CreateDesktop(mode.value_or(ads::DesktopAdMode::Always),
-                                          [&app] { return &app.GetScene(); }, app.ContentDir());
+    ads_ = ads::AdsManager::CreateDesktop(
+        mode.value_or(ads::DesktopAdMode::Always), [&app] { return &app.GetScene(); },
+        app.ContentDir());
     ads_->SetOperations(&app.Operations());
     ads_->Start();
 }
