@@ -1,18 +1,207 @@
 #include "rewards/BagManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/AppServices.h"
+#include "core/AudioManager.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/data/RecordJson.h"
+#include "core/data/SceneData.h"
 #include "core/prefs/Config.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Clone.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayoutLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/BoatMemberManager.h"
 #include "progression/SkillsUtils.h"
+#include "rewards/RightItemController.h"
+#include "rewards/TaskManager.h"
+#include "ui/GuideManager.h"
+#include "ui/UiManager.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace rewards {
 
-void BagManager::AddBagData(core::BagItemType type, core::FishBookType fishBookType, int bookIndex,
+using core::BagItemType;
+using engine::Ease;
+using engine::Node;
+using engine::NodeHandle;
+
+BagManager* BagManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* kColumnPath = "uiRight/bagContent";
+constexpr const char* kItemTemplate = "/layout/rows/bagItem.json";
+
+// Backgrounds and icons of the items, in the order the item kinds index them.
+const std::vector<std::string> kBgSprites = {"bag/bg_01", "bag/bg_02", "bag/bg_03", "bag/bg_04",
+                                             "bag/bg_05", "bag/bg_06", "bag/bg_07", "bag/bg_08"};
+const std::vector<std::string> kIconSprites = {
+    "bag/icon_money",    "bag/icon_diamond", "bag/icon_box_1", "bag/icon_box_2",
+    "bag/icon_box_3",    "bag/icon_book",    "bag/icon_task",  "bag/icon_income_double",
+    "bag/icon_ads_gain", "bag/icon_clue"};
+
+// Background and icon of each kind; -1 keeps the template's.
+struct Look {
+    int bg;
+    int icon;
+};
+Look LookOf(BagItemType type) {
+    switch (type) {
+        case BagItemType::Money:
+            return {0, 0};
+        case BagItemType::Diamond:
+            return {1, 1};
+        case BagItemType::GoodLevel1:
+            return {2, 2};
+        case BagItemType::GoodLevel2:
+            return {3, 3};
+        case BagItemType::GoodLevel3:
+            return {4, 4};
+        case BagItemType::Book:
+            return {1, 5};
+        case BagItemType::Task:
+            return {1, 6};
+        case BagItemType::IncomeDouble:
+            return {5, 7};
+        case BagItemType::AdsGain:
+            return {6, 8};
+        case BagItemType::FragmentClue:
+            return {7, 9};
+        default:
+            return {-1, -1};
+    }
+}
+
+void SetSprite(Node* node, const std::string& sprite) {
+    if (!node) return;
+    if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+
+void SetActive(Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetText(Node* node, std::string text) {
+    if (!node) return;
+    if (auto* label = node->GetComponent<engine::Text>()) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+BagManager::BagManager(core::Game& game) : core::Manager(game) {}
+
+BagManager::~BagManager() {
+    if (instance == this) instance = nullptr;
+}
+
+core::GameData& BagManager::Data() const {
+    return game_.GetGameManager().gameData;
+}
+
+std::vector<core::BagItemData>& BagManager::Items() const {
+    return Data().bagData.data;
+}
+
+core::BagItemData* BagManager::ItemData(int position) const {
+    auto& items = Items();
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return nullptr;
+    return &items[static_cast<std::size_t>(position)];
+}
+
+Node* BagManager::Panel(const char* name) const {
+    return game_.Context().scene ? game_.GetUiManager().Find(name) : nullptr;
+}
+
+// --- life ------------------------------------------------------------------------------------
+
+void BagManager::Awake() {
+    instance = this;
+    if (engine::Scene* scene = game_.Context().scene) {
+        if (Node* column = scene->Find(kColumnPath)) boxContent = column->Handle();
+    }
+    engine::LayoutResult loaded =
+        engine::LoadLayoutFile(core::Services().contentDir + kItemTemplate);
+    if (loaded.Ok()) {
+        itemTemplate_ = std::move(loaded.root);
+    } else if (loaded.error) {
+        engine::LogWarning("bag: " + loaded.error->ToString() + "; items use a plain square");
+    }
+    LoadSceneValues();
+    RegisterOperations();
+}
+
+void BagManager::LoadSceneValues() {
+    std::ifstream in(core::Services().contentDir + "/scene.json", std::ios::binary);
+    if (!in) return;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const core::Json parsed = core::Json::parse(text.str(), nullptr, false);
+    if (!parsed.is_object()) return;
+    core::SceneData scene;
+    core::OverlayRecordJson(scene, parsed, "scene.json");
+    // An empty list would make every money box worth nothing: keep the default then.
+    if (!scene.moneyBoxMultiple.empty()) moneyBoxMultiple = scene.moneyBoxMultiple;
+}
+
+void BagManager::Start() {
+    BindDialogButtons();
+    InitBagData();
+    RefreshMoneyBoxDialogAdsStates();
+    core::PlayerPrefsUtils::SetLong(core::Key::lastAdsGainTime,
+                                    core::BaseUtils::GetTimeStamp(true));
+}
+
+void BagManager::Update(const engine::FrameTime& frame) {
+    const float dt = frame.gameDeltaSeconds;
+    if (isOpen) {
+        timer += dt;
+        if (timer >= 5.0f) timer = 0.0f;
+    }
+    if (dataPosition != -1) {
+        goodTimer += dt;
+        if (goodTimer >= 1.0f) {
+            goodTimer = 0.0f;
+            CheckGoodBoxTime();
+        }
+    }
+    // Boost countdowns: the items in the column and the one lifted into its dialog. A tick may
+    // remove items, so the controllers are gathered first.
+    std::vector<NodeHandle> counting;
+    if (Node* column = boxContent.Get()) {
+        for (const auto& child : column->Children()) {
+            if (!child->IsDestroyed() && child->HasComponent<RightItemController>())
+                counting.push_back(child->Handle());
+        }
+    }
+    if (rightItem && rightItem->HasComponent<RightItemController>() &&
+        std::find(counting.begin(), counting.end(), rightItem) == counting.end())
+        counting.push_back(rightItem);
+    for (const NodeHandle& item : counting) {
+        if (!item || item->IsDestroyed()) continue;
+        if (auto* controller = item->GetComponent<RightItemController>())
+            controller->Tick(*this, dt);
+    }
+}
+
+// --- the list ----------------------------------------------------------------------------------
+
+void BagManager::AddBagData(BagItemType type, core::FishBookType fishBookType, int bookIndex,
                             int multiple, int memberIndex, bool gainTakeEffect,
                             core::GainType gainType) {
-    auto* gameManager = core::GameManager::instance;
-    if (gameManager == nullptr) return;
-    using core::BagItemType;
     using core::Config;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     core::BagItemData item;
@@ -45,14 +234,261 @@ void BagManager::AddBagData(core::BagItemType type, core::FishBookType fishBookT
         case BagItemType::AdsGain:
             item.gainTakeEffect = gainTakeEffect;
             item.gainType = gainType;
-            item.openTime = now + static_cast<std::int64_t>(Config::adsGainContinuousTime * 60);
-            isHaveAdsGain = true;
+            item.openTime =
+                now + static_cast<std::int64_t>(std::trunc(Config::adsGainContinuousTime * 60.0f));
             break;
         default:
             break;
     }
-    gameManager->gameData.bagData.data.push_back(std::move(item));
-    gameManager->SaveGameData();
+    auto& items = Items();
+    items.push_back(item);
+    AddBagItem(type, static_cast<int>(items.size()) - 1, items.back());
+    game_.GetGameManager().SaveGameData();
+}
+
+void BagManager::InitBagData() {
+    const auto& items = Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        AddBagItem(items[i].type, static_cast<int>(i), items[i]);
+    isOpen = true;
+}
+
+void BagManager::AddBagItem(BagItemType type, int index, const core::BagItemData& bagItemData) {
+    if (type == BagItemType::AdsGain) isHaveAdsGain = true;
+    Node* column = boxContent.Get();
+    if (!column) return;
+    std::unique_ptr<Node> made;
+    if (itemTemplate_) {
+        made = engine::Clone(*itemTemplate_);
+    } else {
+        made = std::make_unique<Node>("bagItem");
+        made->SetSizeDelta({130.0f, 130.0f});
+        made->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        made->AddComponent<engine::Image>();
+        made->AddComponent<engine::Button>();
+    }
+    Node& item = column->AddChild(std::move(made));
+    // Created at the top of the column; slides down to its place.
+    item.SetAnchoredPosition({0.0f, 0.0f});
+    SetItemLook(item, type, bagItemData);
+    SetIconAnimation(type, item);
+    if (type == BagItemType::AdsGain && bagItemData.gainTakeEffect) {
+        item.AddComponent<RightItemController>().StartCountDown(*this, index);
+        // Resumes a boost that was running when the game closed.
+        game_.GetGameManager().ChangeAdsGainStates(bagItemData.gainType, true);
+    }
+    const int place = ItemCount() - 1;
+    SlideTo(item, place);
+}
+
+void BagManager::SetItemLook(Node& item, BagItemType type, const core::BagItemData& data) {
+    const Look look = LookOf(type);
+    if (look.bg >= 0) {
+        if (auto* image = item.GetComponent<engine::Image>())
+            image->sprite = kBgSprites[static_cast<std::size_t>(look.bg)];
+    }
+    if (look.icon >= 0)
+        SetSprite(item.Find("icon"), kIconSprites[static_cast<std::size_t>(look.icon)]);
+    switch (type) {
+        case BagItemType::Task:
+            SetActive(item.Find("taskBadge"), true);
+            game_.GetTaskManager().InitTaskData(&item);
+            break;
+        case BagItemType::IncomeDouble:
+            SetActive(item.Find("multiple"), true);
+            SetText(item.Find("multiple"), "x" + std::to_string(data.incomeMultiple));
+            SetActive(item.Find("glow"), true);
+            break;
+        case BagItemType::Member: {
+            SetActive(item.Find("icon"), false);
+            Node* member = item.Find("memberIcon");
+            SetActive(member, true);
+            const auto& sprites = game_.GetBoatMemberManager().memberIconSprites2;
+            if (data.memberIndex >= 0 &&
+                static_cast<std::size_t>(data.memberIndex) < sprites.size())
+                SetSprite(member, sprites[static_cast<std::size_t>(data.memberIndex)]);
+            break;
+        }
+        case BagItemType::AdsGain:
+            SetActive(item.Find("gainMark"), true);
+            SetActive(item.Find("timeBadge"), data.gainTakeEffect);
+            break;
+        default:
+            break;
+    }
+}
+
+void BagManager::SetIconAnimation(BagItemType type, Node& item) {
+    engine::TweenRunner* runner =
+        game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    Node* icon = item.Find("icon");
+    if (!runner || !icon) return;
+    // Every item joins the shared 5-second phase: the fade-in lasts what is left of it.
+    const float fadeSeconds = std::max(0.0f, 5.0f - timer);
+    if (auto* image = icon->GetComponent<engine::Image>()) image->color.a = 0.0f;
+    NodeHandle iconHandle = icon->Handle();
+    NodeHandle itemHandle = item.Handle();
+    const bool isMember = type == BagItemType::Member;
+    runner->Fade(*icon, 1.0f, fadeSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([runner, iconHandle, itemHandle, isMember] {
+            if (!iconHandle) return;
+            Node& target = *iconHandle;
+            engine::Sequence hop = runner->CreateSequence();
+            for (float start : {0.0f, 0.6f}) {
+                hop.Insert(
+                    start,
+                    runner->Scale(target, engine::Vec2{0.9f, 1.1f}, 0.3f).SetEase(Ease::Linear));
+                hop.Insert(start, runner->AnchorMoveY(target, 15.0f, 0.3f).SetEase(Ease::Linear));
+                hop.Insert(start + 0.3f, runner->Scale(target, 1.0f, 0.3f).SetEase(Ease::Linear));
+                hop.Insert(start + 0.3f,
+                           runner->AnchorMoveY(target, 0.0f, 0.3f).SetEase(Ease::Linear));
+            }
+            hop.Insert(4.99f, runner->Interval(0.01f));
+            hop.SetLink(engine::Owner(target)).SetLoops(-1);
+            if (isMember && itemHandle) {
+                Node& whole = *itemHandle;
+                engine::Sequence shake = runner->CreateSequence();
+                shake.Append(runner->Rotate(whole, -15.0f, 0.1f).SetEase(Ease::Linear));
+                shake.Append(runner->Rotate(whole, 15.0f, 0.2f).SetEase(Ease::Linear));
+                shake.Append(runner->Rotate(whole, -15.0f, 0.2f).SetEase(Ease::Linear));
+                shake.Append(runner->Rotate(whole, 0.0f, 0.1f).SetEase(Ease::Linear));
+                shake.AppendInterval(2.4f);
+                shake.SetLink(engine::Owner(whole)).SetLoops(-1);
+            }
+        });
+}
+
+void BagManager::ClickRightItemClickListener(int position) {
+    ui::GuideManager& guide = game_.GetGuideManager();
+    if (guide.IsShowTaskGuide()) guide.HideTaskGuide();
+    if (isShowRightItemDialog) return;
+    core::BagItemData* record = ItemData(position);
+    Node* child = ItemAt(position);
+    if (!record || !child) return;
+    if (auto* audio = core::AudioManager::instance) audio->PlayUpgradeBoatAudio();
+    const NodeHandle item = child->Handle();
+    switch (record->type) {
+        case BagItemType::Money:
+            ShowMoneyBoxDialog(item, position);
+            break;
+        case BagItemType::Diamond:
+            ShowDiamondBoxDialog(item, position);
+            break;
+        case BagItemType::GoodLevel1:
+            ShowGoodBoxDialog(item, position, 0);
+            break;
+        case BagItemType::GoodLevel2:
+            ShowGoodBoxDialog(item, position, 1);
+            break;
+        case BagItemType::GoodLevel3:
+            ShowGoodBoxDialog(item, position, 2);
+            break;
+        case BagItemType::Book:
+            ShowGetNewFishDialog(item, position);
+            break;
+        case BagItemType::Task:
+            ShowTaskDialog(item, position);
+            break;
+        case BagItemType::IncomeDouble:
+            ShowShopTurntableIncomeDialog(item, position);
+            break;
+        case BagItemType::Member:
+            isShowRightItemDialog = true;
+            rightPosition = position;
+            game_.GetUiManager().ShowGetNewMemberDialog(true);
+            break;
+        case BagItemType::AdsGain:
+            if (record->gainTakeEffect) SetActive(child->Find("timeBadge"), false);
+            ShowAdsGainPanel(item, position);
+            break;
+        case BagItemType::FragmentClue:
+            // The treasure hunt unrolls its clue reel and clears the flag when it is put away.
+            isShowRightItemDialog = true;
+            break;
+        default:
+            break;  // bottles and the sign-in open nothing
+    }
+}
+
+int BagManager::CheckRightPosition(int position) {
+    if (rightPosition < position) return isNeedReducePosition ? 1 : 0;
+    if (position < rightPosition) --rightPosition;
+    return 0;
+}
+
+void BagManager::RemoveBagItemForPosition(int position, int isReduce) {
+    auto& items = Items();
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return;
+    items.erase(items.begin() + position);
+    if (Node* child = ItemAt(position - isReduce)) child->Destroy();
+    game_.GetGameManager().SaveGameData();
+    if (engine::TaskRunner* tasks =
+            game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr) {
+        tasks->After(
+            0.03f, [this] { RefreshListPos(); }, engine::Owner(life_));
+    } else {
+        RefreshListPos();
+    }
+}
+
+void BagManager::RemoveDriftingBottleItem() {
+    for (int i = static_cast<int>(Items().size()) - 1; i >= 0; --i) {
+        if (Items()[static_cast<std::size_t>(i)].type == BagItemType::FragmentClue)
+            RemoveBagItemForPosition(i, 0);
+    }
+}
+
+// --- the column
+// -----------------------------------------------------------------------------------
+
+Node* BagManager::ItemAt(int index) const {
+    Node* column = boxContent.Get();
+    if (!column || index < 0) return nullptr;
+    int live = 0;
+    for (const auto& child : column->Children()) {
+        if (child->IsDestroyed()) continue;
+        if (live == index) return child.get();
+        ++live;
+    }
+    return nullptr;
+}
+
+int BagManager::ItemCount() const {
+    Node* column = boxContent.Get();
+    if (!column) return 0;
+    int live = 0;
+    for (const auto& child : column->Children()) live += child->IsDestroyed() ? 0 : 1;
+    return live;
+}
+
+void BagManager::SlideTo(Node& item, int index) {
+    if (auto* button = item.GetComponent<engine::Button>()) {
+        button->Bind("ClickRightItemClickListener(" + std::to_string(index) + ")",
+                     [this, index] { ClickRightItemClickListener(index); });
+    }
+    const float targetY = ItemAnchoredY(index);
+    const float distance =
+        std::abs(item.AnchoredPosition().y - targetY) + std::abs(item.AnchoredPosition().x);
+    engine::TweenRunner* runner =
+        game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    if (!runner || distance <= 0.0f) {
+        item.SetAnchoredPosition({0.0f, targetY});
+        return;
+    }
+    runner->KillTweensOf(item);
+    runner->AnchorMove(item, {0.0f, targetY}, distance / kSlideSpeed).SetEase(Ease::Linear);
+}
+
+void BagManager::RefreshListPos() {
+    Node* column = boxContent.Get();
+    if (!column) return;
+    int index = 0;
+    for (const auto& child : column->Children()) {
+        if (child->IsDestroyed()) continue;
+        SlideTo(*child, index);
+        ++index;
+    }
 }
 
 }  // namespace rewards

@@ -1,36 +1,215 @@
 // The bag of reward items at the edge of the screen: deferred rewards that open their dialog on a
-// tap. Every item is a record of the saved model's bag list, in list order, top to bottom.
+// tap. Every item is a record of the saved model's bag list, in list order, top to bottom, and
+// has one on-screen item in the column (boxContent). BagManager builds and lays out the column,
+// opens the dialog of a tapped item and pays the money, diamond and equipment boxes and the new
+// fish-book entries.
+//
+// Sections: life · the list · the column · dialogs (money box, diamond box, equipment box, new
+// fish, wheel income, boost, task, crew offer) · fields.
+//
+// Positions: while a dialog holds its item (lifted out of the column), the column has one child
+// fewer than the list; CheckRightPosition tells a caller removing a record which child to
+// destroy. Every timer runs on the game clock ("now" is wall-clock Unix seconds). Main thread.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/data/BagData.h"
 #include "core/data/GameEnums.h"
+#include "engine/scene/Node.h"
+#include "engine/tasks/Owner.h"
+
+namespace engine {
+class Sequence;
+}
+namespace core {
+struct GameData;
+}
 
 namespace rewards {
 
 class BagManager : public core::Manager {
   public:
-    explicit BagManager(core::Game& game) : core::Manager(game) {}
+    explicit BagManager(core::Game& game);
+    ~BagManager() override;
 
-    // Appends an item of a kind to the bag list with its details (which ones are used
-    // depends on the kind: the fish book entry for Book, the multiple for IncomeDouble,
-    // the member for Member, the boost for AdsGain), dates it, and saves the model.
+    // The BagManager of the running scene, or nullptr.
+    static BagManager* instance;
+
+    // --- life -------------------------------------------------------------------------------
+    // Sets instance, finds the column, loads the item template and the scene values, registers
+    // the script operations.
+    void Awake() override;
+    // Builds the column from the saved list, refreshes the money box's ad button, dates the
+    // boost offer's wait from now, and binds the bag dialogs' buttons.
+    void Start() override;
+    // The icons' shared phase, the equipment box dialog's second tick and the boost countdowns.
+    void Update(const engine::FrameTime& frame) override;
+
+    // --- the list -----------------------------------------------------------------------------
+    // Appends an item of a kind to the bag list with its details (which ones are used depends
+    // on the kind: the fish book entry for Book, the multiple for IncomeDouble, the member for
+    // Member, the boost for AdsGain), dates it, shows it and saves the model.
     void AddBagData(core::BagItemType type, core::FishBookType fishBookType, int bookIndex,
                     int multiple, int memberIndex, bool gainTakeEffect, core::GainType gainType);
-    // Builds the on-screen items of the saved list.
-    void InitBagData() {}
-    // Slides every on-screen item to its place after a removal.
-    void RefreshListPos() {}
-    // The ad buttons of the money-box and diamond-box dialogs.
-    void RefreshMoneyBoxDialogAdsStates() {}
-    void RefreshDiamondsBoxAdsBtnStates(bool /*isReceive*/) {}
-    // Whether an ad-gain offer or boost is in the bag.
-    bool IsHaveAdsGain() const { return isHaveAdsGain; }
+    // Builds one on-screen item per saved record, in order.
+    void InitBagData();
+    // Creates the on-screen item of the record at list position index at the top of the column
+    // and slides it to its place.
+    void AddBagItem(core::BagItemType type, int index, const core::BagItemData& bagItemData);
+    // A tap on the item at list position `position`: opens the dialog of its kind.
+    void ClickRightItemClickListener(int position);
+    // Before a record at `position` is removed while a dialog may hold an item: 1 when the
+    // on-screen child of that record sits one place higher (a lifted item above it), else 0.
+    // Also keeps rightPosition on its record when an item above it goes.
+    int CheckRightPosition(int position);
+    // Removes the record at `position`, destroys on-screen child position − isReduce, saves,
+    // and relays the column out 0.03 s later.
+    void RemoveBagItemForPosition(int position, int isReduce);
+    // Removes every treasure clue item.
+    void RemoveDriftingBottleItem();
 
-    // The multiples a money package draws from (scene value).
+    // --- the column -------------------------------------------------------------------------
+    // Slides every item of the column to its place and rebinds its tap to its position.
+    void RefreshListPos();
+    // Anchored y of the item at column position `index` (canvas units).
+    static float ItemAnchoredY(int index) { return -75.0f - 150.0f * static_cast<float>(index); }
+    // Slide speed of an item to its place, canvas units per second.
+    static constexpr float kSlideSpeed = 1100.0f;
+    engine::Node* GetBoxContent() const { return boxContent.Get(); }
+    // The on-screen item at column position `index` (nodes being destroyed are skipped).
+    engine::Node* ItemAt(int index) const;
+    // How many on-screen items the column holds.
+    int ItemCount() const;
+
+    // --- dialogs, shared ---------------------------------------------------------------------
+    // Way B opening of a bag dialog for the item at `position`: the item leaves the column for
+    // the dialog's icon spot.
+    void InitBoxDialog(engine::Node& panel, engine::NodeHandle item, engine::Sequence& tweener,
+                       int position);
+    // Way B closing: the item shrinks away (isDestroy) or flies back into the column.
+    void ClearBoxDialog(engine::Node& panel, bool isDestroy, engine::Sequence& tweener);
+    bool IsShowRightItemDialog() const { return isShowRightItemDialog; }
+    void SetIsShowRightItemDialog(bool value) { isShowRightItemDialog = value; }
+    bool IsHaveAdsGain() const { return isHaveAdsGain; }
+    void SetIsHaveAdsGain(bool value) { isHaveAdsGain = value; }
+
+    // --- money box ------------------------------------------------------------------------------
+    void ShowMoneyBoxDialog(engine::NodeHandle item, int position);
+    void HideMoneyBoxDialog(bool isDestroy);
+    void InitMoneyBoxDialogData(int position);
+    // Pays the box's stored amount once, removes it and saves.
+    void ReceiveMoneyBox();
+    // Asks for a rewarded ad (DoubleMoney) when one is loaded.
+    void DoubleReceiveMoneyBox();
+    // The ad was watched: pays the stored amount twice.
+    void DoubleReceiveMoneyBoxCallback();
+    // The double button works exactly while a rewarded ad is loaded.
+    void RefreshMoneyBoxDialogAdsStates();
+
+    // --- diamond box -----------------------------------------------------------------------------
+    void ShowDiamondBoxDialog(engine::NodeHandle item, int position);
+    // Closing after the unlock pays the diamonds (ReceiveDiamond); before it, the item goes back.
+    void HideDiamondBoxDialog(bool isDestroy);
+    void InitDiamondBoxDialogData();
+    void LookAdsGetDiamonds();
+    // The unlock ad was watched: draws diamondBoxMin..diamondBoxMax diamonds and shows them.
+    void LookAdsGetDiamondCallback(engine::Node* panel);
+    // Flies the drawn diamonds to the counter (credited on arrival), removes the box, saves.
+    void ReceiveDiamond();
+    void LookAdsGetDiamondsMore();
+    // The extra ad was watched: 3 more diamonds, then received.
+    void LookAdsDiamondsMoreCallback(engine::Node* panel);
+    void RefreshDiamondsBoxAdsBtnStates(bool isReceive);
+    bool GetIsLookAdsGetDiamonds() const { return isLookAdGetDiamond; }
+
+    // --- equipment box ---------------------------------------------------------------------------
+    // boxLevel 0 ordinary, 1 rare, 2 legend.
+    void ShowGoodBoxDialog(engine::NodeHandle item, int position, int boxLevel);
+    void HideGoodBoxDialog(bool isDestroy);
+    void InitGoodBoxData(engine::Node* panel, int type, int position);
+    void CheckGoodBoxTime();
+    void SetOpenGoodBoxCost();
+    // Diamonds asked to open a box before receiveTime: one per started minute still to wait
+    // (Unix seconds).
+    static int GetOpenBoxNeedDiamond(std::int64_t nowTime, std::int64_t receiveTime);
+    // Pays openBoxNeedDiamond, removes the box and opens it.
+    void ReceiveGoodBox();
+    void SetGoodBoxPositionNormal() { dataPosition = -1; }
+
+    // --- new fish
+    // ----------------------------------------------------------------------------------
+    void ShowGetNewFishDialog(engine::NodeHandle item, int position);
+    void HideGetNewFishDialog(bool isDestroy);
+    // Unlocks the book entry, adds its stars to the book, removes the item and flies the book.
+    void ReceiveNewFish();
+
+    // --- wheel income, boost, task, crew offer
+    // --------------------------------------------------------
+    void ShowShopTurntableIncomeDialog(engine::NodeHandle item, int position);
+    void HideShopTurntableIncomeDialog(bool isDestroy);
+    void SetShopTurntableIncomeDialogData(engine::Node* panel, int position);
+    // Closes the income dialog and opens the shop's wheel.
+    void GoRotateTurntable();
+    void ShowAdsGainPanel(engine::NodeHandle item, int position);
+    void HideAdsGainPanel(bool isDestroy);
+    void ShowTaskDialog(engine::NodeHandle item, int position);
+    void HideTaskDialog(bool isDestroy);
+
+    // --- fields
+    // ------------------------------------------------------------------------------------ The
+    // multiples a money package draws from (scene value).
     std::vector<int> moneyBoxMultiple{1};
+    int diamondBoxMin = 2;
+    int diamondBoxMax = 13;
+
+    int rightPosition = 0;
+    engine::NodeHandle rightItem;
+    engine::Vec2 initialPos;
+    bool isNeedReducePosition = false;
+    bool isShowRightItemDialog = false;
+
+    int getDiamondsNum = 0;
+    bool isLookAdGetDiamond = false;
+
+    int dataPosition = -1;
+    int boxType = 0;
+    std::int64_t goodTime = 0;
+    int openBoxNeedDiamond = 0;
+    float goodTimer = 0.0f;
+
     bool isHaveAdsGain = false;
+    float adsGainTimer = 0.0f;
+    int adsGainPosition = 0;
+
+    // The icons' shared 5-second loop phase, counting once the saved items are built.
+    bool isOpen = false;
+    float timer = 0.0f;
+
+    engine::NodeHandle boxContent;
+
+  private:
+    core::GameData& Data() const;
+    std::vector<core::BagItemData>& Items() const;
+    // The record at `position`, or nullptr when there is none.
+    core::BagItemData* ItemData(int position) const;
+    void RegisterOperations();
+    void BindDialogButtons();
+    void LoadSceneValues();
+    void SetItemLook(engine::Node& item, core::BagItemType type, const core::BagItemData& data);
+    void SetIconAnimation(core::BagItemType type, engine::Node& item);
+    void SlideTo(engine::Node& item, int index);
+    // Removes the record at rightPosition and closes its dialog with the item destroyed.
+    void RemoveShownRecord();
+    void PayMoneyBox(int times);
+    void ShowDiamondViews(engine::Node* panel, bool unlocked);
+    engine::Node* Panel(const char* name) const;
+
+    std::unique_ptr<engine::Node> itemTemplate_;
+    engine::LifeToken life_;
 };
 
 }  // namespace rewards

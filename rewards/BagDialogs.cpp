@@ -1,0 +1,586 @@
+// The dialogs of the bag items: filling them, their way-B opening and closing with the item, and
+// the rewards they pay.
+#include <string>
+
+#include "ads/AdButtons.h"
+#include "ads/AdsManager.h"
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/base/BaseUtils.h"
+#include "core/language/LanguageData.h"
+#include "core/money/GoldNum.h"
+#include "core/money/Money.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Clone.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/tasks/TaskRunner.h"
+#include "progression/Calls.h"
+#include "progression/SeaManager.h"
+#include "rewards/BagManager.h"
+#include "rewards/BoxManager.h"
+#include "rewards/RightItemController.h"
+#include "rewards/TaskManager.h"
+#include "ui/UiManager.h"
+
+namespace rewards {
+
+using core::BagItemType;
+using engine::Node;
+using engine::NodeHandle;
+
+namespace {
+
+const core::LanguageData& Texts() {
+    return progression::calls::Texts();
+}
+
+void SetText(Node* node, std::string text) {
+    if (!node) return;
+    if (auto* label = node->GetComponent<engine::Text>()) label->SetText(std::move(text));
+}
+
+void SetSprite(Node* node, const std::string& sprite) {
+    if (!node) return;
+    if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
+}
+
+Node* Body(Node* panel) {
+    return panel ? panel->Find("content/body") : nullptr;
+}
+
+// The dialog's second button, made once beside its main one ("claim") when the layout has a
+// single button: both then share the row.
+Node* SecondButton(Node* panel, const char* name) {
+    Node* body = Body(panel);
+    Node* claim = body ? body->Find("claim") : nullptr;
+    if (!claim) return nullptr;
+    if (Node* made = body->Find(name)) return made;
+    const engine::Vec2 at = claim->AnchoredPosition();
+    const engine::Vec2 size = claim->SizeDelta();
+    const float width = size.x / 2.0f + 10.0f;
+    Node& second = body->AddChild(engine::Clone(*claim));
+    second.SetName(name);
+    claim->SetSizeDelta({width, size.y});
+    second.SetSizeDelta({width, size.y});
+    claim->SetAnchoredPosition({at.x - width / 2.0f - 10.0f, at.y});
+    second.SetAnchoredPosition({at.x + width / 2.0f + 10.0f, at.y});
+    return &second;
+}
+
+void Bind(Node* button, const std::string& operation, std::function<void()> handler) {
+    if (!button) return;
+    if (auto* component = button->GetComponent<engine::Button>())
+        component->Bind(operation, std::move(handler));
+}
+
+void SetLabel(Node* button, std::string text) {
+    if (button) SetText(button->Find("label"), std::move(text));
+}
+
+bool AdLoaded() {
+    return ads::AdsManager::instance && ads::AdsManager::instance->IsLoaded();
+}
+
+void ShowRewardedAd(ads::RewardAdType type) {
+    if (AdLoaded()) ads::AdsManager::instance->ShowRewardedAd(type);
+}
+
+void PlayClick() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
+}
+
+}  // namespace
+
+// --- shared ------------------------------------------------------------------------------------
+
+void BagManager::InitBoxDialog(Node& panel, NodeHandle item, engine::Sequence& tweener,
+                               int position) {
+    isNeedReducePosition = true;
+    rightPosition = position;
+    rightItem = item;
+    if (item) initialPos = item->Position();
+    game_.GetUiManager().InitBoxDialog(panel, item, tweener);
+}
+
+void BagManager::ClearBoxDialog(Node& panel, bool isDestroy, engine::Sequence& tweener) {
+    isNeedReducePosition = false;
+    game_.GetUiManager().ClearBoxDialog(panel, isDestroy, tweener);
+}
+
+void BagManager::RemoveShownRecord() {
+    auto& items = Items();
+    if (rightPosition >= 0 && static_cast<std::size_t>(rightPosition) < items.size())
+        items.erase(items.begin() + rightPosition);
+}
+
+void BagManager::BindDialogButtons() {
+    if (!game_.Context().scene) return;
+    Node* money = Panel("moneyBoxPanel");
+    Bind(money ? money->FindDeep("close") : nullptr, "HideMoneyBoxDialog",
+         [this] { HideMoneyBoxDialog(false); });
+    Bind(Body(money) ? Body(money)->Find("claim") : nullptr, "ReceiveMoneyBox",
+         [this] { ReceiveMoneyBox(); });
+    Bind(SecondButton(money, "double"), "DoubleReceiveMoneyBox",
+         [this] { DoubleReceiveMoneyBox(); });
+
+    Node* diamond = Panel("diamondBoxPanel");
+    Bind(diamond ? diamond->FindDeep("close") : nullptr, "HideDiamondBoxDialog",
+         [this] { HideDiamondBoxDialog(false); });
+    if (Node* more = SecondButton(diamond, "more")) more->SetActive(false);
+    ShowDiamondViews(diamond, false);
+
+    Node* good = Panel("goodBoxPanel");
+    Bind(good ? good->FindDeep("close") : nullptr, "HideGoodBoxDialog",
+         [this] { HideGoodBoxDialog(false); });
+    Bind(Body(good) ? Body(good)->Find("claim") : nullptr, "ReceiveGoodBox",
+         [this] { ReceiveGoodBox(); });
+
+    Node* fish = Panel("fishBookPanel");
+    Bind(fish ? fish->FindDeep("close") : nullptr, "HideGetNewFishDialog",
+         [this] { HideGetNewFishDialog(false); });
+    Bind(Body(fish) ? Body(fish)->Find("claim") : nullptr, "ReceiveNewFish",
+         [this] { ReceiveNewFish(); });
+
+    Node* income = Panel("shopTurntableIncomePanel");
+    Bind(income ? income->FindDeep("close") : nullptr, "HideShopTurntableIncomeDialog",
+         [this] { HideShopTurntableIncomeDialog(false); });
+    if (Node* body = Body(income); body && !body->Find("claim")) {
+        // The income dialog's one button: to the wheel. Made from the money box's button.
+        Node* model = Body(money) ? Body(money)->Find("claim") : nullptr;
+        if (model) {
+            Node& go = body->AddChild(engine::Clone(*model));
+            go.SetName("claim");
+            go.SetAnchoredPosition({0.0f, model->AnchoredPosition().y});
+            go.SetSizeDelta({520.0f, model->SizeDelta().y});
+        }
+    }
+    Bind(Body(income) ? Body(income)->Find("claim") : nullptr, "GoRotateTurntable",
+         [this] { GoRotateTurntable(); });
+
+    Node* gain = Panel("adsGainPanel");
+    Bind(gain ? gain->FindDeep("close") : nullptr, "HideAdsGainPanel",
+         [this] { HideAdsGainPanel(false); });
+
+    Node* task = Panel("taskPanel");
+    Bind(task ? task->FindDeep("close") : nullptr, "HideTaskDialog",
+         [this] { HideTaskDialog(false); });
+}
+
+// --- money box -----------------------------------------------------------------------------------
+
+void BagManager::ShowMoneyBoxDialog(NodeHandle item, int position) {
+    Node* panel = Panel("moneyBoxPanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    InitMoneyBoxDialogData(position);
+    RefreshMoneyBoxDialogAdsStates();
+    InitBoxDialog(*panel, item, game_.GetUiManager().moneyBoxScaleTweener, position);
+}
+
+void BagManager::HideMoneyBoxDialog(bool isDestroy) {
+    isShowRightItemDialog = false;
+    if (Node* panel = Panel("moneyBoxPanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().moneyBoxScaleTweener);
+}
+
+void BagManager::InitMoneyBoxDialogData(int position) {
+    Node* panel = Panel("moneyBoxPanel");
+    const core::BagItemData* record = ItemData(position);
+    if (!panel || !record) return;
+    const core::LanguageData& texts = Texts();
+    const core::Money amount = core::Money::ParseOr(record->moneyValue, core::Money(0));
+    SetText(panel->FindDeep("title"), texts.moneyBox);
+    SetText(Body(panel)->Find("message"), texts.muchMoney + "\n<color=#F2A516>" +
+                                              core::MoneyText(amount) + "</color>\n" +
+                                              texts.freeMoney);
+    SetSprite(Body(panel)->Find("iconBg/icon"), "bag/icon_money");
+    SetLabel(Body(panel)->Find("claim"), texts.receive);
+    SetLabel(Body(panel)->Find("double"), texts.lookAdDouble);
+}
+
+void BagManager::PayMoneyBox(int times) {
+    const core::BagItemData* record = ItemData(rightPosition);
+    // Only the money box whose dialog is open pays, and only once.
+    if (!record || record->type != BagItemType::Money || !isShowRightItemDialog) return;
+    if (auto* audio = core::AudioManager::instance) audio->PlayGetMoneyAudio();
+    const core::Money amount = core::Money::ParseOr(record->moneyValue, core::Money(0));
+    game_.GetGameManager().AddMoney(amount * core::Money(times));
+    RemoveShownRecord();
+    HideMoneyBoxDialog(true);
+    RefreshListPos();
+    game_.GetGameManager().SaveGameData();
+}
+
+void BagManager::ReceiveMoneyBox() {
+    PayMoneyBox(1);
+}
+
+void BagManager::DoubleReceiveMoneyBox() {
+    ShowRewardedAd(ads::RewardAdType::DoubleMoney);
+}
+
+void BagManager::DoubleReceiveMoneyBoxCallback() {
+    PayMoneyBox(2);
+}
+
+void BagManager::RefreshMoneyBoxDialogAdsStates() {
+    Node* button =
+        Body(Panel("moneyBoxPanel")) ? Body(Panel("moneyBoxPanel"))->Find("double") : nullptr;
+    if (button) ads::SetAdButtonState(*button, AdLoaded());
+}
+
+// --- diamond box --------------------------------------------------------------------------------
+
+void BagManager::ShowDiamondBoxDialog(NodeHandle item, int position) {
+    Node* panel = Panel("diamondBoxPanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    InitDiamondBoxDialogData();
+    InitBoxDialog(*panel, item, game_.GetUiManager().diamondBoxScaleTweener, position);
+}
+
+void BagManager::HideDiamondBoxDialog(bool isDestroy) {
+    isShowRightItemDialog = false;
+    // Closing an unlocked box still pays it.
+    if (!isDestroy && isLookAdGetDiamond) {
+        isShowRightItemDialog = true;
+        ReceiveDiamond();
+        return;
+    }
+    if (Node* panel = Panel("diamondBoxPanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().diamondBoxScaleTweener);
+}
+
+void BagManager::InitDiamondBoxDialogData() {
+    isLookAdGetDiamond = false;
+    getDiamondsNum = 0;
+    Node* panel = Panel("diamondBoxPanel");
+    ShowDiamondViews(panel, false);
+    if (Node* more = Body(panel) ? Body(panel)->Find("more") : nullptr) {
+        if (auto* button = more->GetComponent<engine::Button>()) button->interactable = true;
+    }
+    RefreshDiamondsBoxAdsBtnStates(false);
+}
+
+void BagManager::ShowDiamondViews(Node* panel, bool unlocked) {
+    Node* body = Body(panel);
+    if (!body) return;
+    const core::LanguageData& texts = Texts();
+    SetText(panel->FindDeep("title"), texts.diamondBox);
+    SetSprite(body->Find("iconBg/icon"), "bag/icon_diamond");
+    Node* claim = body->Find("claim");
+    Node* more = body->Find("more");
+    if (!unlocked) {
+        SetText(body->Find("message"), texts.locked + "\n" + std::to_string(diamondBoxMin) + "-" +
+                                           std::to_string(diamondBoxMax));
+        Bind(claim, "LookAdsGetDiamonds", [this] { LookAdsGetDiamonds(); });
+        SetLabel(claim, texts.unlock);
+        if (more) more->SetActive(false);
+        return;
+    }
+    SetText(body->Find("message"), texts.claimYourWealth + "\n<color=#3FB6F2>" +
+                                       std::to_string(getDiamondsNum) + "</color>");
+    Bind(claim, "ReceiveDiamond", [this] { ReceiveDiamond(); });
+    SetLabel(claim, texts.receive);
+    if (auto* button = claim ? claim->GetComponent<engine::Button>() : nullptr)
+        button->interactable = true;
+    if (more) {
+        more->SetActive(true);
+        Bind(more, "LookAdsGetDiamondsMore", [this] { LookAdsGetDiamondsMore(); });
+        SetLabel(more, "+3");
+    }
+}
+
+void BagManager::LookAdsGetDiamonds() {
+    ShowRewardedAd(ads::RewardAdType::GetDiamondsBoxDiamond);
+}
+
+void BagManager::LookAdsGetDiamondCallback(Node* panel) {
+    isLookAdGetDiamond = true;
+    getDiamondsNum = core::BaseUtils::AppRandom().RangeInt(diamondBoxMin, diamondBoxMax + 1);
+    ShowDiamondViews(panel ? panel : Panel("diamondBoxPanel"), true);
+}
+
+void BagManager::ReceiveDiamond() {
+    const core::BagItemData* record = ItemData(rightPosition);
+    // Nothing is paid without the unlock, and a box pays once.
+    if (!isLookAdGetDiamond || !record || record->type != BagItemType::Diamond) return;
+    PlayClick();
+    if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
+    isLookAdGetDiamond = false;
+    if (game_.Context().scene) {
+        game_.GetUiManager().PlayGetDiamondAnimation(getDiamondsNum);
+    } else {
+        game_.GetGameManager().AddDiamond(getDiamondsNum);
+    }
+    RemoveShownRecord();
+    HideDiamondBoxDialog(true);
+    RefreshListPos();
+    game_.GetGameManager().SaveGameData();
+}
+
+void BagManager::LookAdsGetDiamondsMore() {
+    PlayClick();
+    ShowRewardedAd(ads::RewardAdType::GetDiamondsBoxDiamondMore);
+}
+
+void BagManager::LookAdsDiamondsMoreCallback(Node* panel) {
+    if (!isLookAdGetDiamond) return;
+    getDiamondsNum += 3;
+    Node* shown = panel ? panel : Panel("diamondBoxPanel");
+    ShowDiamondViews(shown, true);
+    if (Node* more = Body(shown) ? Body(shown)->Find("more") : nullptr) {
+        if (auto* button = more->GetComponent<engine::Button>()) button->interactable = false;
+    }
+    ReceiveDiamond();
+}
+
+void BagManager::RefreshDiamondsBoxAdsBtnStates(bool isReceive) {
+    Node* body = Body(Panel("diamondBoxPanel"));
+    if (!body) return;
+    const bool loaded = AdLoaded();
+    // The main button asks for the unlock ad only while the box is locked.
+    if (!isLookAdGetDiamond) {
+        if (Node* claim = body->Find("claim")) ads::SetAdButtonState(*claim, loaded);
+    }
+    if (!isReceive) {
+        if (Node* more = body->Find("more")) ads::SetAdButtonState(*more, loaded);
+    }
+}
+
+// --- equipment box -------------------------------------------------------------------------------
+
+void BagManager::ShowGoodBoxDialog(NodeHandle item, int position, int boxLevel) {
+    Node* panel = Panel("goodBoxPanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    InitGoodBoxData(panel, boxLevel, position);
+    InitBoxDialog(*panel, item, game_.GetUiManager().goodBoxScaleTweener, position);
+}
+
+void BagManager::HideGoodBoxDialog(bool isDestroy) {
+    isShowRightItemDialog = false;
+    SetGoodBoxPositionNormal();
+    if (Node* panel = Panel("goodBoxPanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().goodBoxScaleTweener);
+}
+
+int BagManager::GetOpenBoxNeedDiamond(std::int64_t nowTime, std::int64_t receiveTime) {
+    return static_cast<int>((receiveTime - nowTime) / 60 + 1);
+}
+
+void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
+    dataPosition = position;
+    boxType = type;
+    const core::BagItemData* record = ItemData(position);
+    goodTime = record ? record->openTime : 0;
+    const core::LanguageData& texts = Texts();
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    std::string message = texts.freeOpenTime;
+    if (now < goodTime) {
+        const std::int64_t left = goodTime - now;
+        message += std::to_string(left / 3600) + ":" + std::to_string(left % 3600 / 60) + ":" +
+                   std::to_string(left % 60);
+        openBoxNeedDiamond = GetOpenBoxNeedDiamond(now, goodTime);
+    } else {
+        message += "00:00:00";
+        openBoxNeedDiamond = 0;
+    }
+    if (panel) {
+        static const char* const kCounts[] = {"8 ", "24 ", "40 "};
+        const int level = type < 0 ? 0 : (type > 2 ? 2 : type);
+        const std::string& title =
+            level == 0 ? texts.ordinaryBox : (level == 1 ? texts.rareBox : texts.legendBox);
+        const std::string n = std::to_string(level + 1);
+        SetText(panel->FindDeep("title"), title);
+        SetSprite(panel->Find("content/header"), "box/header_" + n);
+        SetSprite(Body(panel) ? Body(panel)->Find("iconBg/icon") : nullptr, "box/box_" + n);
+        SetSprite(Body(panel) ? Body(panel)->Find("claim") : nullptr, "box/button_" + n);
+        SetText(Body(panel) ? Body(panel)->Find("message") : nullptr,
+                std::string(kCounts[level]) + texts.goods + "\n" + message);
+    }
+    SetOpenGoodBoxCost();
+}
+
+void BagManager::CheckGoodBoxTime() {
+    const core::LanguageData& texts = Texts();
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    std::string message = texts.freeOpenTime;
+    if (goodTime < now) {
+        message += "00:00:00";
+        openBoxNeedDiamond = 0;
+    } else {
+        message += core::BaseUtils::GetTime(goodTime, now);
+        openBoxNeedDiamond = GetOpenBoxNeedDiamond(now, goodTime);
+    }
+    Node* panel = Panel("goodBoxPanel");
+    if (Node* body = Body(panel)) {
+        static const char* const kCounts[] = {"8 ", "24 ", "40 "};
+        const int level = boxType < 0 ? 0 : (boxType > 2 ? 2 : boxType);
+        SetText(body->Find("message"), std::string(kCounts[level]) + texts.goods + "\n" + message);
+    }
+    SetOpenGoodBoxCost();
+}
+
+void BagManager::SetOpenGoodBoxCost() {
+    const bool enough = game_.GetGameManager().GetDiamondsNum() >= openBoxNeedDiamond;
+    Node* claim =
+        Body(Panel("goodBoxPanel")) ? Body(Panel("goodBoxPanel"))->Find("claim") : nullptr;
+    if (!claim) return;
+    if (auto* button = claim->GetComponent<engine::Button>()) button->interactable = enough;
+    const core::LanguageData& texts = Texts();
+    SetLabel(claim, texts.unlock + "\n（" + texts.cost + "：" +
+                        core::BaseUtils::DeviceDescribe(std::to_string(openBoxNeedDiamond),
+                                                        enough ? "#ffffff" : "#ca3339"));
+}
+
+void BagManager::ReceiveGoodBox() {
+    const core::BagItemData* record = ItemData(dataPosition);
+    if (!record || dataPosition < 0) return;
+    const bool isBox = record->type == BagItemType::GoodLevel1 ||
+                       record->type == BagItemType::GoodLevel2 ||
+                       record->type == BagItemType::GoodLevel3;
+    core::GameManager& manager = game_.GetGameManager();
+    // The button is disabled when diamonds are short; a call from elsewhere is refused the same.
+    if (!isBox || manager.GetDiamondsNum() < openBoxNeedDiamond) return;
+    PlayClick();
+    manager.AddDiamond(-openBoxNeedDiamond);
+    auto& items = Items();
+    items.erase(items.begin() + dataPosition);
+    const int level = boxType;
+    HideGoodBoxDialog(true);
+    RefreshListPos();
+    manager.SaveGameData();
+    game_.GetBoxManager().ShowOpenBoxPanelNoDiamond(level);
+}
+
+// --- new fish
+// ----------------------------------------------------------------------------------------
+
+void BagManager::ShowGetNewFishDialog(NodeHandle item, int position) {
+    Node* panel = Panel("fishBookPanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    SetText(Body(panel) ? Body(panel)->Find("claim/label") : nullptr, Texts().receive);
+    game_.GetSeaManager().InitGetNewFishData(panel, position);
+    InitBoxDialog(*panel, item, game_.GetUiManager().fishBookScaleTweener, position);
+}
+
+void BagManager::HideGetNewFishDialog(bool isDestroy) {
+    isShowRightItemDialog = false;
+    if (Node* panel = Panel("fishBookPanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().fishBookScaleTweener);
+}
+
+void BagManager::ReceiveNewFish() {
+    const core::BagItemData* record = ItemData(rightPosition);
+    if (!record || record->type != BagItemType::Book || !isShowRightItemDialog) return;
+    core::GameData& data = Data();
+    auto& book = record->fishBookType == core::FishBookType::Legend
+                     ? data.bookData.bossFishBookData
+                     : data.bookData.ordinaryFishBookData;
+    const int oldStar = data.bookData.bookStars;
+    if (record->bookIndex >= 0 && static_cast<std::size_t>(record->bookIndex) < book.size()) {
+        core::FishBookData& entry = book[static_cast<std::size_t>(record->bookIndex)];
+        // A second item for an entry already received (a damaged save) adds no stars again.
+        if (!entry.isUnlock) {
+            entry.isUnlock = true;
+            data.bookData.bookStars += entry.stars;
+        }
+    }
+    const int newStar = data.bookData.bookStars;
+    game_.GetTaskManager().AddTaskProgress(core::TaskType::CollectStars, 1);
+    RemoveShownRecord();
+    HideGetNewFishDialog(true);
+    game_.GetSeaManager().InitExperienceData();
+    if (engine::TaskRunner* tasks =
+            game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr) {
+        tasks->After(
+            0.25f,
+            [this, oldStar, newStar] {
+                if (game_.Context().scene) game_.GetUiManager().ShowFlyBook(oldStar, newStar);
+            },
+            engine::Owner(life_));
+    }
+    RefreshListPos();
+    game_.GetGameManager().SaveGameData();
+}
+
+// --- wheel income, boost, task -------------------------------------------------------------------
+
+void BagManager::ShowShopTurntableIncomeDialog(NodeHandle item, int position) {
+    Node* panel = Panel("shopTurntableIncomePanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    game_.GetUiManager().isShowShopTurntableIncomePanel = true;
+    SetShopTurntableIncomeDialogData(panel, position);
+    InitBoxDialog(*panel, item, game_.GetUiManager().shopTurntableIncomeScaleTweener, position);
+}
+
+void BagManager::HideShopTurntableIncomeDialog(bool isDestroy) {
+    isShowRightItemDialog = false;
+    game_.GetUiManager().isShowShopTurntableIncomePanel = false;
+    if (Node* panel = Panel("shopTurntableIncomePanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().shopTurntableIncomeScaleTweener);
+}
+
+void BagManager::SetShopTurntableIncomeDialogData(Node* panel, int position) {
+    const core::BagItemData* record = ItemData(position);
+    if (!panel || !record) return;
+    const core::LanguageData& texts = Texts();
+    SetText(panel->FindDeep("title"), texts.fishingLuckyReward);
+    SetSprite(Body(panel) ? Body(panel)->Find("iconBg/icon") : nullptr, "bag/icon_income_double");
+    SetText(Body(panel) ? Body(panel)->Find("message") : nullptr,
+            "<color=#F2A516>x" + std::to_string(record->incomeMultiple) + "</color>\n" +
+                texts.allIncomeDouble);
+    SetLabel(Body(panel) ? Body(panel)->Find("claim") : nullptr,
+             texts.rotateTurntable + "\n" + texts.lookAds);
+}
+
+void BagManager::GoRotateTurntable() {
+    HideShopTurntableIncomeDialog(false);
+    if (game_.Context().scene) game_.GetUiManager().ShowShopPanel();
+}
+
+void BagManager::ShowAdsGainPanel(NodeHandle item, int position) {
+    Node* panel = Panel("adsGainPanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    adsGainPosition = position;
+    game_.GetUiManager().isShowAdsGainPanel = true;
+    if (item) {
+        if (auto* controller = item->GetComponent<RightItemController>())
+            controller->SetIsOpen(*this, true);
+    }
+    InitBoxDialog(*panel, item, game_.GetUiManager().adsGainScaleTweener, position);
+}
+
+void BagManager::HideAdsGainPanel(bool isDestroy) {
+    isShowRightItemDialog = false;
+    game_.GetUiManager().isShowAdsGainPanel = false;
+    if (rightItem) {
+        if (auto* controller = rightItem->GetComponent<RightItemController>())
+            controller->SetIsOpen(*this, false);
+    }
+    if (Node* panel = Panel("adsGainPanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().adsGainScaleTweener);
+}
+
+void BagManager::ShowTaskDialog(NodeHandle item, int position) {
+    Node* panel = Panel("taskPanel");
+    if (!panel) return;
+    isShowRightItemDialog = true;
+    game_.GetTaskManager().InitTaskData(panel);
+    InitBoxDialog(*panel, item, game_.GetUiManager().taskScaleTweener, position);
+}
+
+void BagManager::HideTaskDialog(bool isDestroy) {
+    isShowRightItemDialog = false;
+    if (Node* panel = Panel("taskPanel"))
+        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().taskScaleTweener);
+}
+
+}  // namespace rewards
