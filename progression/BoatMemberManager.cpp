@@ -1,12 +1,296 @@
+// The crew's rules: hiring, offers, levelling and the offer expiry. The screens they
+// fill are in MemberScreens.cpp, the script operations in MemberOperations.cpp.
 #include "progression/BoatMemberManager.h"
 
+#include <algorithm>
+
+#include "core/AudioManager.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/base/BaseUtils.h"
+#include "core/language/LanguageData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/TaskRunner.h"
 #include "progression/BonusSums.h"
+#include "progression/Calls.h"
+#include "progression/MemberWidgets.h"
+#include "rewards/BagManager.h"
+#include "ui/GuideManager.h"
+#include "ui/UiManager.h"
 
 namespace progression {
+namespace {
+
+void PlayUpgradeMemberSound() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayUpgradeMemberAudio();
+}
+
+}  // namespace
+
+BoatMemberManager* BoatMemberManager::instance = nullptr;
+
+BoatMemberManager::BoatMemberManager(core::Game& game) : core::Manager(game) {}
+
+BoatMemberManager::~BoatMemberManager() {
+    if (instance == this) instance = nullptr;
+}
+
+core::MembersData& BoatMemberManager::Members() const {
+    return game_.GetGameManager().gameData.membersData;
+}
+
+core::MemberData* BoatMemberManager::MemberAt(int index) const {
+    auto& members = Members().memberData;
+    if (index < 0 || static_cast<std::size_t>(index) >= members.size()) return nullptr;
+    return &members[static_cast<std::size_t>(index)];
+}
+
+int BoatMemberManager::Diamonds() const {
+    return game_.GetGameManager().GetDiamondsNum();
+}
+
+void BoatMemberManager::After(float delaySeconds, std::function<void()> call) {
+    engine::Scene* scene = game_.Context().scene;
+    if (auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr) {
+        tasks->After(delaySeconds, std::move(call), engine::Owner(life_));
+    } else {
+        call();  // no task runner (bare test scenes): nothing to wait for
+    }
+}
+
+void BoatMemberManager::Update(const engine::FrameTime& frame) {
+    CheckGetNewMemberCountDown(frame.gameDeltaSeconds);
+}
+
+// --- hiring ---------------------------------------------------------------------------------
+
+bool BoatMemberManager::GetNoMemberUnlock() const {
+    const auto& members = Members().memberData;
+    return std::any_of(members.begin(), members.end(),
+                       [](const core::MemberData& m) { return m.unlock && !m.isHave; });
+}
+
+int BoatMemberManager::HirePrice() const {
+    const core::MembersData& members = Members();
+    if (members.membersNum < 0 ||
+        static_cast<std::size_t>(members.membersNum) >= members.moneyList.size()) {
+        return -1;
+    }
+    return members.moneyList[static_cast<std::size_t>(members.membersNum)];
+}
+
+int BoatMemberManager::UpgradePrice(const core::MemberData& data) {
+    if (data.level < 1 || data.level >= data.maxLevel) return -1;
+    const auto index = static_cast<std::size_t>(data.level - 1);
+    return index < data.upgradeNeed.size() ? data.upgradeNeed[index] : -1;
+}
+
+int BoatMemberManager::RandomMember(const std::vector<core::MemberData>& members) {
+    // Drawing among the available ones directly gives each the same chance as drawing
+    // over the whole crew until an available one comes up, and always ends.
+    std::vector<int> available;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].unlock && !members[i].isHave) available.push_back(static_cast<int>(i));
+    }
+    if (available.empty()) return -1;
+    const int drawn = core::BaseUtils::AppRandom().RangeInt(0, static_cast<int>(available.size()));
+    return available[static_cast<std::size_t>(drawn)];
+}
+
+void BoatMemberManager::RandomUnlockMember() {
+    if (!GetNoMemberUnlock()) {
+        game_.GetUiManager().ShowNoMemberMessageDialog();
+        return;
+    }
+    const int price = HirePrice();
+    if (price < 0 || Diamonds() < price) return;
+    const int drawn = RandomMember(Members().memberData);
+    if (drawn < 0) return;
+    game_.GetGameManager().AddDiamond(-price);
+    HireMember(drawn);
+    FinishHire(drawn);
+}
+
+bool BoatMemberManager::HireMember(int memberIndex) {
+    core::MemberData* member = MemberAt(memberIndex);
+    if (!member || member->isHave) return false;
+    member->isHave = true;
+    member->level = 1;
+    ++Members().membersNum;
+    return true;
+}
+
+void BoatMemberManager::FinishHire(int memberIndex) {
+    core::MembersData& members = Members();
+    core::MemberData* member = MemberAt(memberIndex);
+    if (!member) return;
+    RefreshMemberDataForPosition(memberIndex);
+    RefreshRandomUnlockMemberData();
+    members.buyMemberIndex.push_back(memberIndex);
+    InitBoatMemberLeftListData();
+    AddMemberSkill(*member);
+    fishers.Refresh(members.buyMemberIndex, memberIconSprites2);
+    RemoveOffersOf(memberIndex);
+    ShowUnlockMemberPanel(*member, member_widgets::Element(memberIconSprites, memberIndex),
+                          memberIndex);
+    calls::AddMainTaskProgress(game_, core::TaskType::HadMember, 1);
+    game_.GetGameManager().SaveGameData();
+}
+
+void BoatMemberManager::AddMemberSkill(const core::MemberData& data) {
+    core::GameManager& gameManager = game_.GetGameManager();
+    for (const core::SkillData& entry : data.memberSkills)
+        gameManager.AddSkillValue(entry, 1, false);
+}
+
+// --- offers ---------------------------------------------------------------------------------
+
+void BoatMemberManager::ShowGetNewMemberDialog(bool isBag, int memberIndex, int position) {
+    if (!MemberAt(memberIndex)) return;
+    InitGetNewMemberDialogData(Panel("getNewMemberPanel"), memberIndex, position, isBag);
+    game_.GetUiManager().ShowGetNewMemberDialog(isBag);
+}
+
+void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBag) {
+    core::MemberData* member = MemberAt(memberIndex);
+    if (!member) return;
+    chooseMemberPosition = memberIndex;
+    if (member->isHave) {
+        // Hired meanwhile from the hire card: the offer is spent, never a second hire.
+        if (isBag) RemoveBagItem(bagPosition);
+        offerOpen_ = false;
+        game_.GetUiManager().HideGetNewMemberDialog();
+        return;
+    }
+    const int price = HirePrice();
+    // The button is enabled only when the price is covered; a stale one does nothing.
+    if (price < 0 || Diamonds() < price) return;
+    game_.GetGameManager().AddDiamond(-price);
+    HireMember(memberIndex);
+    if (isBag) RemoveBagItem(bagPosition);
+    HideGetNewMemberDialog(isBag);
+}
+
+void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
+    offerOpen_ = false;
+    if (auto* bag = rewards::BagManager::instance) bag->SetIsShowRightItemDialog(false);
+    game_.GetUiManager().HideGetNewMemberDialog(isBag);
+    After(0.25f, [this, isBag] { UnlockMemberCallback(isBag); });
+}
+
+void BoatMemberManager::UnlockMemberCallback(bool isBag) {
+    const core::MemberData* member = MemberAt(chooseMemberPosition);
+    // Finished once: a member already in the hiring list is not listed again.
+    if (!member || !member->isHave) return;
+    const auto& hires = Members().buyMemberIndex;
+    if (std::find(hires.begin(), hires.end(), chooseMemberPosition) != hires.end()) return;
+    FinishHire(chooseMemberPosition);
+    if (!isBag) game_.GetGuideManager().HideFirstGetNewMemberGuide();
+}
+
+bool BoatMemberManager::RemoveBagItem(int position) {
+    auto& items = game_.GetGameManager().gameData.bagData.data;
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size() ||
+        items[static_cast<std::size_t>(position)].type != core::BagItemType::Member) {
+        return false;
+    }
+    // The open offer keeps pointing at its own record when one above it goes.
+    if (offerOpen_ && offerIsBag_ && position < offerBagPosition_) --offerBagPosition_;
+    if (auto* bag = rewards::BagManager::instance) {
+        bag->RemoveBagItemForPosition(position, bag->CheckRightPosition(position));
+    } else {
+        items.erase(items.begin() + position);
+        game_.GetGameManager().SaveGameData();
+    }
+    return true;
+}
+
+void BoatMemberManager::RemoveOffersOf(int memberIndex) {
+    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+        const core::BagItemData& item = items[static_cast<std::size_t>(i)];
+        if (item.type == core::BagItemType::Member && item.memberIndex == memberIndex) {
+            RemoveBagItem(i);
+        }
+    }
+}
+
+// --- levelling ------------------------------------------------------------------------------
+
+void BoatMemberManager::MemberUpgradeClickListener(int position) {
+    core::MemberData* member = MemberAt(position);
+    if (!member) return;
+    const int price = UpgradePrice(*member);
+    // The button is enabled only while the price is listed and covered.
+    if (price < 0 || !member->isHave || Diamonds() < price) return;
+    PlayUpgradeMemberSound();
+    BumpCard(position);
+    game_.GetGameManager().AddDiamond(-price);
+    ++member->level;
+    AddMemberSkill(*member);
+    RefreshMemberDataForPosition(position);
+    calls::AddMainTaskProgress(game_, core::TaskType::MemberLevel, member->level);
+    game_.GetGameManager().SaveGameData();
+}
+
+void BoatMemberManager::UpgradeMember() {
+    core::MemberData* member = MemberAt(chooseMemberPosition);
+    if (!member) return;
+    const int price = UpgradePrice(*member);
+    if (price < 0 || !member->isHave || Diamonds() < price) return;
+    PlayUpgradeMemberSound();
+    game_.GetGameManager().AddDiamond(-price);
+    ++member->level;
+    AddMemberSkill(*member);
+    RefreshMemberDataForPosition(chooseMemberPosition);
+    RefreshLeftMemberMessageDataForUpgradeAfter(*member, Panel("memberMessagePanel"));
+    calls::AddMainTaskProgress(game_, core::TaskType::MemberLevel, member->level);
+    game_.GetGameManager().SaveGameData();
+}
+
+// --- offer expiry ---------------------------------------------------------------------------
+
+void BoatMemberManager::CheckGetNewMemberCountDown(float frameSeconds) {
+    getNewMemberTimer += frameSeconds;
+    if (getNewMemberTimer < 1.0f) return;
+    getNewMemberTimer = 0;
+    CheckGetNewMember();
+}
+
+void BoatMemberManager::CheckGetNewMember() {
+    auto& items = game_.GetGameManager().gameData.bagData.data;
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    bool removed = false;
+    for (int i = 0; i < static_cast<int>(items.size());) {
+        const core::BagItemData& item = items[static_cast<std::size_t>(i)];
+        if (item.type != core::BagItemType::Member) {
+            ++i;
+            continue;
+        }
+        if (item.openTime >= now) {
+            // The open offer counts down its own time.
+            if (offerOpen_ && offerIsBag_ && i == offerBagPosition_) {
+                SetOfferTimeText(calls::Texts().expireData + "：" +
+                                 core::BaseUtils::GetTime(item.openTime, now));
+            }
+            ++i;
+            continue;
+        }
+        const bool wasOpen = offerOpen_ && offerIsBag_ && i == offerBagPosition_;
+        RemoveBagItem(i);
+        removed = true;
+        if (wasOpen) {
+            offerOpen_ = false;
+            if (auto* bag = rewards::BagManager::instance) bag->SetIsShowRightItemDialog(false);
+            game_.GetUiManager().HideGetNewMemberDialog();
+        }
+    }
+    if (removed) game_.GetGameManager().SaveGameData();
+}
 
 void BoatMemberManager::StatisticalAllMemberSkills() {
-    if (auto* gameManager = core::GameManager::instance) SumMemberSkills(*gameManager);
+    SumMemberSkills(game_.GetGameManager());
 }
 
 }  // namespace progression
