@@ -6,6 +6,7 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "core/save/GameDataUtils.h"
+#include "engine/scene/Text.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/core/game/GameFixture.h"
 
@@ -405,6 +406,66 @@ TEST_F(GameManagerTest, TheRuntimeDumpHoldsTheCountersEveryTotalAndTheFlags) {
     EXPECT_EQ(runtime["turntableMultiple"], 1);
     EXPECT_EQ(runtime["flags"]["isGoNextSea"], false);
     EXPECT_EQ(fixture.dumps.at("gameData")()["boatData"]["boatLevel"], 1);
+}
+
+}  // namespace
+
+// --- the combo label -----------------------------------------------------------------------
+
+namespace {
+
+class ComboLabelTest : public GameManagerTest {
+  protected:
+    void SetUp() override {
+        engine::Node& root = fixture.scene->Root();
+        layer = &root.CreateChild("fishCaptureContent");
+        engine::Node& templates = root.CreateChild("templates");
+        engine::Node& prefab = templates.CreateChild("batterTextPrefab");
+        prefab.SetActive(false);
+        prefab.CreateChild("countText").AddComponent<engine::Text>();
+        prefab.CreateChild("multipleText").AddComponent<engine::Text>();
+        prefab.CreateChild("maxMark");
+        manager = &fixture.Begin();
+    }
+    engine::Node& Label() { return *manager->shoalOfFishBatterText.Get(); }
+    engine::Text& LabelText(const char* child) {
+        return *Label().Find(child)->GetComponent<engine::Text>();
+    }
+
+    engine::Node* layer = nullptr;
+    core::GameManager* manager = nullptr;
+};
+
+TEST_F(ComboLabelTest, TheLabelCountsInYellowThenTurnsOrangeRedAtTheCap) {
+    manager->CaptureShoalOfFish({300, 800});
+    ASSERT_TRUE(manager->shoalOfFishBatterText);
+    EXPECT_EQ(Label().Parent(), layer);
+    EXPECT_TRUE(Label().IsActiveSelf());
+    EXPECT_FLOAT_EQ(Label().Position().x, 300.0f);
+    EXPECT_FALSE(Label().Find("maxMark")->IsActiveSelf());
+    EXPECT_EQ(LabelText("countText").text, "(1)");
+    EXPECT_EQ(LabelText("multipleText").text, "x1");
+    EXPECT_FLOAT_EQ(LabelText("countText").color.g, 0.8901961f);
+
+    for (int i = 2; i <= 90; ++i) manager->CaptureShoalOfFish({300, 800});
+    EXPECT_EQ(LabelText("countText").text, "(90)");
+    EXPECT_EQ(LabelText("multipleText").text, "x10");
+    EXPECT_TRUE(Label().Find("maxMark")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(LabelText("multipleText").color.r, 0.9686275f);
+    fixture.Frames(15, 1.0f / 60.0f);  // the label grows toward 1 + 0.15 × 9
+    EXPECT_GT(Label().LocalScale().x, 1.0f);
+}
+
+TEST_F(ComboLabelTest, TheLabelGoesBackToThePoolWhenTheComboEnds) {
+    manager->CaptureShoalOfFish({300, 800});
+    engine::NodeHandle first = manager->shoalOfFishBatterText;
+    fixture.Frames(40, 1.0f / 60.0f);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsActiveSelf());
+    manager->CaptureShoalOfFish({100, 100});
+    EXPECT_EQ(manager->shoalOfFishBatterText.Get(), first.Get());  // reused, not copied anew
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_EQ(LabelText("countText").text, "(1)");
 }
 
 }  // namespace
