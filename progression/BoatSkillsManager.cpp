@@ -22,6 +22,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "progression/BonusSums.h"
 #include "progression/Calls.h"
+#include "progression/RowStack.h"
 #include "progression/SeaContent.h"
 #include "progression/SkillsUtils.h"
 
@@ -47,9 +48,43 @@ engine::Button* RowButton(engine::Node* row) {
     return node ? node->GetComponent<engine::Button>() : nullptr;
 }
 
-void SetRowButton(engine::Node* row, bool enabled, std::string text) {
-    if (engine::Button* button = RowButton(row)) button->interactable = enabled;
-    SetText(row ? row->Find("upgradeButton/priceText") : nullptr, std::move(text));
+// A disabled button turns grey so the player sees at once what is out of reach.
+const engine::Color kDisabledButtonColour{0.60f, 0.63f, 0.67f, 1.0f};
+
+void SetButtonEnabled(engine::Node* node, bool enabled, const engine::Color& enabledColour) {
+    if (!node) return;
+    if (auto* button = node->GetComponent<engine::Button>()) button->interactable = enabled;
+    if (auto* image = node->GetComponent<engine::Image>()) {
+        image->color = enabled ? enabledColour : kDisabledButtonColour;
+    }
+}
+
+engine::Color ButtonColour(const engine::Node* node) {
+    const auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    return image ? image->color : engine::Color::White();
+}
+
+void SetRowButton(engine::Node* row, bool enabled, std::string text,
+                  const engine::Color& enabledColour) {
+    engine::Node* button = row ? row->Find("upgradeButton") : nullptr;
+    SetButtonEnabled(button, enabled, enabledColour);
+    SetText(button ? button->Find("priceText") : nullptr, std::move(text));
+}
+
+// Rows are copies of their template, so a button's enabled colour is the template's.
+engine::Color TemplateButtonColour(const std::unique_ptr<engine::Node>& row) {
+    return ButtonColour(row ? row->Find("upgradeButton") : nullptr);
+}
+
+// The picture of a skill row, by what the skill improves.
+std::string SkillIcon(core::SkillType type) {
+    static constexpr int kPictureOfKind[] = {8,  1,  2,  2, 5,  3, 6,  14, 4, 6, 6, 7,  9, 9,
+                                             15, 11, 14, 3, 12, 4, 13, 14, 8, 2, 6, 13, 15};
+    const auto kind = static_cast<std::size_t>(type);
+    const int picture = kind < std::size(kPictureOfKind) ? kPictureOfKind[kind] : 1;
+    char name[32];
+    std::snprintf(name, sizeof name, "vip/skill_%02d", picture);
+    return name;
 }
 
 const std::string& Element(const std::vector<std::string>& list, std::size_t index) {
@@ -135,12 +170,10 @@ void BoatSkillsManager::Awake() {
     skillRowTemplate_ = LoadRowTemplate("boatSkillRow.json", "boatSkillRow", "UpgradeBoatSkill");
     boatRowTemplate_ = LoadRowTemplate("boatRow.json", "boatRow", "UpgradeBoat");
 
-    const std::size_t skillCount = Boat().boatSkills.size();
     skillsIcons.clear();
-    for (std::size_t i = 0; i < skillCount; ++i) {
-        char name[48];
-        std::snprintf(name, sizeof name, "skill/skill_%02zu", i + 1);
-        skillsIcons.emplace_back(name);
+    for (const core::BoatSkill& skill : Boat().boatSkills) {
+        skillsIcons.emplace_back(SkillIcon(skill.skill.empty() ? core::SkillType::FishValue
+                                                               : skill.skill.front().skillType));
     }
     skillsIcons.emplace_back("boat/boat_01");
 
@@ -204,22 +237,7 @@ void BoatSkillsManager::InitBoatLevelAndSkillsData(engine::Node* content) {
         button->Bind("UpgradeBoat", [this] { UpgradeBoatFromButton(); });
     }
     InitBoatUpgradeData(content);
-    LayOutRows(*content);
-}
-
-void BoatSkillsManager::LayOutRows(engine::Node& content) {
-    // Shown rows stack from the top with a gap; the list is as tall as they are,
-    // so its scroll view can reach the boat row.
-    constexpr float kGap = 20.0f;
-    float y = -kGap;
-    for (const auto& row : content.Children()) {
-        if (!row->IsActiveSelf() || !row->HasRect()) continue;
-        row->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        row->SetPivot({0.5f, 1.0f});
-        row->SetAnchoredPosition({0.0f, y});
-        y -= row->SizeDelta().y + kGap;
-    }
-    if (content.HasRect()) content.SetSizeDelta({content.SizeDelta().x, -y});
+    StackRows(*content, 20.0f);
 }
 
 void BoatSkillsManager::RefreshSkillDataForPosition(engine::Node* content, int position) {
@@ -252,9 +270,10 @@ void BoatSkillsManager::RefreshSkillDataForPosition(engine::Node* content, int p
         const bool affordable =
             CurrentMoney() >= core::Money::FromWholeValueUnit(spend->value, spend->unit);
         SetRowButton(row, affordable,
-                     "$" + FloatText(spend->value) + core::GetMoneyUnit(spend->unit, "\n"));
+                     "$" + FloatText(spend->value) + core::GetMoneyUnit(spend->unit, "\n"),
+                     TemplateButtonColour(skillRowTemplate_));
     } else {
-        SetRowButton(row, false, calls::Texts().max);
+        SetRowButton(row, false, calls::Texts().max, TemplateButtonColour(skillRowTemplate_));
     }
 }
 
@@ -315,10 +334,7 @@ void BoatSkillsManager::RefreshSkillMoney(engine::Node* content, bool isUpgradeS
             const CachedPrice& price = SkillPrice(p, skill);
             const bool affordable = money >= price.price;
             if (parts) {
-                if (auto* button =
-                        parts->button ? parts->button->GetComponent<engine::Button>() : nullptr) {
-                    button->interactable = affordable;
-                }
+                SetButtonEnabled(parts->button.Get(), affordable, parts->enabledColour);
                 SetText(parts->price.Get(), price.text);
             }
             if (affordable) {
@@ -330,7 +346,7 @@ void BoatSkillsManager::RefreshSkillMoney(engine::Node* content, bool isUpgradeS
                 }
             }
         } else if (row) {
-            SetRowButton(row, false, calls::Texts().max);
+            SetRowButton(row, false, calls::Texts().max, TemplateButtonColour(skillRowTemplate_));
         }
     }
     quickUpgradeSkillPosition = choice;
@@ -366,9 +382,7 @@ bool BoatSkillsManager::InitBoatUpgradeData(engine::Node* content) {
         SetChildText(row, "title", texts.fullLevel);
         if (price) price->SetActive(false);
     }
-    if (auto* button = parts.button ? parts.button->GetComponent<engine::Button>() : nullptr) {
-        button->interactable = affordable;
-    }
+    SetButtonEnabled(parts.button.Get(), affordable, parts.enabledColour);
     return affordable;
 }
 
@@ -379,8 +393,10 @@ const BoatSkillsManager::RowParts& BoatSkillsManager::PartsOf(engine::Node& row,
     if (parts.row.Get() != &row) {
         engine::Node* button = row.Find("upgradeButton");
         engine::Node* price = button ? button->Find("priceText") : nullptr;
+        const bool isBoatRow = row.Parent() && position + 1 == row.Parent()->ChildCount();
         parts = {row.Handle(), button ? button->Handle() : engine::NodeHandle{},
-                 price ? price->Handle() : engine::NodeHandle{}};
+                 price ? price->Handle() : engine::NodeHandle{},
+                 TemplateButtonColour(isBoatRow ? boatRowTemplate_ : skillRowTemplate_)};
     }
     return parts;
 }

@@ -93,7 +93,6 @@ class BoatSkillsManager : public core::Manager {
     std::unique_ptr<engine::Node> MakeRow(const std::unique_ptr<engine::Node>& source,
                                           const char* name) const;
     void BumpRow(engine::Node* content, int position);
-    static void LayOutRows(engine::Node& content);
 
     // A price and its money text, kept until what it depends on changes: a catch
     // refreshes every row, and the texts are what costs there.
@@ -111,6 +110,7 @@ class BoatSkillsManager : public core::Manager {
         engine::NodeHandle row;
         engine::NodeHandle button;
         engine::NodeHandle price;
+        engine::Color enabledColour;  // the button's laid-out colour
     };
     const CachedPrice& SkillPrice(std::size_t position, const core::BoatSkill& skill);
     const CachedPrice& BoatPrice(const core::BoatData& boat);

@@ -9,7 +9,6 @@
 #include "core/language/LanguageData.h"
 #include "core/prefs/Config.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/TweenRunner.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SeaManager.h"
 #include "rewards/BagManager.h"
@@ -88,19 +87,7 @@ void HideSeaAreaDialog(core::Game& game, bool isInitData) {
 }
 
 void SetBoatUpgradeTrembling(core::Game& game) {
-    engine::Node* barrel = game.GetGameManager().GetNowBoatBarrel();
-    engine::Node* boat = barrel ? barrel->Parent() : nullptr;
-    engine::TweenRunner* tweens = boat ? engine::TweenRunner::Of(*boat) : nullptr;
-    if (!tweens) return;
-    // One pulse at a time: the previous one (and the box squash, same tag) ends at
-    // rest first, so a quick second upgrade never starts from a swollen boat.
-    constexpr int kBoatPulseTag = 999;
-    tweens->CompleteTag(kBoatPulseTag);
-    tweens->KillTag(kBoatPulseTag);
-    tweens->Scale(*boat, 1.1f, 0.1f)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(4, engine::LoopType::Yoyo)
-        .SetTag(kBoatPulseTag);
+    game.GetUiManager().SetBoatUpgradeTrembling();
 }
 
 }  // namespace progression::calls

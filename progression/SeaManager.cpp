@@ -24,6 +24,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/Calls.h"
+#include "progression/RowStack.h"
 #include "progression/SkillsUtils.h"
 
 namespace progression {
@@ -31,6 +32,7 @@ namespace {
 
 const engine::Color kBossSeaColour{0.2516f, 0.2735f, 0.2688f, 1.0f};
 const engine::Color kNextPointLabelColour{0.2735f, 0.2735f, 0.2735f, 1.0f};
+const engine::Color kCurrentPointNameColour{0.106f, 0.227f, 0.341f, 1.0f};
 constexpr float kCurrentPointScale = 1.6f;
 
 // The return's timeline, seconds after the confirm.
@@ -43,6 +45,10 @@ void SetText(engine::Node* node, std::string text) {
     if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
         label->SetText(std::move(text));
     }
+}
+
+void SetTextColour(engine::Node* node, const engine::Color& colour) {
+    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->color = colour;
 }
 
 void SetDeepText(const engine::NodeHandle& root, std::string_view name, std::string text) {
@@ -137,6 +143,7 @@ void SeaManager::FindSceneNodes() {
     fishExperienceNum = find("fishExperienceNum");
     seaName = find("seaName");
     seaIcon = find("seaIcon");
+    illustratedBookContent = find("illustratedBookContent");
 
     if (pointsContent && !pointMessageDialog) {
         engine::LayoutResult dialog = engine::LoadLayoutFile(
@@ -165,17 +172,25 @@ void SeaManager::MakePointWidgets() {
         if (widget.error) engine::LogWarning(widget.error->ToString());
         return;
     }
-    // A winding path downwards, one point every 300 units, the first at the top.
+    // A winding path over a grid that fits the list without scrolling: four points
+    // a row, left to right, then right to left on the next row, and so on down.
     const std::size_t count = content.seasColor.size();
-    constexpr float kStep = 300.0f;
+    constexpr std::size_t kColumns = 4;
+    const std::size_t rows = (count + kColumns - 1) / kColumns;
+    constexpr float kColumnStep = 235.0f;
+    constexpr float kRowStep = 265.0f;
     list->EnsureRect();
-    list->SetSizeDelta({list->SizeDelta().x, kStep * static_cast<float>(count) + 200.0f});
+    list->SetSizeDelta({list->SizeDelta().x, kRowStep * static_cast<float>(rows) + 20.0f});
     for (std::size_t i = 0; i < count; ++i) {
         engine::Node& point = list->AddChild(engine::Clone(*widget.root));
         point.SetName("point" + std::to_string(i + 1));
         point.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 220.0f;
-        point.SetAnchoredPosition({x, -200.0f - kStep * static_cast<float>(i)});
+        const std::size_t row = i / kColumns;
+        const std::size_t along = i % kColumns;
+        const std::size_t column = row % 2 == 0 ? along : kColumns - 1 - along;
+        const float x = (static_cast<float>(column) - 1.5f) * kColumnStep;
+        const float y = -120.0f - kRowStep * static_cast<float>(row);
+        point.SetAnchoredPosition({x, y});
     }
 }
 
@@ -231,6 +246,7 @@ void SeaManager::InitPointData() {
                     image->color = engine::Color::White();
                 }
                 SetText(name, Element(texts.seaPointsName, i));
+                SetTextColour(name, kCurrentPointNameColour);
                 point->SetLocalScale(kCurrentPointScale);
             } else if (i == p) {
                 SetActive(icon, false);
@@ -241,10 +257,25 @@ void SeaManager::InitPointData() {
                     image->color = kNextPointLabelColour;
                 }
                 SetText(name, Element(texts.seaPointsName, i));
+                SetTextColour(name, engine::Color::White());
                 point->SetLocalScale(kCurrentPointScale);
                 if (engine::Node* dialog = pointMessageDialog.Get()) {
+                    // In the strip under the list of points (it does not scroll with
+                    // them), lined up with the next point, so it never hides a point.
                     dialog->SetActive(true);
-                    dialog->SetPosition((icon ? icon : point)->Position());
+                    const engine::Vec2 at = (icon ? icon : point)->Position();
+                    const engine::Node* viewport = list->Parent() ? list->Parent() : list;
+                    const engine::Rect area = viewport->LocalRect();
+                    const engine::Vec2 bottomLeft = viewport->LocalToWorld({area.x, area.y});
+                    const engine::Vec2 bottomRight =
+                        viewport->LocalToWorld({area.x + area.width, area.y});
+                    const engine::Vec2 scale = dialog->LossyScale();
+                    const float halfWidth = dialog->Size().x * scale.x * 0.5f;
+                    const float halfHeight = dialog->Size().y * scale.y * 0.5f;
+                    const float x =
+                        std::clamp(at.x, bottomLeft.x + halfWidth,
+                                   std::max(bottomLeft.x + halfWidth, bottomRight.x - halfWidth));
+                    dialog->SetPosition({x, bottomLeft.y - halfHeight - 6.0f});
                     offerShown = true;
                 }
             } else {
@@ -401,6 +432,7 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
         SetActive(row->FindDeep("cover"), !entry.isUnlock);
         SetText(row->FindDeep("stars"), std::to_string(entry.stars));
     }
+    StackRows(*list, 16.0f);
 }
 
 void SeaManager::InitGetNewFishData(engine::Node* panel, int position) {
@@ -568,6 +600,10 @@ void SeaManager::RegisterOperations() {
     registry->Add("SeaManager.RefreshFishingExperienceValue",
                   [](int numOfFishing) { Live().RefreshFishingExperienceValue(numOfFishing); });
     registry->Add("SeaManager.InitData", [] { Live().InitData(); });
+    registry->Add("SeaManager.InitBookData", [](bool isBoss) {
+        SeaManager& sea = Live();
+        sea.InitBookData(sea.illustratedBookContent.Get(), isBoss);
+    });
     registry->Add("SeaManager.RefreshSeaText", [] { Live().RefreshSeaText(); });
     registry->Add("SeaManager.GetNowPoint", [] { return Live().nowPoint; });
     registry->Add("SeaManager.GetReturnExperience",

@@ -124,6 +124,7 @@ class SeaManager : public core::Manager {
     engine::NodeHandle fishExperienceNum;
     engine::NodeHandle seaName;
     engine::NodeHandle seaIcon;
+    engine::NodeHandle illustratedBookContent;
 
   private:
     int PointCount() const;

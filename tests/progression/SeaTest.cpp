@@ -182,6 +182,32 @@ TEST_F(SeaTest, ExperienceFormulaShowsStarsTimesExperience) {
     EXPECT_EQ(dialog.Find("formulaReward")->GetComponent<engine::Text>()->text, "300%");
 }
 
+TEST_F(SeaTest, BookListGrowsToTheEntriesShowsCoversAndHidesSpareRows) {
+    StartGame();
+    engine::Node& list = scene_.Root().CreateChild("bookList");
+    list.EnsureRect();
+    auto& book = Data().bookData;
+    book.ordinaryFishBookData[0].isUnlock = true;
+    book.ordinaryFishBookData[1].isUnlock = false;
+
+    Sea().InitBookData(&list, false);
+    ASSERT_EQ(list.ChildCount(), book.ordinaryFishBookData.size());
+    EXPECT_EQ(list.Child(0)->FindDeep("title")->GetComponent<engine::Text>()->text,
+              book.ordinaryFishBookData[0].fishName);
+    EXPECT_FALSE(list.Child(0)->FindDeep("cover")->IsActiveSelf());
+    EXPECT_TRUE(list.Child(1)->FindDeep("cover")->IsActiveSelf());
+    EXPECT_LT(list.Child(1)->AnchoredPosition().y, list.Child(0)->AnchoredPosition().y);
+
+    // A shorter list (the bosses, here cut to two) hides the rows it does not use.
+    book.bossFishBookData.resize(2);
+    Sea().InitBookData(&list, true);
+    EXPECT_EQ(list.ChildCount(), book.ordinaryFishBookData.size());
+    EXPECT_TRUE(list.Child(1)->IsActiveSelf());
+    EXPECT_FALSE(list.Child(2)->IsActiveSelf());
+    EXPECT_EQ(list.Child(1)->FindDeep("title")->GetComponent<engine::Text>()->text,
+              book.bossFishBookData[1].fishName);
+}
+
 TEST_F(SeaTest, PointWidgetsMarkPassedCurrentNextAndLockedPoints) {
     core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 3);
     StartGame();
