@@ -47,6 +47,7 @@ class SettingManagerTest : public testing::Test {
         for (const char* operation : {"ClickMusic", "SettingManager.ClickSound", "Left"})
             panel.CreateChild(operation).AddComponent<engine::Button>().Bind(operation, nullptr);
         context_.scene = &scene_;
+        language_ = std::make_unique<LanguageManager>([] { return std::string("English"); });
     }
     void TearDown() override { Services() = AppServices{}; }
 
@@ -67,7 +68,7 @@ class SettingManagerTest : public testing::Test {
     GameContext context_;
     engine::RecordingAudioDevice device_;
     AudioManager audio_{&device_, nullptr, "audio"};
-    LanguageManager language_{[] { return std::string("English"); }};
+    std::unique_ptr<LanguageManager> language_;  // after the content folder is known
     std::unique_ptr<Game> game_;
 };
 
@@ -81,7 +82,8 @@ TEST_F(SettingManagerTest, StartShowsTheStoredSwitchesTextsAndLanguage) {
     EXPECT_TRUE(Node("settingPanel/soundSwitch/offMark").IsActiveSelf());
     EXPECT_TRUE(audio_.IsMusicPlaying());
     EXPECT_EQ(Node("settingPanel/settingText").GetComponent<engine::Text>()->text,
-              language_.languageData.settingText);
+              language_->languageData.settingText);
+    EXPECT_FALSE(language_->languageData.settingText.empty());
     EXPECT_EQ(settings.languageIndex, static_cast<int>(LanguageType::English));
     EXPECT_EQ(Node("settingPanel/languageName").GetComponent<engine::Text>()->text, "English");
     EXPECT_EQ(Node("settingPanel/languageFlag").GetComponent<engine::Image>()->sprite,
