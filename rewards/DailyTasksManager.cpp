@@ -159,9 +159,23 @@ void DailyTasksManager::Start() {
 // --- the record ---------------------------------------------------------------------------------
 
 void DailyTasksManager::LoadTaskData() {
-    taskData = SceneList();
+    const core::DailyTaskData scene = SceneList();
+    taskData = scene;
     const auto stored = core::Records().Get(core::Key::TaskData);
     if (stored.is_object()) core::OverlayRecordJson(taskData, stored, core::Key::TaskData);
+    // The rows are matched to their buttons and to the Task row by position: a stored list
+    // that lost or changed rows (a damaged record) gives way to the scene's list.
+    const bool sameRows =
+        std::equal(taskData.data.begin(), taskData.data.end(), scene.data.begin(), scene.data.end(),
+                   [](const core::DailyTaskItem& a, const core::DailyTaskItem& b) {
+                       return a.type == b.type;
+                   });
+    if (!sameRows) {
+        engine::LogWarning(
+            "TaskData: the stored daily list does not match the game's; using the "
+            "game's list");
+        taskData.data = scene.data;
+    }
 }
 
 void DailyTasksManager::SaveTaskData() {
