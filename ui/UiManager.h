@@ -120,10 +120,23 @@ class UiManager : public core::Manager {
     void HideResetPanel();
     void ShowMemberMessageDialog();
     void HideMemberMessageDialog();
-    void ShowGetNewMemberDialog();
+    // The offer of a new crew member; isBag: it came from a bag item (else from the story, which
+    // shows the first-member guide and brings the home menus back on closing).
+    void ShowGetNewMemberDialog(bool isBag);
+    void HideGetNewMemberDialog(bool isBag);
+    // Closes the offer when it expires while open: the flag and the panel only.
     void HideGetNewMemberDialog();
+    // The unlock card (filled by the crew manager): drops in, spins, reveals the member. Taps
+    // close it only once the reveal has ended.
+    void ShowUnlockMemberPanel();
+    void HideUnlockMemberPanel();
+    bool IsCanHideUnlockMember() const { return isCanHideUnlockMember_; }
     void ShowUpgradeGoodPanel();
     void HideUpgradeGoodPanel();
+    // As HideUpgradeGoodPanel, then the "every slot is taken" mask shows for about 3 s.
+    void HideUpgradeGoodPanelForFull();
+    // The card flip of the good's icon after an upgrade.
+    void PlayUpgradeGoodAnimation();
     // The VIP level pop-up over entry `position` of the level list; hiding it with isShow
     // reopens it 0.35 s later (a tap on another entry).
     void ShowVipDetailsDialog(int position);
@@ -255,7 +268,8 @@ class UiManager : public core::Manager {
         goodBoxScaleTweener, fishBookScaleTweener, taskScaleTweener, getNewMemberScaleTweener,
         noMemberMessageScaleTweener, treasureHuntScaleTweener, shopTurntableIncomeScaleTweener,
         experienceDismissFadeTweener, offlineRevenueSequence, challengeScaleTweener,
-        whiteLightFadeTweener;
+        whiteLightFadeTweener, upgradeGoodSequence, upgradeGoodFullSequence, unlockMemberSequence,
+        hideUnlockMemberSequence;
     // Built on the first showing of their dialog (way C).
     engine::Sequence signInSequence, dailyTaskSequence;
 
@@ -304,6 +318,9 @@ class UiManager : public core::Manager {
     // Where each flying diamond rests, recorded at wake: a second reward during a flight must
     // not take a half-way place as the resting one.
     std::vector<engine::Vec2> diamondRestPositions_;
+
+    void BuildUnlockMemberSequences(engine::TweenRunner& runner);
+    bool isCanHideUnlockMember_ = false;
 
     engine::LifeToken life_;  // ends our timers when the manager goes
     std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;

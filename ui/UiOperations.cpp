@@ -56,8 +56,11 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"HideResetPanel", [](UiManager& ui) { ui.HideResetPanel(); }},
         {"ShowMemberMessageDialog", [](UiManager& ui) { ui.ShowMemberMessageDialog(); }},
         {"HideMemberMessageDialog", [](UiManager& ui) { ui.HideMemberMessageDialog(); }},
-        {"ShowGetNewMemberDialog", [](UiManager& ui) { ui.ShowGetNewMemberDialog(); }},
         {"HideGetNewMemberDialog", [](UiManager& ui) { ui.HideGetNewMemberDialog(); }},
+        {"ShowUnlockMemberPanel", [](UiManager& ui) { ui.ShowUnlockMemberPanel(); }},
+        {"HideUnlockMemberPanel", [](UiManager& ui) { ui.HideUnlockMemberPanel(); }},
+        {"HideUpgradeGoodPanelForFull", [](UiManager& ui) { ui.HideUpgradeGoodPanelForFull(); }},
+        {"PlayUpgradeGoodAnimation", [](UiManager& ui) { ui.PlayUpgradeGoodAnimation(); }},
         {"ShowUpgradeGoodPanel", [](UiManager& ui) { ui.ShowUpgradeGoodPanel(); }},
         {"HideUpgradeGoodPanel", [](UiManager& ui) { ui.HideUpgradeGoodPanel(); }},
         {"HideVipDetailsDialog", [](UiManager& ui) { ui.HideVipDetailsDialog(0, false); }},
@@ -121,7 +124,6 @@ std::function<void()> ButtonHandler(UiManager& ui, const std::string& operation)
     }
     // The one-shot panels' own closing buttons, until their features bind them: pop out.
     static const std::vector<std::pair<const char*, engine::NodeHandle UiManager::*>> popOut = {
-        {"HideUnlockMemberPanel", &UiManager::unlockMemberPanel},
         {"HideOpenBoxPanel", &UiManager::openBoxPanel},
         {"HideChallengeVictoryPanel", &UiManager::challengeVictoryPanel},
         {"HideChallengeFailurePanel", &UiManager::challengeFailurePanel},
@@ -158,10 +160,18 @@ std::string PathBelowRoot(const engine::Node& node) {
     return path;
 }
 
+// Whether the centre of the node's rect lies on the canvas (a dialog slid away is not seen).
+bool IsOnCanvas(const engine::Node& node) {
+    const engine::Rect local = node.LocalRect();
+    const engine::Vec2 centre =
+        node.LocalToWorld({local.x + local.width / 2.0f, local.y + local.height / 2.0f});
+    return engine::Rect{0.0f, 0.0f, engine::kCanvasWidth, engine::kCanvasHeight}.Contains(centre);
+}
+
 void CollectTexts(const engine::Node& node, nlohmann::json& texts) {
     if (!node.IsActiveSelf()) return;
     if (const auto* text = node.GetComponent<engine::Text>()) {
-        if (engine::IsVisible(node)) texts[PathBelowRoot(node)] = text->text;
+        if (engine::IsVisible(node) && IsOnCanvas(node)) texts[PathBelowRoot(node)] = text->text;
     }
     for (const auto& child : node.Children()) CollectTexts(*child, texts);
 }
@@ -187,6 +197,7 @@ void UiManager::RegisterOperations() {
             });
         };
         withFlag("ShowAllHomeMenu", &UiManager::ShowAllHomeMenu);
+        withFlag("ShowGetNewMemberDialog", &UiManager::ShowGetNewMemberDialog);
         withFlag("ShowSeaAreaDialog", &UiManager::ShowSeaAreaDialog);
         withFlag("HideSeaAreaDialog", &UiManager::HideSeaAreaDialog);
         withFlag("HideChallengeDialog", &UiManager::HideChallengeDialog);

@@ -114,6 +114,40 @@ void UiManager::BuildTweens() {
     challengeScaleTweener = ScaleTween(r, Content(challengePanel), 1.2f, 0.25f);
     whiteLightFadeTweener = FadeTween(r, whiteLight.Get(), 1.0f, 0.3f);
 
+    if (upgradeGoodPanel) {
+        Node* icon = upgradeGoodPanel->Find("content/body/iconBg");
+        Node* level = upgradeGoodPanel->Find("content/body/levelText");
+        if (icon && level) {
+            upgradeGoodSequence = r.CreateSequence();
+            upgradeGoodSequence.Insert(0.0f, r.Scale(*icon, 1.25f, 0.15f).SetEase(Ease::Linear));
+            upgradeGoodSequence.Insert(
+                0.15f, r.Tilt(*icon, {0.0f, 90.0f, 0.0f}, 0.2f).SetEase(Ease::Linear));
+            upgradeGoodSequence.Insert(
+                0.35f, r.Tilt(*icon, {0.0f, 0.0f, 0.0f}, 0.2f).SetEase(Ease::Linear));
+            upgradeGoodSequence.Insert(0.55f, r.Scale(*icon, 1.0f, 0.15f).SetEase(Ease::Linear));
+            upgradeGoodSequence.Insert(0.0f, r.Scale(*level, 2.0f, 0.3f).SetEase(Ease::Linear));
+            upgradeGoodSequence.Insert(0.3f, r.Scale(*level, 1.0f, 0.3f).SetEase(Ease::Linear));
+            upgradeGoodSequence.SetAutoKill(false).Pause();
+        }
+    }
+    if (Node* mask = upgradeGoodMask.Get()) {
+        upgradeGoodFullSequence = r.CreateSequence();
+        upgradeGoodFullSequence.Insert(0.0f, r.Fade(*mask, 0.8f, 0.3f).SetEase(Ease::Linear));
+        upgradeGoodFullSequence.Insert(3.0f, r.Fade(*mask, 0.0f, 0.3f).SetEase(Ease::Linear));
+        if (Node* message = mask->Find("message")) {
+            message->SetLocalScale(0.0f);
+            upgradeGoodFullSequence.Insert(0.0f,
+                                           r.Scale(*message, 1.0f, 0.35f).SetEase(Ease::OutBack));
+            upgradeGoodFullSequence.Insert(3.0f,
+                                           r.Scale(*message, 0.0f, 0.35f).SetEase(Ease::InBack));
+        }
+        NodeHandle handle = mask->Handle();
+        upgradeGoodFullSequence.SetAutoKill(false).Pause().OnComplete([handle] {
+            if (handle) handle->SetActive(false);
+        });
+    }
+    BuildUnlockMemberSequences(r);
+
     diamondRestPositions_.clear();
     if (diamonds) {
         for (const auto& icon : diamonds->Children())
@@ -126,6 +160,42 @@ void UiManager::BuildTweens() {
             .SetEase(Ease::Linear)
             .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo);
     }
+}
+
+void UiManager::BuildUnlockMemberSequences(engine::TweenRunner& r) {
+    Node* panel = unlockMemberPanel.Get();
+    Node* card = panel ? panel->Find("card") : nullptr;
+    Node* lock = card ? card->Find("lock") : nullptr;
+    Node* group = card ? card->Find("content") : nullptr;
+    Node* icon = group ? group->Find("icon") : nullptr;
+    Node* ribbon = group ? group->Find("ribbon") : nullptr;
+    Node* skill = group ? group->Find("skillBg") : nullptr;
+    if (!card || !lock || !group || !icon || !ribbon || !skill) return;
+    unlockMemberSequence = r.CreateSequence();
+    unlockMemberSequence.Insert(0.0f, r.Fade(*panel, 0.4f, 0.3f).SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(0.0f, r.AnchorMoveY(*card, -700.0f, 1.2f).SetEase(Ease::InOutBack));
+    // Two whole turns, the second going on from where the first ended.
+    unlockMemberSequence.Insert(0.2f,
+                                r.Rotate(*card, -360.0f, 0.5f).SetRelative().SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(0.7f,
+                                r.Rotate(*card, -360.0f, 0.5f).SetRelative().SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(1.2f, r.Scale(*lock, 3.0f, 0.3f).SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(1.2f, r.Fade(*lock, 0.0f, 0.3f).SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(1.2f, r.Fade(*group, 1.0f, 0.02f).SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(1.2f, r.Scale(*icon, 1.0f, 0.02f).SetEase(Ease::Linear));
+    unlockMemberSequence.Insert(1.5f, r.Scale(*ribbon, 1.0f, 0.4f).SetEase(Ease::OutBack));
+    unlockMemberSequence.Insert(1.95f, r.Scale(*skill, 1.0f, 0.4f).SetEase(Ease::OutBack));
+    unlockMemberSequence.SetAutoKill(false).Pause().OnComplete(
+        [this] { isCanHideUnlockMember_ = true; });
+
+    hideUnlockMemberSequence = r.CreateSequence();
+    for (Node* widget : {icon, ribbon, skill}) {
+        hideUnlockMemberSequence.Insert(0.0f, r.Scale(*widget, 0.0f, 0.3f).SetEase(Ease::InBack));
+    }
+    NodeHandle handle = panel->Handle();
+    hideUnlockMemberSequence.SetAutoKill(false).Pause().OnComplete([handle] {
+        if (handle) handle->SetActive(false);
+    });
 }
 
 // --- the ways -------------------------------------------------------------------------------
@@ -564,14 +634,47 @@ void UiManager::HideMemberMessageDialog() {
     HideWayA(memberMessagePanel, {&memberMessageScaleTweener}, 0.35f);
 }
 
-void UiManager::ShowGetNewMemberDialog() {
+void UiManager::ShowGetNewMemberDialog(bool isBag) {
     isShowGetNewMemberPanel = true;
     ShowWayA(getNewMemberPanel, {&getNewMemberScaleTweener});
+    if (!isBag) After(0.25f, [this] { game_.GetGuideManager().ShowFirstGetNewMemberGuide(); });
+}
+
+void UiManager::HideGetNewMemberDialog(bool isBag) {
+    isShowGetNewMemberPanel = false;
+    HideWayA(getNewMemberPanel, {&getNewMemberScaleTweener}, 0.25f);
+    if (!isBag) After(0.25f, [this] { ShowAllHomeMenu(false); });
 }
 
 void UiManager::HideGetNewMemberDialog() {
     isShowGetNewMemberPanel = false;
     HideWayA(getNewMemberPanel, {&getNewMemberScaleTweener}, 0.25f);
+}
+
+void UiManager::ShowUnlockMemberPanel() {
+    PlayUiSound(UiSound::GetNewMember);
+    isCanHideUnlockMember_ = false;
+    if (unlockMemberPanel) unlockMemberPanel->SetActive(true);
+    unlockMemberSequence.Restart();
+}
+
+void UiManager::HideUnlockMemberPanel() {
+    // The card stays until its reveal is over: an early tap does nothing.
+    if (!isCanHideUnlockMember_) return;
+    isCanHideUnlockMember_ = false;
+    hideUnlockMemberSequence.Restart();
+}
+
+void UiManager::HideUpgradeGoodPanelForFull() {
+    HideUpgradeGoodPanel();
+    After(0.35f, [this] {
+        if (upgradeGoodMask) upgradeGoodMask->SetActive(true);
+        upgradeGoodFullSequence.Restart();
+    });
+}
+
+void UiManager::PlayUpgradeGoodAnimation() {
+    upgradeGoodSequence.Restart();
 }
 
 void UiManager::ShowUpgradeGoodPanel() {

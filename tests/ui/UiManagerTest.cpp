@@ -365,6 +365,30 @@ TEST_F(UiManagerTest, TheBoatTabSqueezesItsSkillRowsButNotTheBoatRowAndEndsAtRes
     }
 }
 
+TEST_F(UiManagerTest, ATapOnTheUnlockCardDuringItsRevealDoesNothing) {
+    UiManager& ui = Wake();
+    Node& panel = *ui.unlockMemberPanel;
+    Node& card = *panel.Find("card");
+    ui.ShowUnlockMemberPanel();
+    Run(1.0f);
+    ui.HideUnlockMemberPanel();
+    Run(0.5f);
+    EXPECT_TRUE(panel.IsActiveSelf());
+    Run(1.0f);  // the reveal ends at 2.35 s
+    EXPECT_FLOAT_EQ(card.AnchoredPosition().y, -700.0f);
+    EXPECT_NEAR(card.LocalRotation(), -720.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(card.Find("content/skillBg")->LocalScale().x, 1.0f);
+    ui.HideUnlockMemberPanel();
+    Run(0.4f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    // A second unlock starts again from the laid-out card.
+    ui.ShowUnlockMemberPanel();
+    Run(1.0f / 60.0f);
+    EXPECT_GT(card.AnchoredPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(card.Find("content/icon")->LocalScale().x, 0.0f);
+}
+
 TEST_F(UiManagerTest, ADamagedLayoutLeavesAnEmptyScreenThatStillRuns) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "deepreel_ui_damaged_layout";

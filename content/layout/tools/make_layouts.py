@@ -478,23 +478,31 @@ def panels():
     out.append(panel("memberMessagePanel", "Crew Member", "HideMemberMessageDialog", (900, 1100),
                      [icon_spot(), body_text("message", "", -330, 300),
                       wide_button("upgradeMember", "UpgradeMember", 20, "Upgrade")]))
-    out.append(node("unlockMemberPanel", stretch(), {"image": shape(DIM + "00")}, [
-        node("content", rect(size=(760, 1000)), {"image": shape(FRAME, 46)}, [
+    # The unlock card drops in from above the screen, spins and reveals the member; the whole
+    # panel is the button that closes it once the reveal is over.
+    out.append(node("unlockMemberPanel", stretch(), {"image": shape(DIM + "00"),
+                                                     "button": {"operation": "HideUnlockMemberPanel",
+                                                                "pressedScale": 1}}, [
+        node("card", rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, 600), size=(760, 1000)),
+             {"image": shape(FRAME, 46, raycast=False)}, [
             node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
-            node("lock", rect(pos=(0, 120), size=(260, 260)),
-                 {"image": {"shape": "circle", "color": "#17324D", "raycastTarget": False}}),
-            node("card", stretch(inset=30), None, [
-                node("icon", rect(pos=(0, 150), size=(420, 420)),
-                     {"image": sprite("crew/member_01", raycast=False)}),
+            node("lock", rect(pos=(0, 60), size=(300, 300)),
+                 {"image": {"shape": "circle", "color": "#17324D", "raycastTarget": False}},
+                 [label("q", "?", stretch(inset=30), 160, WHITE, bold=True)]),
+            node("content", stretch(inset=30), {"canvasGroup": {"alpha": 0}}, [
+                node("icon", rect(pos=(0, 150), size=(440, 440)),
+                     {"image": sprite("crew/member_01", raycast=False)}, scale=0),
                 node("ribbon", rect(pos=(0, -150), size=(640, 110)),
                      {"image": shape(BTN["orange"], 30, raycast=False)},
-                     [label("name", "", stretch(inset=10), 48, WHITE, bold=True, outline=3)]),
-                node("skillBg", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(640, 130)),
+                     [label("name", "", stretch(inset=10), 48, WHITE, bold=True, outline=3)],
+                     scale=0),
+                node("skillBg", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(640, 200)),
                      {"image": shape("#FFE3A8", 24, raycast=False)},
-                     [label("skill", "", stretch(inset=10), 40, INK)]),
+                     [node("skill", stretch(inset=14), {"text": dict(text("", 40, INK), wrap=True)})],
+                     scale=0),
             ]),
-            wide_button("confirm", "HideUnlockMemberPanel", 20, "Great!"),
-        ], scale=0)], active=False))
+        ]),
+    ], active=False))
     out.append(panel("noMemberMessagePanel", "Crew", "HideNoMemberMessageDialog", (860, 600),
                      [body_text("message", "Every crew member is already on board!", -60, 260,
                                 44)]))
