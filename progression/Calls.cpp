@@ -61,12 +61,17 @@ void AddDailyTaskProgress(core::Game& game, core::DailyTaskType type, int value)
 
 bool TakeGoNextSeaGuideTap(core::Game& game) {
     ui::GuideManager& guide = game.GetGuideManager();
-    if (!guide.isShowGoNextSeaGuide) return false;
-    guide.isShowGoNextSeaGuide = false;
+    if (!guide.IsShowGoNextSeaGuide()) return false;
+    guide.HideGoNextSeaGuide();
     return true;
 }
-void HideQuickUpgradeGuide(core::Game& /*game*/) {}
-void ShowQuickUpgradeGuide(core::Game& /*game*/) {}
+void HideQuickUpgradeGuide(core::Game& game) {
+    ui::GuideManager& guide = game.GetGuideManager();
+    if (guide.IsShowQuickUpgradeGuide()) guide.HideQuickUpgradeGuide();
+}
+void ShowQuickUpgradeGuide(core::Game& game) {
+    game.GetGuideManager().ShowQuickUpgradeGuide();
+}
 
 void RefreshMemberDataForPosition(core::Game& game, int memberIndex) {
     game.GetBoatMemberManager().RefreshMemberDataForPosition(memberIndex);

@@ -1,5 +1,6 @@
 #include "progression/QuickUpgradeButton.h"
 
+#include "core/Game.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/scene/Clone.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/Calls.h"
+#include "ui/UiManager.h"
 
 namespace progression {
 namespace {
@@ -95,6 +97,10 @@ void QuickUpgradeButton::RefreshQuickUpgradeSkillsStates(core::Game& game, int c
     } else {
         badgeCount = 0;
     }
+    // The main screen keeps the same two flags (its dump and its own checks read them).
+    ui::UiManager& screen = game.GetUiManager();
+    screen.isUpgradeBoat = isUpgradeBoat;
+    screen.isShowQuickUpgrade = isShowQuickUpgrade;
 }
 
 void QuickUpgradeButton::QuickUpgradeSkillCallBack() {
