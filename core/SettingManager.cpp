@@ -38,8 +38,11 @@ void PlayClick() {
 // finds theirs; the flags are the art's.
 const std::vector<std::string> kLanguageNames{"中文", "English", "العربية", "Português",
                                               "Bahasa Indonesia"};
-const std::vector<std::string> kLanguageFlags{"ui/flag_cn", "ui/flag_en", "ui/flag_ar",
-                                              "ui/flag_pt", "ui/flag_id"};
+const std::vector<std::string> kLanguageFlags{"flag/cn", "flag/en", "flag/ar", "flag/pt",
+                                              "flag/id"};
+// A switch without an off mask shows its state on its face and label instead.
+constexpr engine::Color kSwitchOn{0.247f, 0.725f, 0.314f, 1.0f};   // #3FB950
+constexpr engine::Color kSwitchOff{0.431f, 0.463f, 0.506f, 1.0f};  // #6E7681
 
 bool Matches(const std::string& operation, std::string_view name) {
     if (operation == name) return true;
@@ -92,8 +95,18 @@ void SettingManager::SetLabel(const char* name, const std::string& text) const {
 void SettingManager::ShowSwitch(const char* name, bool isOn) const {
     engine::Node* toggle = Panel(name);
     if (!toggle) return;
-    if (engine::Node* mask = toggle->FindDeep("offMask")) mask->SetActive(!isOn);
-    if (engine::Node* mark = toggle->FindDeep("offMark")) mark->SetActive(!isOn);
+    engine::Node* mask = toggle->FindDeep("offMask");
+    engine::Node* mark = toggle->FindDeep("offMark");
+    if (mask) mask->SetActive(!isOn);
+    if (mark) mark->SetActive(!isOn);
+    if (mask || mark) return;
+    if (engine::Node* face = toggle->Find("face")) {
+        if (auto* image = face->GetComponent<engine::Image>())
+            image->color = isOn ? kSwitchOn : kSwitchOff;
+    }
+    if (engine::Node* label = toggle->Find("label")) {
+        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(isOn ? "ON" : "OFF");
+    }
 }
 
 void SettingManager::BindButtons() {
@@ -146,7 +159,7 @@ void SettingManager::RefreshSettingText() {
     const LanguageManager* language = LanguageManager::instance;
     if (!language) return;
     const LanguageData& data = language->languageData;
-    SetLabel("settingText", data.settingText);
+    SetLabel(Panel("settingText") ? "settingText" : "title", data.settingText);
     SetLabel("musicText", data.musicText);
     SetLabel("soundText", data.soundText);
     SetLabel("shakeText", data.shakeText);

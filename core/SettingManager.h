@@ -1,9 +1,10 @@
 // The settings panel: the music, sound and vibration switches and the language arrows.
 //
 // The panel comes from the screen layout; these are the names looked up below "settingPanel":
-//   settingText, musicText, soundText, shakeText, languageText   labels (Text)
+//   settingText (or "title"), musicText, soundText, shakeText, languageText   labels (Text)
 //   musicSwitch, soundSwitch, shakeSwitch   each with "offMask" and "offMark" children, shown
-//                                           exactly when that setting is off
+//                                           exactly when that setting is off; a switch without
+//                                           them greys its "face" and reads "OFF" on its "label"
 //   languageName (Text), languageFlag (Image)   the language shown by the arrows
 // and the buttons bound by operation name: ClickMusic, ClickSound, ClickShake, Left, Right
 // (with or without the "SettingManager." prefix). A node that is missing is skipped, so the

@@ -36,11 +36,15 @@ class SettingManagerTest : public testing::Test {
         const char* source = std::getenv("DEEPREEL_SOURCE_DIR");
         Services().contentDir = std::string(source ? source : ".") + "/content";
         engine::Node& panel = scene_.Root().CreateChild("settingPanel");
-        for (const char* name : {"musicSwitch", "soundSwitch", "shakeSwitch"}) {
+        for (const char* name : {"musicSwitch", "soundSwitch"}) {
             engine::Node& toggle = panel.CreateChild(name);
             toggle.CreateChild("offMask");
             toggle.CreateChild("offMark");
         }
+        // The shipped panel's kind of switch: a face and a label, no mask.
+        engine::Node& shake = panel.CreateChild("shakeSwitch");
+        shake.CreateChild("face").AddComponent<engine::Image>();
+        shake.CreateChild("label").AddComponent<engine::Text>();
         for (const char* name : {"settingText", "musicText", "languageName"})
             panel.CreateChild(name).AddComponent<engine::Text>();
         panel.CreateChild("languageFlag").AddComponent<engine::Image>();
@@ -110,6 +114,18 @@ TEST_F(SettingManagerTest, TurningSoundOffIsSilentAndTurningItOnClicks) {
     EXPECT_TRUE(audio_.IsMusicPlaying());
     ButtonAt("settingPanel/SettingManager.ClickSound").Click();
     EXPECT_EQ(device_.PlayCount("clickAudio"), 1);
+}
+
+TEST_F(SettingManagerTest, ASwitchWithoutMaskShowsOffOnItsFaceAndLabel) {
+    Start();
+    EXPECT_EQ(Node("settingPanel/shakeSwitch/label").GetComponent<engine::Text>()->text, "ON");
+    game_->GetSettingManager().ClickShake();
+    EXPECT_EQ(Node("settingPanel/shakeSwitch/label").GetComponent<engine::Text>()->text, "OFF");
+    EXPECT_FALSE(PlayerPrefsUtils::GetBool(Key::settingShake, true));
+    const engine::Color off =
+        Node("settingPanel/shakeSwitch/face").GetComponent<engine::Image>()->color;
+    game_->GetSettingManager().ClickShake();
+    EXPECT_FALSE(Node("settingPanel/shakeSwitch/face").GetComponent<engine::Image>()->color == off);
 }
 
 TEST_F(SettingManagerTest, ArrowsWrapAroundTheLanguages) {
