@@ -15,6 +15,8 @@ void ApplyScenarioOptions(const std::string& scriptPath, AppOptions& options) {
         if (header->seed) options.seed = header->seed;
         if (header->wallClockUnixSeconds) options.wallClock = header->wallClockUnixSeconds;
         if (header->frameSeconds) options.frameSeconds = header->frameSeconds;
+        if (header->dev) options.dev = *header->dev;
+        if (header->adsMode) options.adsMode = *header->adsMode;
     }
     // A scripted run moves the calendar with its frames only, never by itself.
     if (!options.wallClock) options.wallClock = engine::SystemWallClock().NowUnixSeconds();

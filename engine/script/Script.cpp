@@ -9,7 +9,8 @@ namespace engine::script {
 
 namespace {
 
-constexpr const char* kHeaderKeys[] = {"seed", "wallClock", "frameTime", "steps", "description"};
+constexpr const char* kHeaderKeys[] = {"seed", "wallClock", "frameTime",  "dev",
+                                       "ads",  "steps",     "description"};
 
 std::string Fail(const std::string& path, const std::string& what) {
     return path + ": " + what;
@@ -47,8 +48,8 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
         if (std::find(std::begin(kHeaderKeys), std::end(kHeaderKeys), it.key()) ==
             std::end(kHeaderKeys)) {
             throw ScriptError(Fail(path, "unknown key " + Quoted(it.key()) +
-                                             "; expected seed, wallClock, frameTime, "
-                                             "steps or description"));
+                                             "; expected seed, wallClock, frameTime, dev, "
+                                             "ads, steps or description"));
         }
     }
     if (auto seed = root.find("seed"); seed != root.end()) {
@@ -70,6 +71,18 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
                 Fail(path, "\"frameTime\": expected seconds per frame, above 0 and at most 1"));
         }
         script.frameSeconds = static_cast<float>(seconds);
+    }
+    if (auto dev = root.find("dev"); dev != root.end()) {
+        if (!dev->is_boolean()) throw ScriptError(Fail(path, "\"dev\": expected true or false"));
+        script.dev = dev->get<bool>();
+    }
+    if (auto ads = root.find("ads"); ads != root.end()) {
+        static const std::string kModes[] = {"always", "never", "flaky", "slow"};
+        if (!ads->is_string() || std::find(std::begin(kModes), std::end(kModes),
+                                           ads->get<std::string>()) == std::end(kModes)) {
+            throw ScriptError(Fail(path, "\"ads\": expected always, never, flaky or slow"));
+        }
+        script.adsMode = ads->get<std::string>();
     }
 }
 

@@ -50,6 +50,8 @@ struct Script {
     std::optional<std::uint64_t> seed;
     std::optional<double> wallClockUnixSeconds;
     std::optional<float> frameSeconds;
+    std::optional<bool> dev;             // development keys on (the --dev flag)
+    std::optional<std::string> adsMode;  // the desktop ad network's behaviour (--ads)
     std::vector<ScriptStep> steps;
 };
 
