@@ -1,0 +1,237 @@
+// The bag: items from catches and boxes, their column, their dialogs and what they pay, and the
+// boost countdown.
+#include <gtest/gtest.h>
+
+#include "core/money/Money.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/scene/Text.h"
+#include "fishing/Fish.h"
+#include "rewards/RightItemController.h"
+#include "tests/rewards/BagFixture.h"
+#include "ui/UiManager.h"
+
+namespace bag_test {
+namespace {
+
+using core::BagItemType;
+using core::Money;
+
+class BagTest : public BagFixture {
+  protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        StartGame();
+        Advance(0.1f);
+    }
+    int CountOf(BagItemType type) {
+        int count = 0;
+        for (const auto& item : Items()) count += item.type == type;
+        return count;
+    }
+    int Last() { return static_cast<int>(Items().size()) - 1; }
+    bool PanelActive(const char* name) {
+        engine::Node* panel = game_->GetUiManager().Find(name);
+        return panel && panel->IsActiveSelf();
+    }
+    std::string PanelText(const char* panel, const char* path) {
+        engine::Node* node = game_->GetUiManager().Find(panel)->Find(path);
+        return node->GetComponent<engine::Text>()->text;
+    }
+};
+
+TEST_F(BagTest, ANewGameBagHoldsTheTaskItemAtTheTopOfTheColumn) {
+    ASSERT_FALSE(Items().empty());
+    EXPECT_EQ(Items()[0].type, BagItemType::Task);
+    EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size()));
+}
+
+TEST_F(BagTest, OnlyTheFirstCatchOfAFishPutsABookItemInTheBag) {
+    engine::Node& layer = scene_.Root().CreateChild("testFish");
+    auto catchOne = [&] {
+        engine::Node& node = layer.CreateChild("fish");
+        node.AddComponent<fishing::Fish>().bookIndex = 2;
+        node.GetComponent<fishing::Fish>()->FishTrapped(1);
+    };
+    catchOne();
+    ASSERT_EQ(CountOf(BagItemType::Book), 1);
+    EXPECT_EQ(Items().back().bookIndex, 2);
+    EXPECT_EQ(Items().back().fishBookType, core::FishBookType::Ordinary);
+    catchOne();
+    EXPECT_EQ(CountOf(BagItemType::Book), 1);
+    EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size()));
+}
+
+TEST_F(BagTest, ReceivingANewFishUnlocksItsEntryAndAddsItsStarsOnce) {
+    auto& book = Manager().gameData.bookData;
+    book.ordinaryFishBookData[3].stars = 4;
+    const int starsBefore = book.bookStars;
+    Bag().AddBagData(BagItemType::Book, core::FishBookType::Ordinary, 3, 2, 0, false,
+                     core::GainType::SeaFishDouble);
+    Bag().ClickRightItemClickListener(Last());
+    ASSERT_TRUE(PanelActive("fishBookPanel"));
+    Bag().ReceiveNewFish();
+    EXPECT_TRUE(book.ordinaryFishBookData[3].isUnlock);
+    EXPECT_EQ(book.bookStars, starsBefore + 4);
+    EXPECT_EQ(CountOf(BagItemType::Book), 0);
+    EXPECT_FALSE(Bag().IsShowRightItemDialog());
+    Bag().ReceiveNewFish();  // a second press while the dialog closes pays nothing more
+    EXPECT_EQ(book.bookStars, starsBefore + 4);
+    Advance(0.5f);
+    EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size()));
+}
+
+TEST_F(BagTest, AMoneyBoxPaysItsStoredAmountAndTwiceAfterAnAdWatchedToItsEnd) {
+    Bag().moneyBoxMultiple = {3};
+    Add(BagItemType::Money);
+    const Money stored = *Money::Parse(Items().back().moneyValue);
+    ASSERT_GT(stored, Money(0));
+    Bag().ClickRightItemClickListener(Last());
+    Bag().ReceiveMoneyBox();
+    EXPECT_EQ(Manager().GetMoney(), stored);
+    EXPECT_EQ(CountOf(BagItemType::Money), 0);
+
+    Add(BagItemType::Money);
+    const Money second = *Money::Parse(Items().back().moneyValue);
+    Advance(0.6f);
+    ASSERT_TRUE(ads_->IsLoaded());
+    Advance(1.0f);
+    Bag().ClickRightItemClickListener(Last());
+    Bag().DoubleReceiveMoneyBox();
+    Advance(ads::DesktopAdNetwork::kRewardedSeconds + 0.2f);
+    EXPECT_EQ(Manager().GetMoney(), stored) << "nothing is paid before the ad closes";
+    ASSERT_TRUE(adMob_->Close());
+    EXPECT_EQ(Manager().GetMoney(), stored + second + second);
+    EXPECT_EQ(CountOf(BagItemType::Money), 0);
+    Bag().DoubleReceiveMoneyBoxCallback();  // a late second grant finds no box to pay
+    EXPECT_EQ(Manager().GetMoney(), stored + second + second);
+}
+
+TEST_F(BagTest, ADiamondBoxPaysTheDrawPlusThreeAndClosingUnopenedKeepsIt) {
+    Add(BagItemType::Diamond);
+    Bag().ClickRightItemClickListener(Last());
+    Bag().HideDiamondBoxDialog(false);
+    EXPECT_EQ(CountOf(BagItemType::Diamond), 1) << "closed before the unlock";
+    Advance(0.5f);
+    const int before = Manager().GetDiamondsNum();
+    Bag().ClickRightItemClickListener(Last());
+    Bag().LookAdsGetDiamondCallback(nullptr);
+    const int drawn = Bag().getDiamondsNum;
+    EXPECT_GE(drawn, 2);
+    EXPECT_LE(drawn, 13);
+    Bag().LookAdsDiamondsMoreCallback(nullptr);
+    EXPECT_EQ(CountOf(BagItemType::Diamond), 0);
+    Advance(1.0f);  // credited when the flying diamonds arrive
+    EXPECT_EQ(Manager().GetDiamondsNum(), before + drawn + 3);
+}
+
+struct CostCase {
+    const char* name;
+    std::int64_t secondsLeft;
+    int diamonds;
+};
+class GoodBoxCostTest : public ::testing::TestWithParam<CostCase> {};
+TEST_P(GoodBoxCostTest, OneDiamondPerStartedMinuteOfWaiting) {
+    const std::int64_t now = 1767225600;
+    EXPECT_EQ(rewards::BagManager::GetOpenBoxNeedDiamond(now, now + GetParam().secondsLeft),
+              GetParam().diamonds);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GoodBoxCostTest,
+                         ::testing::Values(CostCase{"caughtHundredSecondsAgo", 800, 14},
+                                           CostCase{"almostFifteenMinutes", 899, 15},
+                                           CostCase{"theLastSecond", 0, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(BagTest, AnEquipmentBoxOpensFreeAtItsTimeAndAsksDiamondsBefore) {
+    Add(BagItemType::GoodLevel1);
+    wallClock_.Advance(100.0);
+    Bag().ClickRightItemClickListener(Last());
+    EXPECT_EQ(Bag().openBoxNeedDiamond, 14);
+    Bag().ReceiveGoodBox();  // no diamonds: refused, the box stays
+    EXPECT_EQ(CountOf(BagItemType::GoodLevel1), 1);
+    wallClock_.Advance(800.0);
+    Advance(1.1f);
+    EXPECT_EQ(Bag().openBoxNeedDiamond, 0);
+    EXPECT_NE(PanelText("goodBoxPanel", "content/body/message").find("00:00:00"),
+              std::string::npos);
+    Bag().ReceiveGoodBox();
+    EXPECT_EQ(CountOf(BagItemType::GoodLevel1), 0);
+    EXPECT_EQ(Bag().dataPosition, -1);
+}
+
+TEST_F(BagTest, ItemsSitAtTheirPlacesAndATapDuringADialogIsIgnored) {
+    Add(BagItemType::Money);
+    Add(BagItemType::Diamond);
+    Advance(1.0f);
+    for (int i = 0; i < Bag().ItemCount(); ++i)
+        EXPECT_FLOAT_EQ(Bag().ItemAt(i)->AnchoredPosition().y, rewards::BagManager::ItemAnchoredY(i));
+    Bag().ClickRightItemClickListener(Last() - 1);
+    ASSERT_TRUE(PanelActive("moneyBoxPanel"));
+    Bag().ClickRightItemClickListener(Last());
+    EXPECT_FALSE(PanelActive("diamondBoxPanel"));
+    EXPECT_EQ(Bag().rightPosition, Last() - 1);
+    Bag().HideMoneyBoxDialog(false);
+    Advance(0.5f);
+    EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size())) << "the item is back";
+}
+
+TEST_F(BagTest, ARunningBoostCountsDownOnItsBadgeAndLeavesTheBagWhenItsTimeIsUp) {
+    Add(BagItemType::AdsGain, true);
+    engine::Node* item = Bag().ItemAt(Last());
+    ASSERT_NE(item->GetComponent<rewards::RightItemController>(), nullptr);
+    EXPECT_TRUE(Bag().IsHaveAdsGain());
+    wallClock_.Advance(590.0);
+    Advance(1.1f);
+    EXPECT_EQ(item->Find("timeBadge/time")->GetComponent<engine::Text>()->text, "00:00:09");
+    EXPECT_EQ(CountOf(BagItemType::AdsGain), 1);
+    wallClock_.Advance(10.0);
+    Advance(1.1f);
+    EXPECT_EQ(CountOf(BagItemType::AdsGain), 0);
+    EXPECT_FALSE(Bag().IsHaveAdsGain());
+    EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size()));
+}
+
+TEST_F(BagTest, ABoostExpiringBelowAnOpenDialogTakesTheRightChild) {
+    // Items 0..4: the task, a money box (dialog open), two diamond boxes around a boost.
+    Add(BagItemType::Money);
+    Add(BagItemType::Diamond);
+    Add(BagItemType::AdsGain, true);
+    Add(BagItemType::Diamond);
+    ASSERT_EQ(Items().size(), 5u);
+    Advance(0.1f);
+    engine::Node* lastDiamond = Bag().ItemAt(4);
+    Bag().ClickRightItemClickListener(1);
+    ASSERT_EQ(Bag().ItemCount(), 4) << "the money box is in its dialog";
+    wallClock_.Advance(700.0);
+    Advance(1.1f);
+    EXPECT_EQ(Bag().rightPosition, 1);
+    ASSERT_EQ(Items().size(), 4u);
+    EXPECT_EQ(Items()[3].type, BagItemType::Diamond);
+    EXPECT_EQ(Bag().ItemAt(2), lastDiamond) << "child 2 was the boost";
+    Bag().ReceiveMoneyBox();
+    EXPECT_EQ(Items()[1].type, BagItemType::Diamond);
+}
+
+TEST(BagPositionTest, ExpiriesAboveAndBelowTheOpenDialogKeepItsRecord) {
+    struct Case {
+        int rightPosition;
+        bool reduce;
+        int removed;
+        int result;
+        int rightAfter;
+    };
+    const Case cases[] = {
+        {1, true, 3, 1, 1}, {1, false, 3, 0, 1}, {1, true, 0, 0, 0}, {2, true, 2, 0, 2}};
+    for (const Case& c : cases) {
+        core::GameContext context;
+        core::Game game(std::move(context));
+        rewards::BagManager& bag = game.GetBagManager();
+        bag.rightPosition = c.rightPosition;
+        bag.isNeedReducePosition = c.reduce;
+        EXPECT_EQ(bag.CheckRightPosition(c.removed), c.result);
+        EXPECT_EQ(bag.rightPosition, c.rightAfter);
+    }
+}
+
+}  // namespace
+}  // namespace bag_test
