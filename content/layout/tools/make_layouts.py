@@ -483,7 +483,7 @@ def panels():
     out.append(node("unlockMemberPanel", stretch(), {"image": shape(DIM + "00"),
                                                      "button": {"operation": "HideUnlockMemberPanel",
                                                                 "pressedScale": 1}}, [
-        node("card", rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, 600), size=(760, 1000)),
+        node("card", rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, 600), size=(720, 860)),
              {"image": shape(FRAME, 46, raycast=False)}, [
             node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
             node("lock", rect(pos=(0, 60), size=(300, 300)),
