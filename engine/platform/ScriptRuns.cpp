@@ -109,6 +109,18 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return c;
 }
 
+std::string ReverseCodePoints(std::string_view utf8) {
+    std::string out(utf8.size(), '\0');
+    std::size_t write = utf8.size();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t begin = i;
+        NextCodePoint(utf8, i);
+        write -= i - begin;
+        out.replace(write, i - begin, utf8.substr(begin, i - begin));
+    }
+    return out;
+}
+
 bool IsRightToLeft(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t begin = i;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,11 @@ bool ReadsRightToLeft(std::string_view utf8);
 // usually IsRightToLeft of the whole text (not just this line), so every line of
 // a paragraph agrees.
 std::vector<ScriptRun> SplitScriptRuns(std::string_view utf8, bool rightToLeftParagraph);
+
+// The code points of utf8 in reverse order. A right-to-left run of Latin marks
+// ("<", "?!") is drawn reversed this way rather than shaped right to left, which
+// would mirror the arrows on the game's buttons.
+std::string ReverseCodePoints(std::string_view utf8);
 
 // Decodes the code point at offset (advancing it); bad bytes give U+FFFD, one byte each.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& offset);

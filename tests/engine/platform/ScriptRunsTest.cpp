@@ -51,6 +51,12 @@ TEST(ScriptRunsTest, BrokenUtf8DoesNotCrash) {
     EXPECT_EQ(runs.back().end, broken.size());
 }
 
+TEST(ScriptRunsTest, ReversesCodePointsNotBytes) {
+    EXPECT_EQ(ReverseCodePoints("?!"), "!?");
+    EXPECT_EQ(ReverseCodePoints("a鱼b"), "b鱼a");
+    EXPECT_EQ(ReverseCodePoints(""), "");
+}
+
 TEST(ScriptRunsTest, ARightToLeftInterfaceTurnsEveryParagraph) {
     SetRightToLeftInterface(true);
     const bool counter = ReadsRightToLeft("$1.2Mil");

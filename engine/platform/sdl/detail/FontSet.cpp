@@ -70,7 +70,8 @@ int FontSet::Measure(std::string_view utf8, bool rtlParagraph, int pixelSize, bo
     for (const ScriptRun& run : SplitScriptRuns(utf8, rtlParagraph)) {
         TTF_Font* font = Font(run.script, pixelSize, bold, 0);
         if (!font) return 0;
-        SetDirection(font, run.rightToLeft);
+        const bool shapedRtl = run.rightToLeft && run.script != Script::Latin;
+        SetDirection(font, shapedRtl);
         scratch_.assign(utf8.substr(run.begin, run.end - run.begin));
         int width = 0;
         int height = 0;

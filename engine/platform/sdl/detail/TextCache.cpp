@@ -184,8 +184,10 @@ void TextCache::DrawLine(SDL_Surface* target, const TextLine& line, int y, int s
         TTF_Font* font = fonts_.Font(run.script, size, bold, 0);
         TTF_Font* outline = pad > 0 ? fonts_.Font(run.script, size, bold, pad) : nullptr;
         if (!font) return;
-        FontSet::SetDirection(font, run.rightToLeft);
-        if (outline) FontSet::SetDirection(outline, run.rightToLeft);
+        // Latin marks in a right-to-left run are reversed by hand, not mirrored.
+        const bool latinReversed = run.rightToLeft && run.script == Script::Latin;
+        FontSet::SetDirection(font, run.rightToLeft && !latinReversed);
+        if (outline) FontSet::SetDirection(outline, run.rightToLeft && !latinReversed);
         // The run's pieces of one colour, drawn from the left: in reading order for a
         // left-to-right run, backwards for a right-to-left one.
         std::vector<Colored> pieces;
@@ -197,6 +199,7 @@ void TextCache::DrawLine(SDL_Surface* target, const TextLine& line, int y, int s
         if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
         for (const Colored& p : pieces) {
             piece.assign(lineText_, p.begin, p.end - p.begin);
+            if (latinReversed) piece = ReverseCodePoints(piece);
             int advance = 0;
             int ignored = 0;
             TTF_SizeUTF8(font, piece.c_str(), &advance, &ignored);
