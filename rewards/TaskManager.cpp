@@ -280,8 +280,19 @@ void TaskManager::RefreshTaskProgress() {
 // --- views --------------------------------------------------------------------------------------
 
 void TaskManager::InitTaskData(engine::Node* taskPanelBadge) {
+    if (!taskPanelBadge) return;
+    // Callers may hand over the dialog as it opens, or the whole bag item rather than its badge.
+    if (taskPanelBadge == taskPanel.Get()) {
+        InitTaskDialogData(taskPanelBadge, 0);
+        return;
+    }
+    if (engine::Node* inner = taskPanelBadge->FindDeep("taskBadge")) {
+        taskIcon = taskPanelBadge->Handle();
+        task = inner->Handle();
+        taskPanelBadge = inner;
+    }
     const core::TaskDetail* current = CurrentTask();
-    if (!taskPanelBadge || !current) return;
+    if (!current) return;
     const std::string number = "#" + std::to_string(Data().index + 1);
     const std::string percent =
         ProgressPercentText(GetTaskProgressNum(*current), current->targetNum);
@@ -367,11 +378,11 @@ void TaskManager::ReceiveTaskCallback() {
         }
     }
 
-    ui::UiManager& ui = game_.GetUiManager();
+    BagManager& bagManager = game_.GetBagManager();
     if (static_cast<std::size_t>(paid) + 1 >= data.task.size()) {
         auto& bag = game_.GetGameManager().gameData.bagData.data;
         if (!bag.empty() && bag.front().type == core::BagItemType::Task) bag.erase(bag.begin());
-        ui.HideTaskDialog(true);
+        bagManager.HideTaskDialog(true);
         // Not lifted into an open dialog: the item is still in the column and goes from there.
         engine::Node* item = taskIcon.Get();
         if (item && item->Parent() &&
@@ -380,10 +391,10 @@ void TaskManager::ReceiveTaskCallback() {
         }
         taskIcon = {};
         task = {};
-        game_.GetBagManager().RefreshListPos();
+        bagManager.RefreshListPos();
     } else {
         data.index = paid + 1;
-        ui.HideTaskDialog(false);
+        bagManager.HideTaskDialog(false);
         InitTaskData(task.Get());
     }
     ClearTaskNum();

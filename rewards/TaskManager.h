@@ -42,7 +42,9 @@ class TaskManager : public core::Manager {
     // saves) once its goal is met.
     void RefreshTaskProgress();
     // The badge on the task's bag item: the task number until the dialog was opened, then the
-    // percentage, and the finish mark once the goal is met. nullptr does nothing.
+    // percentage, and the finish mark once the goal is met. The bag item itself (holding a
+    // "taskBadge") is taken as its badge, the task dialog as the dialog opening. nullptr does
+    // nothing.
     void InitTaskData(engine::Node* taskPanel);
     // Fills the task dialog for the current task and marks it looked at. position is the bag
     // position of the item that opened it.
