@@ -107,10 +107,18 @@ core::IllustratedHandbookData& SeaManager::Book() const {
     return game_.GetGameManager().gameData.bookData;
 }
 
+int SeaManager::ReadNowPoint() const {
+    const int stored = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
+    // A damaged preference must not put the boat outside the sea (or let point 0
+    // buy point 1 for the unused price entry 0).
+    const int count = std::max(1, static_cast<int>(content.seasColor.size()));
+    return std::clamp(stored, 1, count);
+}
+
 void SeaManager::Awake() {
     instance = this;
-    nowPoint = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
     content = LoadSeaContent(core::Services().contentDir + "/scene.json");
+    nowPoint = ReadNowPoint();
     const std::size_t points =
         std::max(content.seasColor.size(), Book().ordinaryFishBookData.size());
     ordinaryFishIcon = NumberedSprites("fish/fish_%02zu", points);
@@ -515,7 +523,7 @@ void SeaManager::ReturnFirstSeaRefreshData() {
 }
 
 void SeaManager::InitData() {
-    nowPoint = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
+    nowPoint = ReadNowPoint();
     InitExperienceData();
     InitPointData();
     SetSeaColourNow(nowPoint);

@@ -128,6 +128,8 @@ class SeaManager : public core::Manager {
 
   private:
     int PointCount() const;
+    // The stored point, kept between 1 and the number of points.
+    int ReadNowPoint() const;
     void FindSceneNodes();
     void MakePointWidgets();
     void RegisterOperations();

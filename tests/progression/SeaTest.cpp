@@ -105,6 +105,15 @@ TEST_F(SeaTest, LastPointHasNoOfferAndAFullProgressBar) {
     EXPECT_EQ(Manager().Money(), Money(124));
 }
 
+TEST_F(SeaTest, DamagedStoredPointIsKeptInsideTheSea) {
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 0);
+    StartGame();
+    EXPECT_EQ(Sea().nowPoint, 1);
+    core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 99);
+    Sea().InitData();
+    EXPECT_EQ(Sea().nowPoint, static_cast<int>(Sea().content.seasColor.size()));
+}
+
 TEST_F(SeaTest, DeepWaterMembersUnlockOnceWithOneBagItemEach) {
     StartGame();
     auto& members = Data().membersData.memberData;
