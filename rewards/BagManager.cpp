@@ -396,7 +396,8 @@ void BagManager::ClickRightItemClickListener(int position) {
         case BagItemType::Member:
             isShowRightItemDialog = true;
             rightPosition = position;
-            game_.GetUiManager().ShowGetNewMemberDialog(true);
+            game_.GetBoatMemberManager().ShowGetNewMemberDialog(true, record->memberIndex,
+                                                                position);
             break;
         case BagItemType::AdsGain:
             if (record->gainTakeEffect) SetActive(child->Find("timeBadge"), false);
@@ -464,7 +465,8 @@ int BagManager::ItemCount() const {
 
 void BagManager::SlideTo(Node& item, int index) {
     if (auto* button = item.GetComponent<engine::Button>()) {
-        button->Bind("ClickRightItemClickListener(" + std::to_string(index) + ")",
+        // Every item carries the same operation name; the position lives in the handler.
+        button->Bind("ClickRightItemClickListener",
                      [this, index] { ClickRightItemClickListener(index); });
     }
     const float targetY = ItemAnchoredY(index);

@@ -87,6 +87,13 @@ void BagManager::RegisterOperations() {
     registry->Add("BagManager.IsHaveAdsGain", [] { return Live().IsHaveAdsGain(); });
     registry->Add("BagManager.RightPosition", [] { return Live().rightPosition; });
     registry->Add("BagManager.ItemCount", [] { return Live().ItemCount(); });
+    // Where a script taps to reach the item at a column position: [x, y] canvas units.
+    registry->Add("BagManager.ItemWorldPosition", [](int index) {
+        engine::Node* item = Live().ItemAt(index);
+        if (!item) throw engine::script::OperationError("no bag item at that position");
+        const engine::Vec2 at = item->Position();
+        return std::vector<float>{at.x, at.y};
+    });
     // The diamond box's ad grants are dispatched under the screen's name; they fill the box.
     if (!registry->Has("UiManager.LookAdsGetDiamondCallback")) {
         registry->Add("UiManager.LookAdsGetDiamondCallback",
