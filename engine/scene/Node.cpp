@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/detail/NodeDeletionWatch.h"
 
 namespace engine {
 
 NodeHandle::NodeHandle(const Node* node) : life_(node ? node->life_ : nullptr) {}
 
-Node::Node(std::string name)
-    : name_(std::move(name)), life_(std::make_shared<detail::NodeLife>()) {
+Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<detail::NodeLife>()) {
     life_->node = this;
 }
 
 Node::~Node() {
     life_->node = nullptr;
+    detail::NodeDeletionWatch::NoteDeleted(this);
     for (auto& component : components_) component->OnDetach();
     components_.clear();
     children_.clear();
@@ -90,6 +91,7 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
     float tiltY = std::cos(euler_.y * kDegToRad);
     scale_ = {tiltY != 0.0f ? scaleX / tiltY : scaleX, tiltX != 0.0f ? scaleY / tiltX : scaleY};
     euler_.z = rotation;
+    linearDirty_ = true;
     SetLocalPosition(local.Translation());
 }
 
@@ -109,13 +111,22 @@ void Node::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, count - 1);
     const int current = SiblingIndex();
     if (current == index) return;
-    std::unique_ptr<Node> owned = std::move(siblings[static_cast<std::size_t>(current)]);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + index, std::move(owned));
+    // One shift of the nodes in between, instead of closing the gap and opening
+    // another (each a move of everything behind it).
+    const auto at = [&](int i) { return siblings.begin() + i; };
+    if (current < index) {
+        std::rotate(at(current), at(current + 1), at(index + 1));
+    } else {
+        std::rotate(at(index), at(current), at(current + 1));
+    }
 }
 
 void Node::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+    if (!parent_) return;
+    // Pooled objects are put back under the same parent all the time, and mostly
+    // are last already: no search through a layer of thousands for that.
+    if (parent_->children_.back().get() == this) return;
+    SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -157,7 +168,9 @@ bool Node::IsActiveInHierarchy() const {
     return true;
 }
 
-void Node::SetActive(bool active) { activeSelf_ = active; }
+void Node::SetActive(bool active) {
+    activeSelf_ = active;
+}
 
 // --- transform -----------------------------------------------------------------------
 
@@ -190,16 +203,19 @@ void Node::SetLocalPosition(Vec2 position) {
 
 void Node::SetLocalRotation(float degrees) {
     euler_.z = degrees;
+    linearDirty_ = true;
     MarkTransformDirty();
 }
 
 void Node::SetLocalEuler(Vec3 degrees) {
     euler_ = degrees;
+    linearDirty_ = true;
     MarkTransformDirty();
 }
 
 void Node::SetLocalScale(Vec2 scale) {
     scale_ = scale;
+    linearDirty_ = true;
     MarkTransformDirty();
 }
 
@@ -208,11 +224,25 @@ void Node::SetPosition(Vec2 worldPosition) {
                              : worldPosition);
 }
 
-float Node::Rotation() const { return WorldMatrix().RotationDegrees(); }
+float Node::Rotation() const {
+    return WorldMatrix().RotationDegrees();
+}
 
 Affine Node::LocalMatrix() const {
-    const Vec2 tilt{std::cos(euler_.y * kDegToRad), std::cos(euler_.x * kDegToRad)};
-    return Affine::Compose(LocalPosition(), euler_.z, scale_.Scaled(tilt));
+    if (linearDirty_) {
+        // cos(0) is exactly 1, so untilted nodes (nearly all) skip both cosines
+        // and get the very same matrix.
+        const Vec2 tilt{euler_.y != 0.0f ? std::cos(euler_.y * kDegToRad) : 1.0f,
+                        euler_.x != 0.0f ? std::cos(euler_.x * kDegToRad) : 1.0f};
+        const Affine linear = Affine::Compose({}, euler_.z, scale_.Scaled(tilt));
+        linear_[0] = linear.a;
+        linear_[1] = linear.b;
+        linear_[2] = linear.c;
+        linear_[3] = linear.d;
+        linearDirty_ = false;
+    }
+    const Vec2 position = LocalPosition();
+    return {linear_[0], linear_[1], linear_[2], linear_[3], position.x, position.y};
 }
 
 const Affine& Node::WorldMatrix() const {
@@ -250,14 +280,18 @@ void Node::SetRect(const RectTransform& rect) {
     MarkTransformDirty();
 }
 
-Vec2 Node::AnchoredPosition() const { return rect_ ? rect_->anchoredPosition : localPosition_; }
+Vec2 Node::AnchoredPosition() const {
+    return rect_ ? rect_->anchoredPosition : localPosition_;
+}
 
 void Node::SetAnchoredPosition(Vec2 position) {
     EnsureRect().anchoredPosition = position;
     MarkTransformDirty();
 }
 
-Vec2 Node::SizeDelta() const { return rect_ ? rect_->sizeDelta : Vec2{}; }
+Vec2 Node::SizeDelta() const {
+    return rect_ ? rect_->sizeDelta : Vec2{};
+}
 
 void Node::SetSizeDelta(Vec2 size) {
     EnsureRect().sizeDelta = size;

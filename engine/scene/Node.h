@@ -34,7 +34,7 @@ struct NodeLife {
 // Weak reference to a node. Empty once the node has been deleted (which happens at
 // the end of the frame after Destroy()). Cheap to copy.
 class NodeHandle {
-public:
+  public:
     NodeHandle() = default;
     explicit NodeHandle(const Node* node);
 
@@ -46,7 +46,7 @@ public:
     Node& operator*() const { return *Get(); }
     bool operator==(const NodeHandle& o) const { return Get() == o.Get(); }
 
-private:
+  private:
     std::shared_ptr<detail::NodeLife> life_;
 };
 
@@ -62,7 +62,7 @@ struct RectTransform {
 };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = {});
     ~Node();
     Node(const Node&) = delete;
@@ -159,7 +159,9 @@ public:
     template <class T>
     T* GetComponent() const;
     template <class T>
-    bool HasComponent() const { return GetComponent<T>() != nullptr; }
+    bool HasComponent() const {
+        return GetComponent<T>() != nullptr;
+    }
     template <class T>
     void RemoveComponent();
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -175,7 +177,7 @@ public:
     // caches (colliders, renderers) skip unchanged nodes.
     std::uint64_t TransformVersion() const { return transformVersion_; }
 
-private:
+  private:
     friend class Scene;
     friend class NodeHandle;
     friend class NodeCloner;  // engine/scene/Clone.cpp copies every field
@@ -199,6 +201,12 @@ private:
     Vec3 euler_{};
     Vec2 scale_{1.0f, 1.0f};
     std::unique_ptr<RectTransform> rect_;
+
+    // The local matrix without its translation. Nodes move far more often than
+    // they turn or scale, so the sines and cosines are redone only when rotation,
+    // tilt or scale change (linearDirty_), not on every move.
+    mutable float linear_[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    mutable bool linearDirty_ = true;
 
     mutable Affine worldMatrix_{};
     mutable bool worldDirty_ = true;

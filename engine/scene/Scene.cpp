@@ -1,12 +1,14 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/detail/NodeDeletionWatch.h"
+
 namespace engine {
 namespace {
 
-void CollectUpdates(Node& node, std::vector<std::pair<NodeHandle, Component*>>& out) {
+void CollectUpdates(Node& node, std::vector<std::pair<Node*, Component*>>& out) {
     if (!node.IsActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components()) {
-        if (component->WantsUpdate()) out.emplace_back(node.Handle(), component.get());
+        if (component->WantsUpdate()) out.emplace_back(&node, component.get());
     }
     for (const auto& child : node.Children()) CollectUpdates(*child, out);
 }
@@ -35,10 +37,15 @@ Scene::~Scene() = default;
 void Scene::Update(const FrameTime& frame) {
     updateList_.clear();
     CollectUpdates(*root_, updateList_);
-    for (auto& [handle, component] : updateList_) {
-        Node* node = handle.Get();
-        // A callback earlier in the walk may have destroyed, hidden or stripped it.
-        if (!node || !node->IsActiveInHierarchy() || !StillHas(*node, component)) continue;
+    // Raw pointers, not handles: a handle per entry costs an atomic reference count
+    // twice per component per frame. Nodes deleted by a callback earlier in the
+    // walk are caught by the watch instead.
+    detail::NodeDeletionWatch deletions;
+    for (auto& [node, component] : updateList_) {
+        // A callback earlier in the walk may have deleted, destroyed, hidden or
+        // stripped it.
+        if (deletions.WasDeleted(node)) continue;
+        if (!node->IsActiveInHierarchy() || !StillHas(*node, component)) continue;
         component->Update(frame);
     }
 }

@@ -14,7 +14,7 @@ inline constexpr float kCanvasWidth = 1080.0f;
 inline constexpr float kCanvasHeight = 1920.0f;
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -61,13 +61,13 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class Node;
     void QueueDestroy(Node& node) { pendingDestroy_.push_back(node.Handle()); }
 
     std::unique_ptr<Node> root_;
     std::vector<NodeHandle> pendingDestroy_;
-    std::vector<std::pair<NodeHandle, Component*>> updateList_;  // reused each frame
+    std::vector<std::pair<Node*, Component*>> updateList_;  // reused each frame
     std::vector<std::pair<ComponentTypeId, void*>> services_;
 };
 
