@@ -13,6 +13,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "progression/SeaManager.h"
 #include "rewards/BagManager.h"
+#include "rewards/DailyTasksManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
@@ -834,6 +835,7 @@ void UiManager::HideSignInDialog() {
     HideDialog(signInSequence);
 }
 void UiManager::ShowDailyTaskDialog() {
+    game_.GetDailyTasksManager().InitTaskDialogData();
     ShowStandardDialog(dailyTaskPanel, dailyTaskSequence);
 }
 void UiManager::HideDailyTaskDialog() {
