@@ -201,7 +201,7 @@ void TweenRunner::AddToSequence(std::uint32_t sequence, float atSeconds, TweenId
     nested->delayLeftSeconds = 0.0f;
     nested->parent = sequence;
     nested->playing = false;  // the sequence plays it from now on
-    orderDirty_ = true;
+    ++staleInOrder_;          // its entry in order_ is skipped from now on
     detail::TweenExtra& extra = Extra(owner);
     extra.items.push_back({start, child.index, nullptr});
     extra.lastStartSeconds = at;

@@ -57,7 +57,7 @@ std::uint32_t TweenRunner::Allocate(TweenProperty property, Node* target, float 
     if (target) slot.target = target->Handle();
     // NaN and negative durations become instant tweens.
     slot.durationSeconds = seconds > 0.0f ? seconds : 0.0f;
-    order_.push_back(index);
+    order_.push_back({index, slot.generation});
     ++activeCount_;
     return index;
 }
@@ -89,7 +89,7 @@ void TweenRunner::KillIndex(std::uint32_t index) {
     slot.playing = false;
     ++slot.version;
     --activeCount_;
-    orderDirty_ = true;
+    if (slot.parent == kNoTween) ++staleInOrder_;
     if (slot.property == TweenProperty::Sequence && slot.extra) {
         for (const detail::SequenceItem& item : slot.extra->items) {
             if (item.child != kNoTween) KillIndex(item.child);
@@ -102,14 +102,7 @@ void TweenRunner::FlushIfIdle() {
     if (busyDepth_ > 0) return;
     // Releasing destroys callbacks, whose captures may kill more tweens: loop.
     std::vector<std::uint32_t> batch;
-    while (orderDirty_ || !toRelease_.empty()) {
-        if (orderDirty_) {
-            orderDirty_ = false;
-            std::erase_if(order_, [this](std::uint32_t index) {
-                const Slot& slot = At(index);
-                return !slot.alive || slot.parent != kNoTween;
-            });
-        }
+    while (!toRelease_.empty()) {
         batch.clear();
         batch.swap(toRelease_);
         for (const std::uint32_t index : batch) {
@@ -119,6 +112,12 @@ void TweenRunner::FlushIfIdle() {
             slot.generation = generation;
             freeSlots_.push_back(index);
         }
+    }
+    // Sweep once stale entries are a quarter of the list: each sweep is paid for
+    // by the kills before it, and the steps walk at most a third more entries.
+    if (staleInOrder_ > 0 && staleInOrder_ * 4 >= order_.size()) {
+        std::erase_if(order_, [this](TweenId entry) { return TopLevel(entry) == nullptr; });
+        staleInOrder_ = 0;
     }
 }
 
@@ -275,10 +274,9 @@ int TweenRunner::ForEachTagged(int tag, Fn&& fn) {
         // Callbacks may add tweens: only those that existed at the call count.
         const std::size_t count = order_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t index = order_[i];
-            const Slot& slot = At(index);
-            if (!slot.alive || slot.parent != kNoTween || slot.tag != tag) continue;
-            fn(index);
+            const Slot* slot = TopLevel(order_[i]);
+            if (!slot || slot->tag != tag) continue;
+            fn(order_[i].index);
             ++touched;
         }
     }
@@ -313,10 +311,9 @@ int TweenRunner::KillTweensOf(const Node& node, bool complete) {
         BusyScope busy(*this);
         const std::size_t count = order_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t index = order_[i];
-            const Slot& slot = At(index);
-            if (!slot.alive || slot.parent != kNoTween || slot.target.Get() != &node) continue;
-            Kill(index, complete);
+            const Slot* slot = TopLevel(order_[i]);
+            if (!slot || slot->target.Get() != &node) continue;
+            Kill(order_[i].index, complete);
             ++touched;
         }
     }
@@ -327,7 +324,9 @@ int TweenRunner::KillTweensOf(const Node& node, bool complete) {
 void TweenRunner::KillAll() {
     {
         BusyScope busy(*this);
-        for (const std::uint32_t index : order_) KillIndex(index);
+        for (const TweenId entry : order_) {
+            if (TopLevel(entry)) KillIndex(entry.index);
+        }
     }
     FlushIfIdle();
 }
@@ -340,9 +339,10 @@ void TweenRunner::Step(const FrameTime& frame) {
         // Tweens made during the step are appended past `count`: they wait a frame.
         const std::size_t count = order_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t index = order_[i];
-            Slot& slot = At(index);
-            if (!slot.alive || slot.parent != kNoTween) continue;
+            Slot* live = TopLevel(order_[i]);
+            if (!live) continue;
+            const std::uint32_t index = order_[i].index;
+            Slot& slot = *live;
             if (IsTargetGone(slot) || !slot.link.IsAlive()) {
                 KillIndex(index);  // quietly: nothing calls back into a dead owner
                 continue;

@@ -164,6 +164,13 @@ class TweenRunner {
     detail::TweenExtra& Extra(Slot& slot);
     void KillIndex(std::uint32_t index);
     void FlushIfIdle();
+    // The live top-level tween an entry of order_ stands for, or nullptr.
+    Slot* TopLevel(TweenId entry) {
+        Slot& slot = At(entry.index);
+        return slot.alive && slot.generation == entry.generation && slot.parent == detail::kNoTween
+                   ? &slot
+                   : nullptr;
+    }
     template <class Fn>
     int ForEachTagged(int tag, Fn&& fn);
 
@@ -198,11 +205,15 @@ class TweenRunner {
     std::vector<std::unique_ptr<Block>> blocks_;
     std::uint32_t slotCount_ = 0;  // slots ever handed out
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> order_;      // top-level tweens in the order they were made
+    // Top-level tweens in the order they were made. Entries of killed or nested
+    // tweens are left in place and skipped (the generation tells a stale entry
+    // from a new tween in the same slot), and swept out in one pass once they
+    // pile up: sweeping on every kill made each kill cost a walk of all tweens.
+    std::vector<TweenId> order_;
+    std::size_t staleInOrder_ = 0;          // about how many entries of order_ are stale
     std::vector<std::uint32_t> toRelease_;  // killed, released when no callback runs
     std::size_t activeCount_ = 0;
     int busyDepth_ = 0;
-    bool orderDirty_ = false;
     Random ownRandom_{0x7EE9u};
     Random* random_ = &ownRandom_;
     std::shared_ptr<TweenRunner*> self_;  // handles watch this to outlive the runner safely
