@@ -362,8 +362,14 @@ engine::Node* LevelLabel(engine::Node* body) {
                       {0, 48}, 40, engine::Color::White());
 }
 engine::Node* SkillLines(engine::Node* body) {
-    return EnsureText(body, "skills", {0, 1}, {1, 1}, {0, -640}, {-40, 100}, 36,
-                      engine::Color{0.24f, 0.2f, 0.16f, 1});
+    engine::Node* lines = EnsureText(body, "skills", {0, 1}, {1, 1}, {0, -640}, {-40, 100}, 36,
+                                     engine::Color{0.24f, 0.2f, 0.16f, 1});
+    // Plain dark lines: the outline is for the white labels only.
+    if (auto* text = lines ? lines->GetComponent<engine::Text>() : nullptr) {
+        text->outlineWidth = 0;
+        text->bold = false;
+    }
+    return lines;
 }
 engine::Node* PriceLabel(engine::Node* body) {
     return EnsureText(body, "priceText", {0.5f, 0}, {0.5f, 0}, {0, 195}, {400, 56}, 44,
@@ -371,7 +377,7 @@ engine::Node* PriceLabel(engine::Node* body) {
 }
 engine::Node* TimeLabel(engine::Node* body) {
     return EnsureText(body, "timeText", {0, 1}, {0, 1}, {150, -20}, {300, 50}, 32,
-                      engine::Color{0.24f, 0.2f, 0.16f, 1});
+                      engine::Color::White());
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ engine::Node* EnsureText(engine::Node* parent, std::string_view name, engine::Ve
     text.color = colour;
     text.bestFit = true;
     text.minFontSize = fontSize * 0.6f;
+    // Outlined, so a white price or level reads on any panel colour.
+    text.bold = true;
+    text.outlineWidth = 3.0f;
+    text.outlineColor = engine::Color{0.106f, 0.227f, 0.341f, 1.0f};
     return &node;
 }
 
