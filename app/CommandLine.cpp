@@ -46,6 +46,7 @@ std::string UsageText() {
            "  --wall-clock UNIX     start the calendar at this Unix time (seconds)\n"
            "  --frame-time SECONDS  fixed frame time, above 0 and at most 1\n"
            "  --quit-after SECONDS  close by itself after this much running time\n"
+           "  --tour DIR            render every screen in every language into DIR and exit\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
            "  --help                this text\n";
 }
@@ -82,7 +83,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         const bool known = flag == "--data-dir" || flag == "--content-dir" || flag == "--script" ||
                            flag == "--ads" || flag == "--seed" || flag == "--wall-clock" ||
-                           flag == "--frame-time" || flag == "--quit-after" || flag == "--window";
+                           flag == "--frame-time" || flag == "--quit-after" || flag == "--window" ||
+                           flag == "--tour";
         if (!known) {
             if (!flag.starts_with("-"))
                 return fail("unexpected argument " + Quoted(flag) + " (see --help)");
@@ -104,6 +106,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.contentDir = value;
         } else if (flag == "--script") {
             options.scriptPath = value;
+        } else if (flag == "--tour") {
+            result.tourDir = value;
         } else if (flag == "--ads") {
             if (value != "always" && value != "never" && value != "flaky" && value != "slow") {
                 return fail("--ads expects always, never, flaky or slow, got " + Quoted(value));
@@ -152,7 +156,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.windowHeight = *height;
         }
     }
-    if (options.headless && options.scriptPath.empty() && !options.quitAfterSeconds) {
+    if (!result.tourDir.empty() && !options.scriptPath.empty())
+        return fail("--tour and --script cannot run together");
+    if (options.headless && options.scriptPath.empty() && result.tourDir.empty() &&
+        !options.quitAfterSeconds) {
         return fail(
             "--headless without --script needs --quit-after SECONDS, or it would never end");
     }

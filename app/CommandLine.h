@@ -13,7 +13,8 @@ struct CommandLine {
     enum class Action { Run, Help, Error };
     Action action = Action::Run;
     AppOptions options;
-    std::string error;  // the line to print for Action::Error
+    std::string tourDir;  // --tour: render the screenshot tour into this folder and exit
+    std::string error;    // the line to print for Action::Error
 };
 
 // Parses the arguments after the program name. Flags take their value as the

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/GameSetup.h"
+#include "app/Tour.h"
 #include "app/scenario/ScenarioRunner.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
 
     app::AppOptions options = commandLine.options;
+    if (!commandLine.tourDir.empty()) return app::RunTour(options, commandLine.tourDir);
     if (!options.scriptPath.empty()) {
         app::ApplyScenarioOptions(options.scriptPath, options);
         app::GameApp game(options);
