@@ -444,11 +444,10 @@ void UiManager::ClickUpgradeTabsForPosition(int position) {
         if (Node* page = upgradeDialog->Find("content/body/pages/page" + index)) {
             page->SetActive(i == upgradeTabsIndex);
         }
-        // Selected tab warm, the others cool.
+        // The chosen tab wears the warm tab art, the others the cool one.
         if (Node* face = upgradeDialog->Find("content/body/tabs/tab" + index + "/face")) {
             if (auto* image = face->GetComponent<engine::Image>()) {
-                image->color = i == upgradeTabsIndex ? engine::Color{0.953f, 0.604f, 0.118f, 1.0f}
-                                                     : engine::Color{0.18f, 0.545f, 0.9f, 1.0f};
+                image->sprite = i == upgradeTabsIndex ? "ui/tab_active" : "ui/tab";
             }
         }
     }

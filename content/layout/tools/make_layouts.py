@@ -347,10 +347,12 @@ def sea_area_dialog():
     body = [
         scroll("seaAreaContent", "pointsContent",
                rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 820)), content_size=1200),
-        # The offer of the next sea point is the sea list's own row layout.
+        # The offer of the next sea point is the sea list's own row layout. The sea manager
+        # lines its centre up under the next point, just below the list: the pivot must be
+        # the centre, or the offer rises half its height into the list.
         {"include": "../rows/pointMessageDialog.json",
-         "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
-                  "anchoredPosition": [0, 330]}},
+         "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
+                  "anchoredPosition": [0, 445]}},
         node("fishExperienceDialog", rect((0, 0), (1, 0), (0.5, 0), (0, 20), (0, 290)),
              {"image": shape("#D6ECFF", 30, raycast=False)}, [
             label("title", "Fish experience", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-40, 70)),
@@ -392,9 +394,18 @@ def upgrade_dialog():
     tabs = []
     names = ["Boat", "Crew", "Gear"]
     for i in range(3):
-        tabs.append(button("tab%d" % i, "ClickUpgradeTabsForPosition(%d)" % i,
-                           rect((i / 3.0 + 1 / 6.0, 1), pivot=(0.5, 1), pos=(0, 0), size=(300, 130)),
-                           "blue" if i else "orange", names[i], caption_size=46))
+        # The tab art carries its own outline; UiManager swaps the face between "ui/tab" and
+        # "ui/tab_active" as the choice moves.
+        face = {"sprite": "ui/tab_active" if i == 0 else "ui/tab", "preserveAspect": False,
+                "raycastTarget": False}
+        tabs.append(node("tab%d" % i,
+                         rect((i / 3.0 + 1 / 6.0, 1), pivot=(0.5, 1), pos=(0, 0), size=(300, 130)),
+                         {"image": shape("#00000000"),
+                          "button": {"operation": "ClickUpgradeTabsForPosition(%d)" % i}},
+                         [node("face", stretch(), {"image": face}),
+                          label("label", names[i], rect((0, 0), (1, 1), (0.5, 0.5), (0, -6),
+                                                        (-28, -30)), 46, WHITE, bold=True,
+                                outline=3)]))
     page_rect = rect((0, 0), (1, 1), (0.5, 0.5), (0, -75), (0, -150))
     pages = node("pages", stretch(), None, [
         node("page0", page_rect, None, [scroll("shipsScroll", "shipsContent", stretch(),
