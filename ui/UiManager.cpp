@@ -295,6 +295,15 @@ void UiManager::RefreshUpgradeDataLanguageText() {
         if (!label) break;
         if (auto* text = label->GetComponent<engine::Text>()) text->SetText(tabs[i]);
     }
+    // The fish book's tabs are re-texted with them: both change only with the language.
+    if (!illustratedBookDialog) return;
+    const std::vector<std::string> bookTabs = BookTabTexts();
+    for (std::size_t i = 0; i < bookTabs.size(); ++i) {
+        engine::Node* label =
+            illustratedBookDialog->Find("content/body/tabs/bookTab" + std::to_string(i) + "/label");
+        if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
+            text->SetText(bookTabs[i]);
+    }
 }
 
 // --- plumbing -------------------------------------------------------------------------------

@@ -90,7 +90,8 @@ class UiManager : public core::Manager {
     // kBoatPulseTag) is finished first.
     void SetBoatUpgradeTrembling();
     static constexpr int kBoatPulseTag = 999;
-    // Title and tab labels of the upgrade dialog in the current language.
+    // Title and tab labels of the upgrade dialog, and the fish book's tab labels, in the current
+    // language.
     void RefreshUpgradeDataLanguageText();
     // Scrolls the sea list so that its last entry is in view (0.8 s, game clock).
     void SeaAreaBottom();

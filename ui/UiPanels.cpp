@@ -512,9 +512,17 @@ void UiManager::ShowIllustratedBookDialog() {
 void UiManager::HideIllustratedBookDialog() {
     PlayUiSound(UiSound::Click);
     illustratedBoosScaleTweener.PlayBackwards();
+    // The list goes once the book has shrunk away; the next tab fills it and brings it back.
+    After(0.35f, [this] {
+        if (Node* list = illustratedBookContent.Get()) list->SetActive(false);
+    });
 }
 
 void UiManager::ClickBookTab(int position) {
+    PlayUiSound(UiSound::Click);
+    if (position != 0 && position != 1) return;
+    // The book's rows are the sea's: ordinary fish on tab 0, the bosses on tab 1.
+    game_.GetSeaManager().InitBookData(illustratedBookContent.Get(), position == 1);
     if (!illustratedBookDialog) return;
     for (int i = 0; i < 2; ++i) {
         Node* face =

@@ -40,4 +40,13 @@ std::vector<std::string> UpgradeTabTexts() {
     return language ? language->languageData.upgradeTabs : std::vector<std::string>();
 }
 
+std::vector<std::string> BookTabTexts() {
+    const core::LanguageManager* language = core::LanguageManager::instance;
+    if (!language || language->languageData.ordinary.empty() ||
+        language->languageData.legend.empty()) {
+        return {};
+    }
+    return {language->languageData.ordinary, language->languageData.legend};
+}
+
 }  // namespace ui

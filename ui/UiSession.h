@@ -15,5 +15,8 @@ void PlayUiSound(UiSound sound);
 // The upgrade dialog's title and its tab labels in the current language; empty without a table.
 std::string UpgradeTitleText();
 std::vector<std::string> UpgradeTabTexts();
+// The fish book's two tab labels (ordinary, legendary) in the current language; empty without
+// a table or when the table lacks either word.
+std::vector<std::string> BookTabTexts();
 
 }  // namespace ui

@@ -280,6 +280,30 @@ TEST_F(UiManagerTest, SelectingAnUpgradeTabShowsOnlyItsPage) {
     EXPECT_TRUE(pages.Find("page2")->IsActiveSelf());
     ui.ClickUpgradeTabsForPosition(7);  // out of range: the last tab, not a crash
     EXPECT_EQ(ui.upgradeTabsIndex, 2);
+    const auto face = [this](int i) {
+        return scene.Find("upgradeDialog/content/body/tabs/tab" + std::to_string(i) + "/face")
+            ->GetComponent<engine::Image>()
+            ->sprite;
+    };
+    EXPECT_EQ(face(0), "ui/tab");
+    EXPECT_EQ(face(2), "ui/tab_active");
+}
+
+TEST_F(UiManagerTest, TheBookListGoesWithTheBookAndComesBackWithTheNextTab) {
+    UiManager& ui = Wake();
+    Node& list = *ui.illustratedBookContent;
+    list.SetActive(false);
+    ui.ShowIllustratedBookDialog();  // selects the ordinary tab, which fills the list
+    EXPECT_TRUE(list.IsActiveSelf());
+    ui.HideIllustratedBookDialog();
+    Run(0.2f);
+    EXPECT_TRUE(list.IsActiveSelf()) << "still shrinking";
+    Run(0.3f);
+    EXPECT_FALSE(list.IsActiveSelf());
+    ui.ClickBookTab(5);  // no such tab
+    EXPECT_FALSE(list.IsActiveSelf());
+    ui.ClickBookTab(1);
+    EXPECT_TRUE(list.IsActiveSelf());
 }
 
 // A bag list with two items; the second one is lifted into the money-box dialog.
