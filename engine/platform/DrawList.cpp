@@ -7,6 +7,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 
 namespace engine {
@@ -130,25 +131,11 @@ void BuildRadial(const std::vector<Vec2>& outline, Vec2 center, float fill,
 void DrawList::Build(const Scene& scene, SpriteMetrics* metrics) {
     vertices_.clear();
     commands_.clear();
+    pending_.clear();
     metrics_ = metrics;
-    canvas_ = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+    clip_ = kCanvasClip;
     Visit(scene.Root(), 1.0f);
     metrics_ = nullptr;
-}
-
-void DrawList::Visit(const Node& node, float alpha) {
-    if (!node.IsActiveSelf() || node.IsDestroyed()) return;
-    if (const auto* group = node.GetComponent<CanvasGroup>()) alpha *= group->alpha;
-    if (alpha <= 0.0f) return;  // nothing below can show
-    for (const auto& component : node.Components()) {
-        const Component* raw = component.get();
-        if (const auto* image = dynamic_cast<const Image*>(raw)) {
-            AddImage(node, *image, alpha);
-        } else if (const auto* text = dynamic_cast<const Text*>(raw)) {
-            AddText(node, *text, alpha);
-        }
-    }
-    for (const auto& child : node.Children()) Visit(*child, alpha);
 }
 
 namespace {
@@ -167,7 +154,58 @@ Rect WorldBounds(const Affine& world, const Rect& local) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// The common part of two rects; zero-sized where they do not meet.
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// Whether the rects share some area: art that only touches the clip's edge
+// (a list row sitting right below its list) covers no pixel inside it.
+bool SharesArea(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
 }  // namespace
+
+void DrawList::Visit(const Node& node, float alpha) {
+    if (!node.IsActiveSelf() || node.IsDestroyed()) return;
+    const Rect outerClip = clip_;
+    for (const PendingClip& pending : pending_) {
+        if (pending.content == &node) clip_ = Intersect(clip_, pending.clip);
+    }
+    const std::size_t pendingBefore = pending_.size();
+    if (clip_.width > 0.0f && clip_.height > 0.0f) {
+        if (const auto* group = node.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+        if (alpha > 0.0f) {  // otherwise nothing below can show
+            if (const auto* view = node.GetComponent<ScrollView>()) AddScrollClip(node, *view);
+            for (const auto& component : node.Components()) {
+                const Component* raw = component.get();
+                if (const auto* image = dynamic_cast<const Image*>(raw)) {
+                    AddImage(node, *image, alpha);
+                } else if (const auto* text = dynamic_cast<const Text*>(raw)) {
+                    AddText(node, *text, alpha);
+                }
+            }
+            for (const auto& child : node.Children()) Visit(*child, alpha);
+        }
+    }
+    pending_.resize(pendingBefore);
+    clip_ = outerClip;
+}
+
+void DrawList::AddScrollClip(const Node& node, const ScrollView& view) {
+    const Node* content = view.content.Get();
+    if (!content) return;
+    const Node* viewport = view.viewport.Get();
+    if (!viewport) viewport = &node;
+    if (!viewport->HasRect()) return;  // no window to show the content through
+    pending_.push_back({content, WorldBounds(viewport->WorldMatrix(), viewport->LocalRect())});
+}
 
 void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
     Rect rect = node.LocalRect();
@@ -196,7 +234,7 @@ void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
         }
     }
     const Affine& world = node.WorldMatrix();
-    if (!WorldBounds(world, rect).Overlaps(canvas_)) return;
+    if (!SharesArea(WorldBounds(world, rect), clip_)) return;
 
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (image.fillMethod != FillMethod::None && fill <= 0.0f) return;
@@ -226,6 +264,7 @@ void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
     command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     const Vec2 axisScale = world.AxisScale();
     command.drawnSize = {rect.width * axisScale.x, rect.height * axisScale.y};
+    command.clip = clip_;
 
     const auto vertex = [&](Vec2 local) {
         float u = (local.x - rect.x) / rect.width;
@@ -249,7 +288,7 @@ void DrawList::AddText(const Node& node, const Text& text, float alpha) {
     const Rect rect = node.LocalRect();
     const Affine& world = node.WorldMatrix();
     // A node without a rect still shows its text, laid out around its position.
-    if (rect.width > 0.0f && rect.height > 0.0f && !WorldBounds(world, rect).Overlaps(canvas_)) {
+    if (rect.width > 0.0f && rect.height > 0.0f && !SharesArea(WorldBounds(world, rect), clip_)) {
         return;
     }
     DrawCommand command;
@@ -258,6 +297,7 @@ void DrawList::AddText(const Node& node, const Text& text, float alpha) {
     command.world = world;
     command.localRect = rect;
     command.alpha = alpha;
+    command.clip = clip_;
     commands_.push_back(command);
 }
 

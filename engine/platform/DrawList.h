@@ -7,6 +7,11 @@
 // Walk: tree order (children over their parent, later siblings over earlier
 // ones), inactive and destroyed nodes skipped with their subtrees, CanvasGroup
 // alpha multiplied down the tree, anything wholly outside the canvas culled.
+// A ScrollView's content subtree is clipped to the view's viewport (the view's
+// own rect unless it names another node): every command under it carries that
+// rectangle, intersected with the clips of the views around it, and whatever
+// lies wholly outside it is culled like off-canvas art. A rotated viewport clips
+// to its axis-aligned bounds.
 // An image fills its node's rect; on a node without a rect (world sprites such
 // as fish) a sprite shows at its own size in canvas units, centred on the node,
 // when SpriteMetrics knows that size, and a plain shape shows nothing.
@@ -17,13 +22,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
-class Scene;
 class Node;
 class Image;
 class Text;
+class ScrollView;
 
 struct DrawVertex {
     Vec2 position;  // canvas units
@@ -51,7 +57,13 @@ struct DrawCommand {
     Affine world{};
     Rect localRect{};
     float alpha = 1.0f;
+    // Where the command may draw, in canvas units; the renderer must not touch
+    // pixels outside it. The whole canvas unless it lies under a scroll view.
+    Rect clip{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
 };
+
+// The clip of commands that lie under no scroll view.
+inline constexpr Rect kCanvasClip{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
 
 // Native sprite sizes, for images that keep their aspect. Optional.
 class SpriteMetrics {
@@ -70,16 +82,25 @@ class DrawList {
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
   private:
+    // A scroll view's content waiting to be reached in the walk, and its clip.
+    struct PendingClip {
+        const Node* content;
+        Rect clip;
+    };
+
     void Visit(const Node& node, float alpha);
+    // Registers the view's content, when it has one, to be clipped to its viewport.
+    void AddScrollClip(const Node& node, const ScrollView& view);
     void AddImage(const Node& node, const Image& image, float alpha);
     void AddText(const Node& node, const Text& text, float alpha);
 
     std::vector<DrawVertex> vertices_;
     std::vector<DrawCommand> commands_;
-    std::vector<Vec2> outline_;  // scratch, reused
-    std::vector<Vec2> clipped_;  // scratch, reused
+    std::vector<Vec2> outline_;         // scratch, reused
+    std::vector<Vec2> clipped_;         // scratch, reused
+    std::vector<PendingClip> pending_;  // scroll views on the walk's path
     SpriteMetrics* metrics_ = nullptr;
-    Rect canvas_{};
+    Rect clip_{};  // the clip of the node being visited, canvas units
 };
 
 }  // namespace engine

@@ -208,3 +208,98 @@ TEST(DrawList, WorldSpritesWithoutARectShowAtTheirOwnSize) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/scene/ScrollView.h"
+
+namespace engine {
+namespace {
+
+// A list: a view over [x, x + 300] x [y, y + 200] whose content holds rows, and a
+// scroll bar beside the viewport that must not be clipped.
+struct List {
+    Node* view;
+    Node* content;
+};
+
+List MakeList(Node& parent, const char* name, Vec2 corner) {
+    Node& view = Square(parent, name, corner);
+    view.SetSizeDelta({300, 200});
+    Node& content = Square(view, "content", {0, 0});
+    view.AddComponent<ScrollView>().content = content.Handle();
+    Square(view, "bar", {300, 0}).AddComponent<Image>();  // outside the viewport
+    return {&view, &content};
+}
+
+const DrawCommand* CommandOf(const DrawList& list, const Node* node) {
+    if (!node) return nullptr;
+    const Image* image = node->GetComponent<Image>();
+    const Text* text = node->GetComponent<Text>();
+    for (const DrawCommand& command : list.Commands()) {
+        if ((image && command.image == image) || (text && command.text == text)) return &command;
+    }
+    return nullptr;
+}
+
+TEST(DrawList, ScrollContentIsClippedToItsViewAndRowsOutsideItAreCulled) {
+    Scene scene;
+    List list = MakeList(scene.Root(), "list", {100, 500});
+    Node& straddling = Square(*list.content, "straddling", {250, 150});  // half out both ways
+    straddling.AddComponent<Image>();
+    Node& label = Square(straddling, "label", {0, 0});
+    label.AddComponent<Text>().SetText("row");
+    Node& below = Square(*list.content, "below", {0, -100});  // touches the bottom edge
+    below.AddComponent<Image>();
+    Node& farAway = Square(*list.content, "farAway", {0, 900});
+    farAway.AddComponent<Image>().sprite = "fish/a";
+
+    DrawList draw;
+    draw.Build(scene);
+    const DrawCommand* row = CommandOf(draw, &straddling);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->clip, (Rect{100, 500, 300, 200}));
+    ASSERT_NE(CommandOf(draw, &label), nullptr);
+    EXPECT_EQ(CommandOf(draw, &label)->clip, (Rect{100, 500, 300, 200}));
+    EXPECT_EQ(CommandOf(draw, &below), nullptr);
+    EXPECT_EQ(CommandOf(draw, &farAway), nullptr);
+    const DrawCommand* bar = CommandOf(draw, list.view->Find("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->clip, kCanvasClip);
+}
+
+TEST(DrawList, NestedViewsIntersectTheirClipsAndANamedViewportClips) {
+    Scene scene;
+    List outer = MakeList(scene.Root(), "outer", {100, 500});
+    List inner = MakeList(*outer.content, "inner", {-250, 50});  // sticks out left and up
+    Node& row = Square(*inner.content, "row", {260, 0});
+    row.AddComponent<Image>();
+
+    // A view whose viewport is a smaller child: its content shows only there.
+    Node& framed = Square(scene.Root(), "framed", {600, 500});
+    framed.SetSizeDelta({400, 400});
+    Node& window = Square(framed, "window", {50, 50});
+    Node& content = Square(window, "content", {0, 0});
+    auto& view = framed.AddComponent<ScrollView>();
+    view.content = content.Handle();
+    view.viewport = window.Handle();
+    Node& framedRow = Square(content, "framedRow", {-20, 0});
+    framedRow.AddComponent<Image>();
+
+    DrawList draw;
+    draw.Build(scene);
+    ASSERT_NE(CommandOf(draw, &row), nullptr);
+    EXPECT_EQ(CommandOf(draw, &row)->clip, (Rect{100, 550, 50, 150}));
+    // The inner scroll bar lies in the outer content only.
+    ASSERT_NE(CommandOf(draw, inner.view->Find("bar")), nullptr);
+    EXPECT_EQ(CommandOf(draw, inner.view->Find("bar"))->clip, (Rect{100, 500, 300, 200}));
+    ASSERT_NE(CommandOf(draw, &framedRow), nullptr);
+    EXPECT_EQ(CommandOf(draw, &framedRow)->clip, (Rect{650, 550, 100, 100}));
+
+    // Scrolled wholly out of the outer view, the inner list costs nothing.
+    inner.view->SetAnchoredPosition({-250, 300});
+    draw.Build(scene);
+    EXPECT_EQ(CommandOf(draw, &row), nullptr);
+    EXPECT_EQ(CommandOf(draw, inner.view->Find("bar")), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -404,6 +404,7 @@ std::uint64_t SceneRenderer::Signature(int outputWidth, int outputHeight) const 
     for (const DrawCommand& command : list_.Commands()) {
         mix(command.kind);
         mix(command.vertexCount);
+        mix(command.clip);
         if (command.kind == DrawKind::Sprite) {
             mixBytes(command.image->sprite.data(), command.image->sprite.size());
             mix(command.drawnSize);
@@ -448,16 +449,30 @@ void SceneRenderer::SubmitRegions(const SDL_Rect* regions, std::size_t count,
     const float scale = letterbox_.Scale();
     const auto& commands = list_.Commands();
     for (std::size_t r = 0; r < count; ++r) {
-        SDL_Rect clip;
-        if (!SDL_IntersectRect(&regions[r], &canvas, &clip)) continue;
-        SDL_RenderSetClipRect(renderer_, &clip);
-        clip_ = clip;
-        if (boxes) SDL_RenderFillRect(renderer_, &clip);
+        SDL_Rect regionClip;
+        if (!SDL_IntersectRect(&regions[r], &canvas, &regionClip)) continue;
+        SDL_RenderSetClipRect(renderer_, &regionClip);
+        clip_ = regionClip;
+        if (boxes) SDL_RenderFillRect(renderer_, &regionClip);
         batchTexture_ = nullptr;
         batch_.clear();
+        // The last scroll clip met and its pixels, as runs of rows share one.
+        Rect lastCanvasClip = kCanvasClip;
+        SDL_Rect lastClipPixels = regionClip;
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            if (boxes && !SDL_HasIntersection(&(*boxes)[i], &clip)) continue;
+            if (boxes && !SDL_HasIntersection(&(*boxes)[i], &regionClip)) continue;
             const DrawCommand& command = commands[i];
+            if (!(command.clip == lastCanvasClip)) {
+                lastCanvasClip = command.clip;
+                const SDL_Rect pixels = ClipPixels(command.clip);
+                if (command.clip == kCanvasClip) {
+                    lastClipPixels = regionClip;
+                } else if (!SDL_IntersectRect(&pixels, &regionClip, &lastClipPixels)) {
+                    lastClipPixels = {0, 0, 0, 0};
+                }
+            }
+            if (lastClipPixels.w <= 0 || lastClipPixels.h <= 0) continue;
+            if (!SDL_RectEquals(&lastClipPixels, &clip_)) UseClip(lastClipPixels);
             switch (command.kind) {
                 case DrawKind::Shape:
                     if (directTarget_ && FillDirect(command)) break;
@@ -490,6 +505,27 @@ void SceneRenderer::SubmitRegions(const SDL_Rect* regions, std::size_t count,
     }
 }
 
+SDL_Rect SceneRenderer::ClipPixels(const Rect& canvasClip) const {
+    const float scale = letterbox_.Scale();
+    const Rect area = letterbox_.CanvasPixelRect();
+    const float left = area.x + canvasClip.x * scale;
+    const float right = area.x + (canvasClip.x + canvasClip.width) * scale;
+    const float top = area.y + (kCanvasHeight - canvasClip.y - canvasClip.height) * scale;
+    const float bottom = area.y + (kCanvasHeight - canvasClip.y) * scale;
+    // Pixel i is inside when its centre i + 0.5 is: i from ceil(edge - 0.5).
+    const int x0 = static_cast<int>(std::ceil(left - 0.5f));
+    const int x1 = static_cast<int>(std::ceil(right - 0.5f));
+    const int y0 = static_cast<int>(std::ceil(top - 0.5f));
+    const int y1 = static_cast<int>(std::ceil(bottom - 0.5f));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SceneRenderer::UseClip(const SDL_Rect& clip) {
+    Flush(nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
+}
+
 SDL_Rect SceneRenderer::CommandBox(const DrawCommand& command) {
     const float scale = letterbox_.Scale();
     const Rect area = letterbox_.CanvasPixelRect();
@@ -514,8 +550,14 @@ SDL_Rect SceneRenderer::CommandBox(const DrawCommand& command) {
     // One pixel around: edges are antialiased and sampling rounds.
     const int left = static_cast<int>(std::floor(minX)) - 1;
     const int top = static_cast<int>(std::floor(minY)) - 1;
-    return {left, top, static_cast<int>(std::ceil(maxX)) + 1 - left,
-            static_cast<int>(std::ceil(maxY)) + 1 - top};
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(maxX)) + 1 - left,
+                       static_cast<int>(std::ceil(maxY)) + 1 - top};
+    if (command.clip == kCanvasClip) return box;
+    // Under a scroll view only the part inside the viewport shows or changes.
+    const SDL_Rect clip = ClipPixels(command.clip);
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&box, &clip, &visible)) return {0, 0, 0, 0};
+    return visible;
 }
 
 std::uint64_t SceneRenderer::CommandHash(const DrawCommand& command, const void* before) const {
@@ -527,6 +569,7 @@ std::uint64_t SceneRenderer::CommandHash(const DrawCommand& command, const void*
     const auto mix = [&mixBytes](const auto& value) { mixBytes(&value, sizeof(value)); };
     mix(before);  // what it is drawn over decides its pixels too
     mix(command.kind);
+    mix(command.clip);
     mixBytes(&list_.Vertices()[command.firstVertex], command.vertexCount * sizeof(DrawVertex));
     if (command.kind == DrawKind::Sprite) {
         mixBytes(command.image->sprite.data(), command.image->sprite.size());

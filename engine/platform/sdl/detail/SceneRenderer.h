@@ -1,7 +1,9 @@
 // Draws a scene with one SDL renderer (the window's or a software one): builds
 // the draw list, maps canvas units to the letterboxed pixels of the output,
 // binds cached sprite and text textures and submits triangles, batching runs
-// that share a texture into one SDL_RenderGeometry call.
+// that share a texture into one SDL_RenderGeometry call. Each command is held to
+// its clip (a scroll view's viewport) on every path: SDL's own drawing, the
+// direct blitter and the changed-tile redraw.
 #pragma once
 
 #include <SDL.h>
@@ -64,6 +66,11 @@ class SceneRenderer {
                        const std::vector<SDL_Rect>* boxes);
     bool DrawChangedRegions(int outputWidth, int outputHeight);
     SDL_Rect CommandBox(const DrawCommand& command);
+    // The output pixels whose centres lie inside a canvas clip rect.
+    SDL_Rect ClipPixels(const Rect& canvasClip) const;
+    // Makes clip where the following commands draw: flushes what is batched,
+    // then sets SDL's clip and the direct blitter's.
+    void UseClip(const SDL_Rect& clip);
     std::uint64_t CommandHash(const DrawCommand& command, const void* before) const;
     // The canvas corners of a text's texture (bottom-left, bottom-right, top-right,
     // top-left); false when it draws nothing.

@@ -11,8 +11,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/detail/SceneRenderer.h"
+#include "engine/platform/sdl/detail/SdlLibraries.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 
 namespace engine {
@@ -132,9 +135,9 @@ TEST_F(SoftwareRendererTest, FlippedAndRotatedSpritesSampleTheRightSide) {
     SDL_Surface* png = IMG_Load(Shot(scene, "halves.png").c_str());
     ASSERT_NE(png, nullptr);
     // Left quarter of each quad, in pixels: canvas (100, y) is pixel (50, (1920 - y) / 2).
-    EXPECT_GT(Pixel(png, 50, 250).r, 200);   // plain: red on the left
-    EXPECT_GT(Pixel(png, 50, 450).b, 200);   // flipped: blue on the left
-    EXPECT_GT(Pixel(png, 75, 710).b, 200);   // turned half a circle: blue on the left
+    EXPECT_GT(Pixel(png, 50, 250).r, 200);  // plain: red on the left
+    EXPECT_GT(Pixel(png, 50, 450).b, 200);  // flipped: blue on the left
+    EXPECT_GT(Pixel(png, 75, 710).b, 200);  // turned half a circle: blue on the left
     SDL_FreeSurface(png);
 }
 
@@ -189,6 +192,91 @@ TEST_F(SoftwareRendererTest, ABrokenSvgAndAnUnwritablePathFailCleanly) {
                                         (folder_ / "no" / "such" / "dir.png").string(), &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(renderer_->RenderToPng(scene, 0, 960, (folder_ / "zero.png").string(), &error));
+}
+
+// A list over canvas [200, 600] x [800, 1200] on a black canvas: a green row in
+// it sticks out left and down, and a red sprite row sits wholly below it.
+struct ClippedList {
+    Scene scene;
+    Node* content = nullptr;
+    Node* row = nullptr;
+
+    ClippedList() {
+        Node& view = scene.Root().CreateChild("list");
+        view.EnsureRect();
+        view.SetAnchors({0, 0}, {0, 0});
+        view.SetPivot({0, 0});
+        view.SetAnchoredPosition({200, 800});
+        view.SetSizeDelta({400, 400});
+        content = &Child(view, "content", {0, 0}, {400, 400});
+        view.AddComponent<ScrollView>().content = content->Handle();
+        row = &Child(*content, "row", {-100, -100}, {300, 300});
+        row->AddComponent<Image>().color = {0, 1, 0, 1};
+        Child(*content, "hidden", {0, -400}, {400, 300}).AddComponent<Image>().sprite = "dot";
+    }
+    static Node& Child(Node& parent, const char* name, Vec2 corner, Vec2 size) {
+        Node& node = parent.CreateChild(name);
+        node.EnsureRect();
+        node.SetAnchors({0, 0}, {0, 0});
+        node.SetPivot({0, 0});
+        node.SetAnchoredPosition(corner);
+        node.SetSizeDelta(size);
+        return node;
+    }
+};
+
+TEST_F(SoftwareRendererTest, ARowHalfOutsideItsListDrawsOnlyItsInsidePart) {
+    ClippedList list;
+    SDL_Surface* png = IMG_Load(Shot(list.scene, "list.png").c_str());
+    ASSERT_NE(png, nullptr);
+    // The row covers canvas [100, 400] x [700, 1000]; the list shows [200, 400] x [800, 1000],
+    // which is pixels [100, 200) x [460, 560).
+    EXPECT_GT(Pixel(png, 101, 558).g, 200);  // just inside the bottom-left corner
+    EXPECT_GT(Pixel(png, 199, 461).g, 200);  // just inside the top-right corner
+    EXPECT_LT(Pixel(png, 99, 500).g, 20);    // left of the list
+    EXPECT_LT(Pixel(png, 150, 561).g, 20);   // below the list
+    EXPECT_LT(Pixel(png, 150, 600).r, 20);   // the hidden sprite row stays hidden
+    SDL_FreeSurface(png);
+}
+
+// Draws straight through a SceneRenderer so the changed-tile path is exercised.
+TEST(SceneRendererClip, TileRedrawsKeepScrolledRowsInsideTheList) {
+    sdl::detail::LibraryScope libraries;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdlRenderer, nullptr);
+    {
+        sdl::detail::SceneRenderer renderer(sdlRenderer, "/nonexistent");
+        renderer.SetDirectTarget(surface);
+        ClippedList list;
+        ASSERT_TRUE(renderer.DrawIfChanged(list.scene, 540, 960));
+        // Scroll the row down and half out: only the list's tiles redraw, and the
+        // row's outside part does not show.
+        list.content->SetAnchoredPosition({0, -150});
+        ASSERT_TRUE(renderer.DrawIfChanged(list.scene, 540, 960));
+        SDL_RenderPresent(sdlRenderer);
+        ASSERT_FALSE(renderer.DrawnRegions().empty());
+        for (const SDL_Rect& region : renderer.DrawnRegions()) {
+            // The list covers pixels [100, 300) x [360, 560): 64-pixel tiles from 64 and to 576.
+            EXPECT_LE(region.y + region.h, 576) << "a region below the list was redrawn";
+            EXPECT_GE(region.x, 64) << "a region left of the list was redrawn";
+        }
+        // Row now at canvas [100, 400] x [550, 850]: inside the list only [200, 400] x [800, 850].
+        const auto at = [surface](int x, int y) {
+            Uint32 value = 0;
+            std::memcpy(&value,
+                        static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+            return static_cast<int>((value >> 8) & 0xFF);  // green of ARGB
+        };
+        EXPECT_GT(at(150, 540), 200);  // inside, above the list's bottom
+        EXPECT_LT(at(150, 580), 20);   // the moved row under the list
+        EXPECT_LT(at(80, 540), 20);    // left of the list
+        EXPECT_LT(at(150, 470), 20);   // where the row was, now uncovered
+    }
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
