@@ -357,7 +357,8 @@ def sea_area_dialog():
              {"image": shape("#D6ECFF", 30, raycast=False)}, [
             label("title", "Fish experience", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-40, 70)),
                   46, INK, bold=True),
-            label("fishExperienceNum", "0", rect((0, 0), (0.6, 0), (0, 0), (30, 30), (0, 120)),
+            # Ends well short of the return button: right-to-left text sits at its right end.
+            label("fishExperienceNum", "0", rect((0, 0), (0.55, 0), (0, 0), (30, 30), (0, 120)),
                   48, INK, align="left", bold=True),
             button("returnBtn", "ShowReturnNormalSeaDialog",
                    rect((1, 0), pivot=(1, 0), pos=(-20, 20), size=(360, 140)), "orange", "Return",
