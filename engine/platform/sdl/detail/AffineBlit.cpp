@@ -26,31 +26,71 @@ bool Range(float a, float b, float lo, float hi, float& from, float& to) {
     return from < to;
 }
 
-// Source-over of one straight-alpha pixel, tinted, onto the target pixel.
-inline void Blend(std::uint32_t* dst, std::uint32_t s, SDL_Color tint, bool plainTint) {
-    std::uint32_t a = s >> 24;
+// x / 255 in each 16-bit lane of x (lanes 0..65025), exact.
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+    return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// Source-over of a straight-alpha colour whose alpha is 1..254 onto the target
+// pixel. Red and blue share one multiply, green and alpha another: alpha comes out
+// as a + da * (255 - a) / 255, written as (255 * a + da * (255 - a)) / 255.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t a, std::uint32_t d) {
+    const std::uint32_t inverse = 255 - a;
+    const std::uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * inverse;
+    const std::uint32_t ag =
+        (((s >> 8) & 0xFFu) | 0x00FF0000u) * a + ((d >> 8) & 0x00FF00FFu) * inverse;
+    return Div255Lanes(rb) | (Div255Lanes(ag) << 8);
+}
+
+// Multiplies a straight-alpha pixel by the tint, channel by channel.
+inline std::uint32_t Tinted(std::uint32_t s, SDL_Color tint) {
+    const std::uint32_t a = Div255((s >> 24) * tint.a);
+    const std::uint32_t r = Div255(((s >> 16) & 0xFF) * tint.r);
+    const std::uint32_t g = Div255(((s >> 8) & 0xFF) * tint.g);
+    const std::uint32_t b = Div255((s & 0xFF) * tint.b);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Source-over of one straight-alpha pixel, tinted, onto the target pixel. An
+// opaque source pixel is stored as it is: its alpha byte is already 255.
+template <bool kPlainTint>
+inline void Blend(std::uint32_t* dst, std::uint32_t s, SDL_Color tint) {
+    if constexpr (!kPlainTint) s = Tinted(s, tint);
+    const std::uint32_t a = s >> 24;
     if (a == 0) return;
-    std::uint32_t r = (s >> 16) & 0xFF;
-    std::uint32_t g = (s >> 8) & 0xFF;
-    std::uint32_t b = s & 0xFF;
-    if (!plainTint) {
-        a = Div255(a * tint.a);
-        if (a == 0) return;
-        r = Div255(r * tint.r);
-        g = Div255(g * tint.g);
-        b = Div255(b * tint.b);
-    }
     if (a == 255) {
-        *dst = 0xFF000000u | (r << 16) | (g << 8) | b;
+        *dst = s;
         return;
     }
-    const std::uint32_t d = *dst;
-    const std::uint32_t inverse = 255 - a;
-    const std::uint32_t outA = a + Div255((d >> 24) * inverse);
-    const std::uint32_t outR = Div255(r * a + ((d >> 16) & 0xFF) * inverse);
-    const std::uint32_t outG = Div255(g * a + ((d >> 8) & 0xFF) * inverse);
-    const std::uint32_t outB = Div255(b * a + (d & 0xFF) * inverse);
-    *dst = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+    *dst = Over(s, a, *dst);
+}
+
+// One row's span [0, count) of target pixels, sampling source row `row` (upright)
+// or stepping down the rows too (turned).
+template <bool kPlainTint>
+void BlendRow(std::uint32_t* dst, int count, const std::uint8_t* srcBase, int pitch, std::int32_t u,
+              std::int32_t v, std::int32_t stepU, std::int32_t stepV, std::int32_t maxU,
+              std::int32_t maxV, SDL_Color tint) {
+    if (stepV == 0) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(srcBase + std::clamp(v >> 16, 0, maxV) * pitch);
+        const std::int32_t first = u >> 16;
+        if (stepU == 65536 && first >= 0 && first + count - 1 <= maxU) {
+            // Drawn at the texture's own size: the source runs along with the target.
+            const std::uint32_t* src = row + first;
+            for (int i = 0; i < count; ++i) Blend<kPlainTint>(dst + i, src[i], tint);
+            return;
+        }
+        for (int i = 0; i < count; ++i, u += stepU) {
+            Blend<kPlainTint>(dst + i, row[std::clamp(u >> 16, 0, maxU)], tint);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(srcBase + std::clamp(v >> 16, 0, maxV) * pitch);
+        Blend<kPlainTint>(dst + i, row[std::clamp(u >> 16, 0, maxU)], tint);
+    }
 }
 
 }  // namespace
@@ -120,19 +160,12 @@ void BlitAffine(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* so
         auto u = static_cast<std::int32_t>((rowU + uPerX * startX) * texW * kOne);
         auto v = static_cast<std::int32_t>((rowV + vPerX * startX) * texH * kOne);
         auto* dst = reinterpret_cast<std::uint32_t*>(dstBase + y * target->pitch) + xFirst;
-        if (stepV == 0) {
-            // Upright: one source row for the whole span.
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                srcBase + std::clamp(v >> 16, 0, maxV) * source->pitch);
-            for (int x = xFirst; x < xEnd; ++x, ++dst, u += stepU) {
-                Blend(dst, row[std::clamp(u >> 16, 0, maxU)], tint, plainTint);
-            }
+        if (plainTint) {
+            BlendRow<true>(dst, xEnd - xFirst, srcBase, source->pitch, u, v, stepU, stepV, maxU,
+                           maxV, tint);
         } else {
-            for (int x = xFirst; x < xEnd; ++x, ++dst, u += stepU, v += stepV) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(
-                    srcBase + std::clamp(v >> 16, 0, maxV) * source->pitch);
-                Blend(dst, row[std::clamp(u >> 16, 0, maxU)], tint, plainTint);
-            }
+            BlendRow<false>(dst, xEnd - xFirst, srcBase, source->pitch, u, v, stepU, stepV, maxU,
+                            maxV, tint);
         }
     }
 }
@@ -174,7 +207,10 @@ void FillTriangle(SDL_Surface* target, const SDL_Rect& clip, const float x[3], c
     const Edge edges[3] = {edge(ax, ay, bx, by), edge(bx, by, cx, cy), edge(cx, cy, ax, ay)};
     const std::uint32_t alpha = color.a;
     const std::uint32_t inverse = 255 - alpha;
-    const std::uint32_t sr = color.r * alpha, sg = color.g * alpha, sb = color.b * alpha;
+    // The colour's share of every blended pixel, red with blue and alpha with green
+    // (see Over).
+    const std::uint32_t sourceRb = ((std::uint32_t{color.r} << 16) | color.b) * alpha;
+    const std::uint32_t sourceAg = (0x00FF0000u | color.g) * alpha;
     auto* base = static_cast<std::uint8_t*>(target->pixels);
     for (int row = rowFirst; row < rowEnd; ++row) {
         const float py = static_cast<float>(row) + 0.5f;
@@ -208,11 +244,9 @@ void FillTriangle(SDL_Surface* target, const SDL_Rect& clip, const float x[3], c
         }
         for (int i = 0; i < count; ++i, ++dst) {
             const std::uint32_t d = *dst;
-            const std::uint32_t outA = alpha + Div255((d >> 24) * inverse);
-            const std::uint32_t outR = Div255(sr + ((d >> 16) & 0xFF) * inverse);
-            const std::uint32_t outG = Div255(sg + ((d >> 8) & 0xFF) * inverse);
-            const std::uint32_t outB = Div255(sb + (d & 0xFF) * inverse);
-            *dst = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+            const std::uint32_t rb = sourceRb + (d & 0x00FF00FFu) * inverse;
+            const std::uint32_t ag = sourceAg + ((d >> 8) & 0x00FF00FFu) * inverse;
+            *dst = Div255Lanes(rb) | (Div255Lanes(ag) << 8);
         }
     }
 }
