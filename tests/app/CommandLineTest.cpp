@@ -38,6 +38,12 @@ TEST(CommandLine, NoFlagsIsTheDefaultWindowedGame) {
     EXPECT_EQ(ParseCommandLine({"--help"}).action, CommandLine::Action::Help);
 }
 
+TEST(CommandLine, TheTourNeedsNeitherAScriptNorAnEnd) {
+    const CommandLine parsed = ParseCommandLine({"--headless", "--tour", "shots"});
+    ASSERT_EQ(parsed.action, CommandLine::Action::Run) << parsed.error;
+    EXPECT_EQ(parsed.tourDir, "shots");
+}
+
 struct BadCase {
     std::vector<std::string> arguments;
     const char* says;  // part of the one line printed
@@ -75,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--window", "540x"}, "--window expects WIDTHxHEIGHT"},
                     BadCase{{"--window", "10x10"}, "--window expects WIDTHxHEIGHT"},
                     BadCase{{"--window", "-540x960"}, "--window expects WIDTHxHEIGHT"},
-                    BadCase{{"--headless"}, "--headless without --script needs --quit-after"}),
+                    BadCase{{"--headless"}, "--headless without --script needs --quit-after"},
+                    BadCase{{"--tour", "d", "--script", "s.json"}, "cannot run together"}),
     [](const auto& testCase) {
         std::string name;
         for (const std::string& argument : testCase.param.arguments) {
