@@ -228,9 +228,14 @@ def world():
 
 
 # --- the HUD: top bar and the three home menus ---------------------------------------------
+# The top bar's plates are nearly opaque: at less, the clouds and the sun show through as
+# blurred blots behind the counters.
+TOP_PLATE = "#0B2740E8"
+
+
 def counter(name, icon, value, x, w, text_name):
     return node(name, rect((0, 1), pivot=(0, 1), pos=(x, -34), size=(w, 104)),
-                {"image": shape("#0B2740C0", 52, raycast=False)},
+                {"image": shape(TOP_PLATE, 52, raycast=False)},
                 [node("icon", rect((0, 0.5), pivot=(0.5, 0.5), pos=(52, 0), size=(100, 100)),
                       {"image": sprite(icon, raycast=False)}),
                  label(text_name, value, rect((0, 0), (1, 1), (0, 0.5), (110, 0), (-130, -16)),
@@ -243,13 +248,14 @@ def ui_top():
         counter("diamond", "icon/diamond", "0", 608, 330, "diamondText"),
         node("diamondTarget", rect((0, 1), pivot=(0.5, 0.5), pos=(660, -86), size=(80, 80))),
         node("seaProgress", rect((0, 1), (1, 1), (0.5, 1), (0, -160), (-48, 112)),
-             {"image": shape("#0B2740C0", 56, raycast=False)}, [
+             {"image": shape(TOP_PLATE, 56, raycast=False)}, [
             node("seaIcon", rect((0, 0.5), pivot=(0.5, 0.5), pos=(58, 0), size=(96, 96)),
                  {"image": sprite("fish/fish_01", raycast=False)}),
             label("seaName", "Sea 1", rect((0, 0.5), pivot=(0, 0.5), pos=(116, 0), size=(330, 90)),
                   44, WHITE, align="left", bold=True, outline=3),
+            # The trough is lighter than the plate, so an empty bar still reads as a bar.
             node("bar", rect((0, 0.5), (1, 0.5), (0, 0.5), (460, 0), (-490, 52)),
-                 {"image": shape(FRAME, 26, raycast=False)}, [
+                 {"image": shape("#2F5680", 26, raycast=False)}, [
                 node("fill", stretch(inset=6),
                      {"image": dict(shape(GOLD, 20, raycast=False),
                                     fill={"method": "horizontal", "amount": 0})}),
