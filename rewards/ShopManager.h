@@ -1,26 +1,96 @@
-// The shop: the lucky wheel and its income multiple, and equipment boxes bought for diamonds.
+// The shop: the lucky wheel and its income multiple, the wheel's jackpot, and the equipment
+// boxes bought for diamonds. The wheel turns once for free, then once per watched rewarded ad;
+// a won multiple lives in the bag as an IncomeDouble item and, while it runs, multiplies every
+// income through turntableMultiple. Timers run on the game clock; "now" is wall-clock Unix
+// seconds. Main thread.
 #pragma once
 
 #include <vector>
 
 #include "core/Manager.h"
+#include "engine/scene/Node.h"
+#include "engine/tasks/Owner.h"
 
 namespace rewards {
 
 class ShopManager : public core::Manager {
   public:
     explicit ShopManager(core::Game& game) : core::Manager(game) {}
+    ~ShopManager() override;
+
+    // The ShopManager of the running scene, or nullptr.
+    static ShopManager* instance;
+
+    // Reads the scene values (segments with diamonds, box prices), finds the panel and
+    // registers the script operations.
+    void Awake() override;
+    // Jackpot, box prices, texts, the free spin and the ad button.
+    void Start() override;
+    // The once-a-second multiplier check.
+    void Update(const engine::FrameTime& frame) override;
 
     // The wheel's income multiple every income is multiplied by; 1 while none runs.
     int TurntableMultiple() const { return turntableMultiple; }
+    const std::vector<int>& BoxNeedMoney() const { return boxNeedMoney; }
+
+    // A spin request: the free spin (isFree) or one paid for by a rewarded ad. Ignored while the
+    // wheel turns, and when no ad is loaded for an ad spin.
+    void LookAdsToRotate(bool isFree);
+    // Turns the wheel for 4 s (game clock) to the middle of a random segment and pays it.
+    void LookAdsRotateTurntableCallback();
+    // Segment position (0-7, −1 outside [0, 360)) for a wheel angle in degrees.
+    static int GetPositionForAngle(float angle);
+    // Multiple of a segment position: 2, 3 or 4 for the income segments, 0 for the jackpot.
+    static int GetMultipleForPosition(int position);
+    // The result of a stopped wheel: starts the diamonds' flight and returns the multiple.
+    int GetRewardForAngle(float angle);
+    // Puts a won multiple into the bag: replaces a smaller one, refreshes an equal one's two
+    // hours, leaves a larger one alone.
+    void CheckBagIsHaveIncome(int multiple);
+    // Every listed segment's diamond flies: the landed one to the player, the others into the
+    // jackpot; a jackpot landing then pays the whole jackpot.
+    void PlayTurntableDiamondsAnimation(int position);
+    void DiamondFly(int position, int index, bool isBag, bool isFinish);
+    // jackpot += add, stored and shown.
+    void AddJackpotRewardNum(int add);
+    int GetJackpotDiamondNum() const { return jackpotDiamondNum; }
+    bool IsCanRotate() const { return isCanRotate; }
+
+    void CheckDoubleIncomeCountDown(float deltaSeconds);
+    // Takes the running multiple from the bag and removes an expired one.
+    void CheckDoubleIncome();
+
+    void InitJackpotRewardNum();
+    void CheckIsFirstRotate();
+    // Buys a box of a level (0, 1, 2) for its diamonds when there are enough.
+    void BuyBox(int level);
     // The box prices after a diamond change.
-    void RefreshGoodBoxDiamondData() {}
+    void RefreshGoodBoxDiamondData();
     // The wheel's watch-an-ad button.
-    void RefreshLookAdsBtn() {}
-    void RefreshShopLanguageText() {}
+    void RefreshLookAdsBtn();
+    void RefreshShopLanguageText();
 
     int turntableMultiple = 1;
-    std::vector<int> boxNeedMoney;  // diamonds per box level
+    std::vector<int> boxNeedMoney;   // diamonds per box level
+    std::vector<int> diamondsIndex;  // wheel segments that carry a diamond
+
+    bool isCanRotate = true;
+    int jackpotDiamondNum = 0;
+    float timer = 0.0f;
+    // How long a spin turns, seconds of game time.
+    static constexpr float kSpinSeconds = 4.0f;
+    // How long a diamond flies from its segment, seconds of game time.
+    static constexpr float kDiamondFlySeconds = 0.5f;
+
+  private:
+    engine::Node* Panel() const;
+    engine::Node* Wheel() const;
+    void RegisterOperations();
+    void BindButtons();
+    void EnsureWheelNodes();
+
+    engine::NodeHandle panel_;
+    engine::LifeToken life_;
 };
 
 }  // namespace rewards

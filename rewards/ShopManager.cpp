@@ -1,0 +1,529 @@
+#include "rewards/ShopManager.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ads/AdTypes.h"
+#include "ads/AdsManager.h"
+#include "core/AppServices.h"
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/LanguageManager.h"
+#include "core/base/BaseUtils.h"
+#include "core/data/GameEnums.h"
+#include "core/data/RecordJson.h"
+#include "core/data/SceneData.h"
+#include "core/prefs/Config.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "rewards/BagManager.h"
+#include "rewards/BoxManager.h"
+#include "rewards/DailyTasksManager.h"
+#include "rewards/TaskManager.h"
+#include "ui/GuideManager.h"
+#include "ui/UiManager.h"
+
+namespace rewards {
+namespace {
+
+using core::BagItemType;
+
+constexpr int kSegmentCount = 8;
+constexpr float kSegmentDegrees = 45.0f;
+constexpr int kJackpotPosition = 7;
+// Segment labels and diamonds sit this far out from the wheel's centre (canvas units).
+constexpr float kLabelRadius = 200.0f;
+constexpr float kDiamondRadius = 270.0f;
+
+ShopManager& Live() {
+    if (!ShopManager::instance) throw engine::script::OperationError("no game scene is running");
+    return *ShopManager::instance;
+}
+
+void PlayClick() {
+    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
+}
+
+void SetText(engine::Node* node, std::string text) {
+    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
+const core::LanguageData* Texts() {
+    return core::LanguageManager::instance ? &core::LanguageManager::instance->languageData
+                                           : nullptr;
+}
+
+// The wheel's scene values from content/scene.json; the defaults when the file is unusable.
+core::SceneData LoadScene() {
+    core::SceneData scene;
+    const std::string path = core::Services().contentDir + "/scene.json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return scene;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const core::Json parsed = core::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) core::OverlayRecordJson(scene, parsed, path);
+    return scene;
+}
+
+const char* SegmentSprite(int position) {
+    switch (ShopManager::GetMultipleForPosition(position)) {
+        case 3:
+            return "wheel/segment_x3";
+        case 4:
+            return "wheel/segment_x4";
+        case 0:
+            return "wheel/segment_jackpot";
+        default:
+            return "wheel/segment_x2";
+    }
+}
+
+// A point on the wheel at the middle of segment `position`, `radius` out from the centre. With
+// the wheel at angle 0 segment k spans 45k..45k+45 degrees clockwise from the top.
+engine::Vec2 SegmentPoint(int position, float radius) {
+    const float degrees = 90.0f - (22.5f + kSegmentDegrees * static_cast<float>(position));
+    const float radians = degrees * 3.14159265f / 180.0f;
+    return {radius * std::cos(radians), radius * std::sin(radians)};
+}
+
+}  // namespace
+
+ShopManager* ShopManager::instance = nullptr;
+
+ShopManager::~ShopManager() {
+    if (instance == this) instance = nullptr;
+}
+
+// --- life ---------------------------------------------------------------------------------------
+
+void ShopManager::Awake() {
+    instance = this;
+    const core::SceneData scene = LoadScene();
+    diamondsIndex = scene.diamondsIndex;
+    boxNeedMoney = scene.boxNeedMoney;
+    // A damaged scene file must not leave the boxes free or the list short.
+    if (boxNeedMoney.size() < 3) boxNeedMoney = {20, 60, 200};
+    if (engine::Scene* sceneRoot = game_.Context().scene) {
+        if (engine::Node* panel = sceneRoot->Root().FindDeep("shopDialog"))
+            panel_ = panel->Handle();
+    }
+    EnsureWheelNodes();
+    RegisterOperations();
+}
+
+void ShopManager::Start() {
+    BindButtons();
+    InitJackpotRewardNum();
+    RefreshGoodBoxDiamondData();
+    RefreshShopLanguageText();
+    CheckIsFirstRotate();
+    RefreshLookAdsBtn();
+}
+
+void ShopManager::Update(const engine::FrameTime& frame) {
+    CheckDoubleIncomeCountDown(frame.gameDeltaSeconds);
+}
+
+engine::Node* ShopManager::Panel() const {
+    return panel_.Get();
+}
+
+engine::Node* ShopManager::Wheel() const {
+    engine::Node* panel = Panel();
+    return panel ? panel->Find("content/body/turntable/wheel") : nullptr;
+}
+
+// The layout draws the wheel disc; its labels, diamonds, pointer and counters are added here so
+// they turn with it and keep the segment order of the art.
+void ShopManager::EnsureWheelNodes() {
+    engine::Node* wheel = Wheel();
+    if (!wheel) return;
+    engine::Node* turntable = wheel->Parent();
+    for (int k = 0; k < kSegmentCount; ++k) {
+        const std::string name = "segment" + std::to_string(k);
+        if (wheel->Find(name)) continue;
+        engine::Node& label = wheel->CreateChild(name);
+        label.EnsureRect();
+        label.SetSizeDelta({120.0f, k == kJackpotPosition ? 110.0f : 80.0f});
+        label.SetAnchoredPosition(SegmentPoint(k, kLabelRadius));
+        label.SetLocalRotation(-(22.5f + kSegmentDegrees * static_cast<float>(k)));
+        auto& image = label.AddComponent<engine::Image>();
+        image.sprite = SegmentSprite(k);
+        image.raycastTarget = false;
+        if (k == kJackpotPosition) {
+            engine::Node& text = label.CreateChild("label");
+            text.EnsureRect();
+            text.SetSizeDelta({160.0f, 40.0f});
+            text.SetAnchoredPosition({0.0f, -60.0f});
+            text.AddComponent<engine::Text>();
+        }
+    }
+    for (int index : diamondsIndex) {
+        const std::string name = "diamond" + std::to_string(index);
+        if (index < 0 || index >= kSegmentCount || wheel->Find(name)) continue;
+        engine::Node& diamond = wheel->CreateChild(name);
+        diamond.EnsureRect();
+        diamond.SetSizeDelta({56.0f, 56.0f});
+        diamond.SetAnchoredPosition(SegmentPoint(index, kDiamondRadius));
+        auto& image = diamond.AddComponent<engine::Image>();
+        image.sprite = "icon/diamond";
+        image.raycastTarget = false;
+    }
+    if (turntable && !turntable->Find("pointer")) {
+        engine::Node& pointer = turntable->CreateChild("pointer");
+        pointer.EnsureRect();
+        pointer.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        pointer.SetSizeDelta({100.0f, 130.0f});
+        auto& image = pointer.AddComponent<engine::Image>();
+        image.sprite = "wheel/pointer";
+        image.raycastTarget = false;
+    }
+    if (turntable && !turntable->Find("jackpotText")) {
+        engine::Node& text = turntable->CreateChild("jackpotText");
+        text.EnsureRect();
+        text.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        text.SetPivot({0.0f, 1.0f});
+        text.SetAnchoredPosition({20.0f, -10.0f});
+        text.SetSizeDelta({400.0f, 50.0f});
+        text.AddComponent<engine::Text>();
+    }
+}
+
+void ShopManager::BindButtons() {
+    engine::Node* panel = Panel();
+    if (!panel) return;
+    if (engine::Node* spin = panel->Find("content/body/turntable/spin")) {
+        if (auto* button = spin->GetComponent<engine::Button>()) {
+            // One button serves both spins: the free one while it lasts, then the ad spin.
+            button->Bind("LookAdsToRotate", [this] {
+                LookAdsToRotate(core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true));
+            });
+        }
+    }
+    for (int level = 0; level < 3; ++level) {
+        engine::Node* box = panel->Find("content/body/boxes/box" + std::to_string(level));
+        if (!box) continue;
+        auto* button = box->GetComponent<engine::Button>();
+        if (!button) button = &box->AddComponent<engine::Button>();
+        button->Bind("BuyBox" + std::to_string(level), [this, level] { BuyBox(level); });
+    }
+}
+
+// --- the wheel ----------------------------------------------------------------------------------
+
+void ShopManager::LookAdsToRotate(bool isFree) {
+    PlayClick();
+    if (!isCanRotate) return;
+    ui::GuideManager& guide = game_.GetGuideManager();
+    if (guide.IsShowFirstShopGuide()) guide.HideFirstShopGuide();
+    if (isFree) {
+        core::PlayerPrefsUtils::SetBool(core::Key::isFirstRotate, false);
+        CheckIsFirstRotate();
+        LookAdsRotateTurntableCallback();
+        return;
+    }
+    ads::AdsManager* ads = ads::AdsManager::instance;
+    if (ads && ads->IsLoaded()) ads->ShowRewardedAd(ads::RewardAdType::RotateTurntable);
+}
+
+void ShopManager::LookAdsRotateTurntableCallback() {
+    // A second grant while the wheel turns (a repeated callback) must not pay twice.
+    if (!isCanRotate) return;
+    isCanRotate = false;
+    game_.GetTaskManager().AddTaskProgress(core::TaskType::Turntable, 1);
+    game_.GetDailyTasksManager().AddTaskProgress(core::DailyTaskType::Turntable, 1);
+    engine::Random* random = core::Services().random;
+    const float r = random ? 5040.0f + random->Value01() * 359.999f : 5040.0f;
+    const float target = static_cast<float>(static_cast<int>(r) / 45 * 45) + kSegmentDegrees / 2.0f;
+    if (auto* audio = core::AudioManager::instance) audio->PlayRotateAudio();
+
+    auto finish = [this, target] {
+        isCanRotate = true;
+        engine::Node* wheel = Wheel();
+        const float angle = wheel ? wheel->LocalRotation() : target;
+        float normalized = std::fmod(angle, 360.0f);
+        if (normalized < 0.0f) normalized += 360.0f;
+        if (wheel) wheel->SetLocalRotation(normalized);
+        CheckBagIsHaveIncome(GetRewardForAngle(normalized));
+    };
+    engine::Node* wheel = Wheel();
+    auto* tweens =
+        game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    if (wheel && tweens) {
+        // Start from the resting angle so every spin makes its full 14 to 15 turns.
+        tweens->KillTweensOf(*wheel);
+        wheel->SetLocalRotation(std::fmod(wheel->LocalRotation(), 360.0f));
+        tweens->Rotate(*wheel, target, kSpinSeconds)
+            .SetEase(engine::Ease::Flash)
+            .OnComplete(finish);
+        return;
+    }
+    auto* tasks = game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
+    if (tasks) {
+        tasks->After(kSpinSeconds, finish, engine::Owner(life_));
+    } else {
+        finish();
+    }
+}
+
+int ShopManager::GetPositionForAngle(float angle) {
+    if (!(angle >= 0.0f && angle < 360.0f)) return -1;
+    return static_cast<int>(angle / kSegmentDegrees);
+}
+
+int ShopManager::GetMultipleForPosition(int position) {
+    static constexpr int kMultiples[kSegmentCount] = {2, 3, 2, 4, 2, 3, 2, 0};
+    return position >= 0 && position < kSegmentCount ? kMultiples[position] : 0;
+}
+
+int ShopManager::GetRewardForAngle(float angle) {
+    const int position = GetPositionForAngle(angle);
+    PlayTurntableDiamondsAnimation(position);
+    return GetMultipleForPosition(position);
+}
+
+void ShopManager::PlayTurntableDiamondsAnimation(int position) {
+    for (std::size_t i = 0; i < diamondsIndex.size(); ++i) {
+        const int index = diamondsIndex[i];
+        DiamondFly(position, index, index == position, i + 1 == diamondsIndex.size());
+    }
+}
+
+void ShopManager::DiamondFly(int position, int index, bool isBag, bool isFinish) {
+    engine::Node* wheel = Wheel();
+    engine::Node* diamond = wheel ? wheel->Find("diamond" + std::to_string(index)) : nullptr;
+    auto* tweens =
+        game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    engine::NodeHandle diamondHandle = diamond ? diamond->Handle() : engine::NodeHandle{};
+    if (diamond && tweens) tweens->Scale(*diamond, 0.0f, 0.1f);
+
+    auto arrive = [this, position, isBag, isFinish, diamondHandle] {
+        if (isBag) {
+            game_.GetGameManager().AddDiamond(1);
+        } else {
+            AddJackpotRewardNum(1);
+        }
+        auto* runner =
+            game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+        if (engine::Node* node = diamondHandle.Get(); node && runner) {
+            runner->Scale(*node, 1.0f, kDiamondFlySeconds).SetEase(engine::Ease::OutBack);
+        }
+        if (isFinish && position == kJackpotPosition) {
+            core::GameManager& manager = game_.GetGameManager();
+            const int won = jackpotDiamondNum;
+            jackpotDiamondNum = 0;
+            core::PlayerPrefsUtils::SetInt(core::Key::jackpotReward, 0);
+            InitJackpotRewardNum();
+            manager.AddDiamond(won);
+        }
+    };
+    auto* tasks = game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
+    if (tasks) {
+        tasks->After(kDiamondFlySeconds, arrive, engine::Owner(life_));
+    } else {
+        arrive();
+    }
+}
+
+void ShopManager::AddJackpotRewardNum(int add) {
+    jackpotDiamondNum += add;
+    core::PlayerPrefsUtils::SetInt(core::Key::jackpotReward, jackpotDiamondNum);
+    InitJackpotRewardNum();
+}
+
+void ShopManager::CheckBagIsHaveIncome(int multiple) {
+    if (multiple == 0) return;
+    auto& items = game_.GetGameManager().gameData.bagData.data;
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    bool found = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        core::BagItemData& item = items[i];
+        if (item.type != BagItemType::IncomeDouble) continue;
+        found = true;
+        if (item.incomeMultiple < multiple) {
+            BagManager& bag = game_.GetBagManager();
+            const int position = static_cast<int>(i);
+            const int shift = bag.CheckRightPosition(position);
+            items.erase(items.begin() + position);
+            if (engine::Node* child = bag.ItemAt(position - shift)) child->Destroy();
+            // The destroyed child leaves the column at the end of the frame; add after it.
+            auto add = [this, multiple] {
+                BagManager& b = game_.GetBagManager();
+                b.AddBagData(BagItemType::IncomeDouble, core::FishBookType{}, 0, multiple, 0, false,
+                             core::GainType{});
+                b.RefreshListPos();
+            };
+            auto* tasks =
+                game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
+            if (tasks) {
+                tasks->After(0.0f, add, engine::Owner(life_));
+            } else {
+                add();
+            }
+            break;
+        }
+        if (item.incomeMultiple == multiple)
+            item.openTime = now + core::Config::turntableIncomeTime;
+    }
+    if (!found) {
+        game_.GetBagManager().AddBagData(BagItemType::IncomeDouble, core::FishBookType{}, 0,
+                                         multiple, 0, false, core::GainType{});
+    }
+    game_.GetGameManager().SaveGameData();
+}
+
+// --- the multiplier -----------------------------------------------------------------------------
+
+void ShopManager::CheckDoubleIncomeCountDown(float deltaSeconds) {
+    timer += deltaSeconds;
+    if (timer < 1.0f) return;
+    timer = 0.0f;
+    CheckDoubleIncome();
+}
+
+void ShopManager::CheckDoubleIncome() {
+    auto& items = game_.GetGameManager().gameData.bagData.data;
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        core::BagItemData& item = items[i];
+        if (item.type != BagItemType::IncomeDouble) continue;
+        if (item.openTime >= now) {
+            turntableMultiple = item.incomeMultiple;
+            ui::UiManager& ui = game_.GetUiManager();
+            if (ui.IsShowShopTurntableIncomePanel()) {
+                if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel")) {
+                    if (engine::Node* time = dialog->FindDeep("timeText")) {
+                        const core::LanguageData* text = Texts();
+                        SetText(time, (text ? text->endRemaining : std::string()) +
+                                          core::BaseUtils::GetTime(item.openTime, now));
+                    }
+                }
+            }
+            continue;
+        }
+        BagManager& bag = game_.GetBagManager();
+        const int position = static_cast<int>(i);
+        turntableMultiple = 1;
+        if (game_.GetUiManager().IsShowShopTurntableIncomePanel()) {
+            items.erase(items.begin() + position);
+            bag.HideShopTurntableIncomeDialog(true);
+            game_.GetGameManager().SaveGameData();
+        } else {
+            bag.RemoveBagItemForPosition(position, bag.CheckRightPosition(position));
+        }
+        return;
+    }
+}
+
+// --- the panel ----------------------------------------------------------------------------------
+
+void ShopManager::InitJackpotRewardNum() {
+    jackpotDiamondNum = std::max(0, core::PlayerPrefsUtils::GetInt(core::Key::jackpotReward, 0));
+    engine::Node* panel = Panel();
+    if (!panel) return;
+    const core::LanguageData* text = Texts();
+    SetText(panel->FindDeep("jackpotText"),
+            (text ? text->grandPrize : std::string()) + ":" + std::to_string(jackpotDiamondNum));
+}
+
+void ShopManager::CheckIsFirstRotate() {
+    RefreshShopLanguageText();
+}
+
+void ShopManager::BuyBox(int level) {
+    PlayClick();
+    if (level < 0 || static_cast<std::size_t>(level) >= boxNeedMoney.size()) return;
+    core::GameManager& manager = game_.GetGameManager();
+    const int price = boxNeedMoney[static_cast<std::size_t>(level)];
+    if (manager.GetDiamondsNum() < price) return;
+    manager.AddDiamond(-price);
+    manager.SaveGameData();
+    game_.GetBoxManager().ShowOpenBoxPanel(level);
+}
+
+void ShopManager::RefreshGoodBoxDiamondData() {
+    engine::Node* panel = Panel();
+    if (!panel) return;
+    core::GameManager& manager = game_.GetGameManager();
+    for (std::size_t level = 0; level < boxNeedMoney.size() && level < 3; ++level) {
+        engine::Node* box = panel->Find("content/body/boxes/box" + std::to_string(level));
+        engine::Node* price = box ? box->Find("price") : nullptr;
+        auto* label = price ? price->GetComponent<engine::Text>() : nullptr;
+        if (!label) continue;
+        const bool affordable = manager.GetDiamondsNum() >= boxNeedMoney[level];
+        label->SetText(std::to_string(boxNeedMoney[level]));
+        label->color = affordable ? manager.colorWhite : manager.colorRed;
+        if (auto* button = box->GetComponent<engine::Button>()) button->interactable = affordable;
+    }
+}
+
+void ShopManager::RefreshLookAdsBtn() {
+    engine::Node* panel = Panel();
+    engine::Node* spin = panel ? panel->Find("content/body/turntable/spin") : nullptr;
+    auto* button = spin ? spin->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    const bool isFree = core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true);
+    ads::AdsManager* ads = ads::AdsManager::instance;
+    button->interactable = isFree || (ads && ads->IsLoaded());
+}
+
+void ShopManager::RefreshShopLanguageText() {
+    const core::LanguageData* text = Texts();
+    engine::Node* panel = Panel();
+    if (!text || !panel) return;
+    const bool isFree = core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true);
+    SetText(panel->Find("content/body/turntable/spin/label"),
+            isFree ? text->freeRotate : text->lookAdRotate);
+    if (engine::Node* wheel = Wheel()) {
+        SetText(wheel->Find("segment" + std::to_string(kJackpotPosition) + "/label"),
+                text->grandPrize);
+    }
+    SetText(panel->Find("content/body/boxRemindBtn/label"), text->goodsBox);
+    InitJackpotRewardNum();
+    RefreshLookAdsBtn();
+}
+
+// --- script -------------------------------------------------------------------------------------
+
+void ShopManager::RegisterOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    registry->Add("ShopManager.LookAdsToRotate",
+                  [](bool isFree) { Live().LookAdsToRotate(isFree); });
+    registry->Add("ShopManager.LookAdsRotateTurntableCallback",
+                  [] { Live().LookAdsRotateTurntableCallback(); });
+    registry->Add("ShopManager.GetRewardForAngle",
+                  [](double angle) { return Live().GetRewardForAngle(static_cast<float>(angle)); });
+    registry->Add("ShopManager.CheckBagIsHaveIncome",
+                  [](int multiple) { Live().CheckBagIsHaveIncome(multiple); });
+    registry->Add("ShopManager.AddJackpotRewardNum",
+                  [](int add) { Live().AddJackpotRewardNum(add); });
+    registry->Add("ShopManager.CheckDoubleIncome", [] { Live().CheckDoubleIncome(); });
+    registry->Add("ShopManager.InitJackpotRewardNum", [] { Live().InitJackpotRewardNum(); });
+    registry->Add("ShopManager.CheckIsFirstRotate", [] { Live().CheckIsFirstRotate(); });
+    registry->Add("ShopManager.BuyBox", [](int level) { Live().BuyBox(level); });
+    registry->Add("ShopManager.RefreshGoodBoxDiamondData",
+                  [] { Live().RefreshGoodBoxDiamondData(); });
+    registry->Add("ShopManager.RefreshLookAdsBtn", [] { Live().RefreshLookAdsBtn(); });
+    registry->Add("ShopManager.RefreshShopLanguageText", [] { Live().RefreshShopLanguageText(); });
+    registry->Add("ShopManager.GetTurntableMultiple", [] { return Live().TurntableMultiple(); });
+    registry->Add("ShopManager.GetJackpotDiamondNum", [] { return Live().GetJackpotDiamondNum(); });
+    registry->Add("ShopManager.IsCanRotate", [] { return Live().IsCanRotate(); });
+}
+
+}  // namespace rewards
