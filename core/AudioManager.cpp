@@ -143,9 +143,10 @@ void RegisterAudioOperations(engine::script::OperationRegistry& operations) {
         {"PlayShakeHaptic", &AudioManager::PlayShakeHaptic},
     };
     for (const auto& [name, play] : plays) {
-        operations.Add(std::string("AudioManager.") + name, [play] {
-            if (AudioManager::instance) (AudioManager::instance->*play)();
-        });
+        operations.Add(std::string("AudioManager.") + name,
+                       [play = play] {  // clang 14 cannot capture a structured binding directly
+                           if (AudioManager::instance) (AudioManager::instance->*play)();
+                       });
     }
     operations.Add("AudioManager.PlayFishJumpAudio", [](int variant) {
         if (AudioManager::instance) AudioManager::instance->PlayFishJumpAudio(variant);
