@@ -14,6 +14,7 @@
 #include "progression/SeaManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/DailyTasksManager.h"
+#include "rewards/SignInManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
@@ -836,6 +837,7 @@ void UiManager::HideAdsGainPanel(bool /*isDestroy*/) {
 // --- way C ----------------------------------------------------------------------------------
 
 void UiManager::ShowSignInDialog() {
+    game_.GetSignInManager().InitSignInData();
     ShowStandardDialog(signInPanel, signInSequence);
 }
 void UiManager::HideSignInDialog() {
