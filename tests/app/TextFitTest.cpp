@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,6 +26,8 @@
 #include "app/GameApp.h"
 #include "app/GameSetup.h"
 #include "app/Tour.h"
+#include "core/base/SkillTexts.h"
+#include "core/data/GameEnums.h"
 #include "engine/platform/DrawList.h"
 #include "engine/platform/ScriptRuns.h"
 #include "engine/platform/TextLayout.h"
@@ -149,6 +152,11 @@ std::string PathOf(const engine::Node& node) {
     return path;
 }
 
+struct ListEntry {
+    std::string field;
+    std::string entry;
+};
+
 struct Overflow {
     std::string stop;
     std::string path;
@@ -180,6 +188,7 @@ class TextFitTest : public testing::TestWithParam<int> {
         Call({{"call", "PlayerPrefs.Flush"}, {"args", nlohmann::json::array()}});
         app_->Restart();
         Advance(8.0f);
+        LoadLists();
 
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -208,7 +217,9 @@ class TextFitTest : public testing::TestWithParam<int> {
         for (float done = 0.0f; done < seconds; done += kFrameSeconds) app_->Frame(kFrameSeconds);
     }
 
-    // Measures every text the renderer would draw now.
+    // Measures every text the renderer would draw now. A text showing an entry of one of
+    // the table's lists (a fish, a crew member, a sea point...) is measured again with
+    // every other entry of that list in its place, since the same box shows them all.
     void CheckStop(const std::string& stop) {
         engine::DrawList list;
         list.Build(app_->GetScene());
@@ -223,8 +234,67 @@ class TextFitTest : public testing::TestWithParam<int> {
             const std::string path = PathOf(text.GetNode());
             if (!seen_.insert(path + "\n" + text.text).second) continue;
             ++measured_;
+            CheckText(stop, path, text, rect, true);
 
-            const Measured m = measurer_.Measure(text, {rect.width, rect.height});
+            const ListEntry* shown = LongestListEntryIn(text.text);
+            if (!shown) continue;
+            for (const std::string& variantText : Variants(*shown, text.text)) {
+                if (!seen_.insert(path + "\n" + variantText).second) continue;
+                engine::Text variant = text;
+                variant.text = variantText;
+                CheckText(stop + " with another " + shown->field, path, variant, rect, false);
+            }
+        }
+    }
+
+    // The unit the game data gives each kind of skill.
+    static core::SkillValueUnit UnitOf(core::SkillType type) {
+        switch (type) {
+            case core::SkillType::IdleFishingDouble:
+            case core::SkillType::AllEarningsDouble:
+            case core::SkillType::ShoalOfFishNumDouble:
+            case core::SkillType::FishingExperienceDouble:
+                return core::SkillValueUnit::Multiple;
+            case core::SkillType::LeaveTime:
+                return core::SkillValueUnit::Time;
+            case core::SkillType::AddMoneyPerSecond:
+            case core::SkillType::ShoalOfFishSizeDouble:
+            case core::SkillType::ReduceShoalOfFishSizeDoubleFishNum:
+                return core::SkillValueUnit::Value;
+            default:
+                return core::SkillValueUnit::Percentage;
+        }
+    }
+
+    // The texts the box shows for the other entries of the list. Skill messages are
+    // pieces of a sentence built around the value, so a skill line is rebuilt for every
+    // kind of skill, at level ten.
+    std::vector<std::string> Variants(const ListEntry& shown, const std::string& text) const {
+        std::vector<std::string> variants;
+        if (shown.field == "skillMessage") {
+            for (int kind = 0; kind <= static_cast<int>(core::SkillType::FishingExperienceDouble);
+                 ++kind) {
+                const auto type = static_cast<core::SkillType>(kind);
+                const core::SkillValueUnit unit = UnitOf(type);
+                // Multiples come as small whole numbers ("2x"), the rest as tens ("10%").
+                const float value = unit == core::SkillValueUnit::Multiple ? 2.0f : 10.0f;
+                variants.push_back(core::GetSkillLine(type, unit, value, 10, "#FF8200"));
+            }
+            return variants;
+        }
+        for (const std::string& other : lists_.at(shown.field)) {
+            if (other == shown.entry) continue;
+            std::string variant = text;
+            variant.replace(variant.find(shown.entry), shown.entry.size(), other);
+            variants.push_back(std::move(variant));
+        }
+        return variants;
+    }
+
+    void CheckText(const std::string& stop, const std::string& path, const engine::Text& text,
+                   engine::Rect rect, bool compareWithRenderer) {
+        const Measured m = measurer_.Measure(text, {rect.width, rect.height});
+        if (compareWithRenderer) {
             // The renderer's own texture must agree, or this test measures something else.
             const engine::sdl::detail::TextTexture* texture =
                 cache_->Get(text, 1.0f, {rect.width, rect.height}, ++frame_);
@@ -235,28 +305,60 @@ class TextFitTest : public testing::TestWithParam<int> {
                 EXPECT_EQ(texture->width - 2 * pad, static_cast<int>(std::ceil(m.width)))
                     << path << " \"" << text.text << "\"";
             }
+        }
+        std::ostringstream what;
+        if (m.width > rect.width + kSlack) {
+            what << " " << std::lround(m.width - rect.width) << " wider than its box;";
+        }
+        const std::size_t holds = std::max<std::size_t>(
+            1, static_cast<std::size_t>((rect.height + kSlack) / static_cast<float>(m.lineHeight)));
+        if (m.lines > holds) {
+            what << " " << m.lines << " lines of " << m.lineHeight << ", "
+                 << std::lround(static_cast<float>(m.lines) * static_cast<float>(m.lineHeight) -
+                                rect.height)
+                 << " taller than its box;";
+        }
+        if (m.widestWord > rect.width + kSlack) {
+            what << " the word \"" << m.widestWordText << "\" is "
+                 << std::lround(m.widestWord - rect.width) << " wider than its box and is cut;";
+        }
+        if (!what.str().empty()) {
+            what << " [box " << rect.width << " x " << rect.height << ", font " << m.pixelSize
+                 << (text.bestFit ? " after best fit" : "") << "]";
+            overflows_.push_back({stop, path, text.text, what.str()});
+        }
+    }
 
-            std::ostringstream what;
-            if (m.width > rect.width + kSlack) {
-                what << " " << std::lround(m.width - rect.width) << " wider than its box;";
-            }
-            const std::size_t holds = std::max<std::size_t>(
-                1, static_cast<std::size_t>((rect.height + kSlack) /
-                                            static_cast<float>(m.lineHeight)));
-            if (m.lines > holds) {
-                what << " " << m.lines << " lines of " << m.lineHeight << ", "
-                     << std::lround(static_cast<float>(m.lines) * static_cast<float>(m.lineHeight) -
-                                    rect.height)
-                     << " taller than its box;";
-            }
-            if (m.widestWord > rect.width + kSlack) {
-                what << " the word \"" << m.widestWordText << "\" is "
-                     << std::lround(m.widestWord - rect.width) << " wider than its box and is cut;";
-            }
-            if (!what.str().empty()) {
-                what << " [box " << rect.width << " x " << rect.height << ", font " << m.pixelSize
-                     << (text.bestFit ? " after best fit" : "") << "]";
-                overflows_.push_back({stop, path, text.text, what.str()});
+    // The longest entry of any list of the language's table that the text shows; nullptr
+    // when it shows none. Entries shorter than three letters match too much to tell.
+    const ListEntry* LongestListEntryIn(const std::string& shown) const {
+        const ListEntry* best = nullptr;
+        for (const ListEntry& candidate : entries_) {
+            if (engine::richtext::CodePointCount(candidate.entry) < 3) continue;
+            if (best && candidate.entry.size() <= best->entry.size()) continue;
+            if (shown.find(candidate.entry) != std::string::npos) best = &candidate;
+        }
+        return best;
+    }
+
+    // Every list of plain texts in the language's table, by field.
+    void LoadLists() {
+        static const char* const kFiles[] = {"Language_Cn.json", "Language_En.json",
+                                             "Language_Ar.json", "Language_Pt.json",
+                                             "Language_Id.json"};
+        const fs::path file =
+            fs::path(app_->ContentDir()) / "lang" / kFiles[static_cast<std::size_t>(GetParam())];
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(table.is_object()) << file;
+        for (const auto& [field, value] : table.items()) {
+            if (!value.is_array()) continue;
+            std::vector<std::string>& list = lists_[field];
+            for (const nlohmann::json& entry : value) {
+                if (!entry.is_string()) continue;
+                list.push_back(entry.get<std::string>());
+                entries_.push_back({field, list.back()});
             }
         }
     }
@@ -273,6 +375,8 @@ class TextFitTest : public testing::TestWithParam<int> {
     std::uint64_t frame_ = 0;
     std::set<std::string> seen_;
     std::vector<Overflow> overflows_;
+    std::map<std::string, std::vector<std::string>> lists_;
+    std::vector<ListEntry> entries_;
     int measured_ = 0;
 };
 
