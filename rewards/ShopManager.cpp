@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "ads/AdButtons.h"
 #include "ads/AdTypes.h"
 #include "ads/AdsManager.h"
 #include "core/AppServices.h"
@@ -99,6 +100,33 @@ engine::Vec2 SegmentPoint(int position, float radius) {
     const float degrees = 90.0f - (22.5f + kSegmentDegrees * static_cast<float>(position));
     const float radians = degrees * 3.14159265f / 180.0f;
     return {radius * std::cos(radians), radius * std::sin(radians)};
+}
+
+// What a box of a level holds, for the box information panel: its name and three lines.
+std::string BoxRemindText(const core::LanguageData& text, int level) {
+    struct Row {
+        const char* goods;
+        const char* rare;
+        const char* legend;
+        const char* rarePercent;
+        const char* epicPercent;
+    };
+    static constexpr Row kRows[3] = {{"8 ", ":1-4 ",
+                                      "\xEF\xBC\x8C"
+                                      "0-1 ",
+                                      ":15%", ":3%"},
+                                     {"24 ", ":5-10 ",
+                                      "\xEF\xBC\x8C"
+                                      "0-1 ",
+                                      ":17%", ":5%"},
+                                     {"40 ", ":16-20 ",
+                                      "\xEF\xBC\x8C"
+                                      "1-4 ",
+                                      ":20%", ":20%"}};
+    const Row& row = kRows[level];
+    const std::string& title = level == 0 ? text.ordinary : level == 1 ? text.rare : text.legend;
+    return title + "\n" + row.goods + text.goods + row.rare + text.rare + row.legend + text.legend +
+           "\n" + text.rare + row.rarePercent + "\n" + text.epic + row.epicPercent;
 }
 
 }  // namespace
@@ -207,14 +235,6 @@ void ShopManager::EnsureWheelNodes() {
 void ShopManager::BindButtons() {
     engine::Node* panel = Panel();
     if (!panel) return;
-    if (engine::Node* spin = panel->Find("content/body/turntable/spin")) {
-        if (auto* button = spin->GetComponent<engine::Button>()) {
-            // One button serves both spins: the free one while it lasts, then the ad spin.
-            button->Bind("LookAdsToRotate", [this] {
-                LookAdsToRotate(core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true));
-            });
-        }
-    }
     for (int level = 0; level < 3; ++level) {
         engine::Node* box = panel->Find("content/body/boxes/box" + std::to_string(level));
         if (!box) continue;
@@ -441,7 +461,23 @@ void ShopManager::InitJackpotRewardNum() {
             (text ? text->grandPrize : std::string()) + ":" + std::to_string(jackpotDiamondNum));
 }
 
+engine::Node* ShopManager::SpinButton() const {
+    engine::Node* panel = Panel();
+    return panel ? panel->Find("content/body/turntable/spin") : nullptr;
+}
+
+// One button serves both spins: the free one while it lasts, then the ad spin. Only the ad
+// binding counts as an ad button, so the free spin works without a loaded ad.
 void ShopManager::CheckIsFirstRotate() {
+    engine::Node* spin = SpinButton();
+    auto* button = spin ? spin->GetComponent<engine::Button>() : nullptr;
+    if (button) {
+        if (core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true)) {
+            button->Bind("FreeRotate", [this] { LookAdsToRotate(true); });
+        } else {
+            button->Bind("LookAdsToRotate", [this] { LookAdsToRotate(false); });
+        }
+    }
     RefreshShopLanguageText();
 }
 
@@ -473,13 +509,11 @@ void ShopManager::RefreshGoodBoxDiamondData() {
 }
 
 void ShopManager::RefreshLookAdsBtn() {
-    engine::Node* panel = Panel();
-    engine::Node* spin = panel ? panel->Find("content/body/turntable/spin") : nullptr;
-    auto* button = spin ? spin->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
+    engine::Node* spin = SpinButton();
+    if (!spin) return;
     const bool isFree = core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true);
     ads::AdsManager* ads = ads::AdsManager::instance;
-    button->interactable = isFree || (ads && ads->IsLoaded());
+    ads::SetAdButtonState(*spin, isFree || (ads && ads->IsLoaded()));
 }
 
 void ShopManager::RefreshShopLanguageText() {
@@ -494,6 +528,14 @@ void ShopManager::RefreshShopLanguageText() {
                 text->grandPrize);
     }
     SetText(panel->Find("content/body/boxRemindBtn/label"), text->goodsBox);
+    if (engine::Node* remind = game_.GetUiManager().Find("boxRemindPanel")) {
+        SetText(remind->Find("content/header/title"), text->goodsBox);
+        for (int level = 0; level < 3; ++level) {
+            const std::string name = "level" + std::to_string(level);
+            SetText(remind->Find("content/body/" + name + "/" + name + "Text"),
+                    BoxRemindText(*text, level));
+        }
+    }
     InitJackpotRewardNum();
     RefreshLookAdsBtn();
 }

@@ -85,6 +85,7 @@ class ShopManager : public core::Manager {
   private:
     engine::Node* Panel() const;
     engine::Node* Wheel() const;
+    engine::Node* SpinButton() const;
     void RegisterOperations();
     void BindButtons();
     void EnsureWheelNodes();
