@@ -330,7 +330,10 @@ void ShopManager::DiamondFly(int position, int index, bool isBag, bool isFinish)
     auto* tweens =
         game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
     engine::NodeHandle diamondHandle = diamond ? diamond->Handle() : engine::NodeHandle{};
-    if (diamond && tweens) tweens->Scale(*diamond, 0.0f, 0.1f);
+    if (diamond && tweens) {
+        diamond->SetLocalScale({0.0f, 0.0f});
+        FlyDiamondFrom(*diamond, isBag, *tweens);
+    }
 
     auto arrive = [this, position, isBag, isFinish, diamondHandle] {
         if (isBag) {
@@ -358,6 +361,39 @@ void ShopManager::DiamondFly(int position, int index, bool isBag, bool isFinish)
     } else {
         arrive();
     }
+}
+
+// A copy of a segment's diamond flies to the diamond counter (isBag) or into the jackpot; the
+// payment itself is made on arrival by DiamondFly, so a missing target costs only the look.
+void ShopManager::FlyDiamondFrom(const engine::Node& diamond, bool isBag,
+                                 engine::TweenRunner& tweens) {
+    engine::Node* panel = Panel();
+    engine::Node* layer = panel ? panel->Find("content") : nullptr;
+    if (!layer || !game_.Context().scene) return;
+    engine::Node* target = nullptr;
+    if (isBag) {
+        if (engine::Node* top = game_.Scene().Root().FindDeep("uiTop")) {
+            target = top->Find("diamond/diamondText");
+        }
+    } else if (engine::Node* wheel = Wheel(); wheel && wheel->Parent()) {
+        target = wheel->Parent()->Find("jackpotText");
+    }
+    if (!target) return;
+    engine::Node& flyer = layer->CreateChild("flyingDiamond");
+    flyer.EnsureRect();
+    flyer.SetSizeDelta({56.0f, 56.0f});
+    flyer.SetPosition(diamond.Position());
+    flyer.SetLocalRotation(diamond.Rotation());
+    auto& image = flyer.AddComponent<engine::Image>();
+    image.sprite = "icon/diamond";
+    image.raycastTarget = false;
+    const engine::NodeHandle handle = flyer.Handle();
+    tweens.Rotate(flyer, target->Rotation(), kDiamondFlySeconds).SetEase(engine::Ease::Linear);
+    tweens.Move(flyer, target->Position(), kDiamondFlySeconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([handle] {
+            if (engine::Node* node = handle.Get()) node->Destroy();
+        });
 }
 
 void ShopManager::AddJackpotRewardNum(int add) {

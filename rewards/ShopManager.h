@@ -11,6 +11,10 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
+namespace engine {
+class TweenRunner;
+}
+
 namespace rewards {
 
 class ShopManager : public core::Manager {
@@ -89,6 +93,7 @@ class ShopManager : public core::Manager {
     void RegisterOperations();
     void BindButtons();
     void EnsureWheelNodes();
+    void FlyDiamondFrom(const engine::Node& diamond, bool isBag, engine::TweenRunner& tweens);
 
     engine::NodeHandle panel_;
     engine::LifeToken life_;

@@ -12,6 +12,7 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
 #include "progression/SkillsUtils.h"
 #include "rewards/BagManager.h"
 #include "rewards/ShopManager.h"
@@ -125,7 +126,16 @@ TEST_F(ShopWheelTest, TheJackpotPaysWhatItHoldsWithThisSpinsDiamonds) {
     AddIncome(3);
     const int before = Manager().GetDiamondsNum();
     shop.CheckBagIsHaveIncome(shop.GetRewardForAngle(337.5f));
+    engine::Node* content = Game().GetUiManager().Find("shopDialog")->Find("content");
+    auto flying = [content] {
+        int count = 0;
+        for (const auto& child : content->Children())
+            count += child->Name() == "flyingDiamond" && !child->IsDestroyed() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(flying(), 4) << "one diamond flies from each listed segment";
     Settle();
+    EXPECT_EQ(flying(), 0) << "a diamond kept flying";
     // Segments 1, 3, 5 add three to the jackpot, segment 7's diamond goes to the player.
     EXPECT_EQ(Manager().GetDiamondsNum(), before + 10 + 3 + 1);
     EXPECT_EQ(shop.GetJackpotDiamondNum(), 0);
@@ -194,6 +204,29 @@ TEST_F(ShopWheelTest, ABoxCostsItsPriceOnlyWhenAffordable) {
     shop.BuyBox(7);  // no such box
     shop.BuyBox(-1);
     EXPECT_EQ(Manager().GetDiamondsNum(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopWheelTest, TheBoxPanelTellsWhatEachBoxHolds) {
+    StartGame();
+    engine::Node* remind = Game().GetUiManager().Find("boxRemindPanel");
+    ASSERT_NE(remind, nullptr);
+    const struct {
+        const char* path;
+        const char* part;
+    } cases[] = {{"content/body/level0/level0Text", "8 "},
+                 {"content/body/level1/level1Text", ":5-10 "},
+                 {"content/body/level2/level2Text", ":20%"}};
+    for (const auto& c : cases) {
+        engine::Node* row = remind->Find(c.path);
+        ASSERT_NE(row, nullptr) << c.path;
+        const auto* text = row->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text->text.find(c.part), std::string::npos) << text->text;
+    }
 }
 
 }  // namespace
