@@ -281,7 +281,25 @@ engine::Image* UiManager::GetPointProgressImage() const {
 
 // --- language -------------------------------------------------------------------------------
 
+void UiManager::RefreshMenuLanguageText() {
+    // The captions under the home menu buttons, in the order of the table's menuNames.
+    static constexpr const char* kMenuButtonLabels[] = {
+        "uiBottom/upgradeBtn/label", "uiBottom/crewBtn/label", "uiBottom/goodsBtn/label",
+        "uiBottom/seaBtn/label",     "uiBottom/shopBtn/label", "uiBottom/treasureHuntBtn/label",
+        "uiLeft/vip/label",          "uiLeft/bookBtn/label",   "uiLeft/dailyTaskBtn/label",
+        "uiLeft/signInBtn/label"};
+    const engine::Scene* scene = game_.Context().scene;
+    if (!scene) return;
+    const std::vector<std::string> captions = MenuCaptionTexts();
+    for (std::size_t i = 0; i < captions.size() && i < std::size(kMenuButtonLabels); ++i) {
+        engine::Node* label = scene->Find(kMenuButtonLabels[i]);
+        auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+        if (text && !captions[i].empty()) text->SetText(captions[i]);
+    }
+}
+
 void UiManager::RefreshUpgradeDataLanguageText() {
+    RefreshMenuLanguageText();
     if (!upgradeDialog) return;
     const std::string title = UpgradeTitleText();
     if (engine::Node* node = upgradeDialog->Find("content/header/title"); node && !title.empty()) {

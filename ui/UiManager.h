@@ -92,6 +92,9 @@ class UiManager : public core::Manager {
     static constexpr int kBoatPulseTag = 999;
     // Title and tab labels of the upgrade dialog, and the fish book's tab labels, in the current
     // language.
+    // Re-texts the home menu buttons' captions from the current language (also done by
+    // RefreshUpgradeDataLanguageText, which every language change calls).
+    void RefreshMenuLanguageText();
     void RefreshUpgradeDataLanguageText();
     // Scrolls the sea list so that its last entry is in view (0.8 s, game clock).
     void SeaAreaBottom();

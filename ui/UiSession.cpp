@@ -49,4 +49,10 @@ std::vector<std::string> BookTabTexts() {
     return {language->languageData.ordinary, language->languageData.legend};
 }
 
+std::vector<std::string> MenuCaptionTexts() {
+    const core::LanguageManager* language = core::LanguageManager::instance;
+    if (!language) return {};
+    return language->languageData.menuNames;
+}
+
 }  // namespace ui

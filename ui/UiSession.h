@@ -18,5 +18,8 @@ std::vector<std::string> UpgradeTabTexts();
 // The fish book's two tab labels (ordinary, legendary) in the current language; empty without
 // a table or when the table lacks either word.
 std::vector<std::string> BookTabTexts();
+// The home menu buttons' captions in the current language, in kMenuButtonLabels order; empty
+// without a table.
+std::vector<std::string> MenuCaptionTexts();
 
 }  // namespace ui

@@ -136,6 +136,7 @@ std::vector<LanguageListRule> LanguageListRules(const LanguageListCounts& counts
         {"guideContent", 10},   // the hints' messages and the fish-catching hint
         {"days", counts.signInDays},
         {"dailyTaskTitles", counts.dailyTasks},
+        {"menuNames", 10},  // one caption per home menu button
     };
 }
 

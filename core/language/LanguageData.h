@@ -196,6 +196,9 @@ struct LanguageData {
     std::vector<std::string> guideContent;     // the guide hints, by hint
     std::vector<std::string> days;             // sign-in day titles, day 1 to 7
     std::vector<std::string> dailyTaskTitles;  // by DailyTaskType, "{0}" = the goal
+    // Captions of the home menu buttons, in kMenuButtons order (ui/UiManager): boat,
+    // crew, gear, sea, shop, treasure, VIP, book, daily tasks, sign-in.
+    std::vector<std::string> menuNames;
 
     bool operator==(const LanguageData&) const = default;
 
@@ -364,6 +367,7 @@ struct LanguageData {
         visit("guideContent", self.guideContent);
         visit("days", self.days);
         visit("dailyTaskTitles", self.dailyTaskTitles);
+        visit("menuNames", self.menuNames);
     }
 };
 
