@@ -134,6 +134,160 @@ bool IsRightToLeft(std::string_view utf8) {
     return false;
 }
 
+namespace {
+
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// Marks that belong to a number beside them: "$5", "10%", "#1".
+bool IsNumberTerminator(char32_t c) {
+    return c == '%' || c == '$' || c == '#';
+}
+
+// Marks that belong to a number only with digits on both sides: "1.23", "1,000", "12:30".
+bool IsNumberSeparator(char32_t c) {
+    return c == '.' || c == ',' || c == ':' || c == '+' || c == '-';
+}
+
+bool IsSign(char32_t c) {
+    return c == '+' || c == '-';
+}
+
+// The bracket a right-to-left run draws in place of c, or 0 for no bracket.
+char32_t MirroredBracket(char32_t c) {
+    switch (c) {
+        case '(':
+            return ')';
+        case ')':
+            return '(';
+        case '[':
+            return ']';
+        case ']':
+            return '[';
+        case '{':
+            return '}';
+        case '}':
+            return '{';
+        default:
+            return 0;
+    }
+}
+
+bool IsOpeningBracket(char32_t c) {
+    return c == '(' || c == '[' || c == '{';
+}
+
+// Marks the European numbers of a line: digits with their separators, signs and
+// currency or percent marks, which stay one left-to-right piece in any paragraph
+// ("+10%" must not come apart into "10%+" inside Arabic).
+std::vector<bool> FindNumbers(const std::vector<Char>& chars) {
+    const std::size_t n = chars.size();
+    std::vector<bool> number(n, false);
+    for (std::size_t i = 0; i < n; ++i) number[i] = IsDigit(chars[i].code);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        if (IsNumberSeparator(chars[i].code) && IsDigit(chars[i - 1].code) &&
+            IsDigit(chars[i + 1].code))
+            number[i] = true;
+    }
+    // Terminators spread outwards from the number, then one sign may lead it.
+    for (std::size_t i = 1; i < n; ++i) {
+        if (number[i - 1] && IsNumberTerminator(chars[i].code)) number[i] = true;
+    }
+    for (std::size_t i = n; i-- > 1;) {
+        if (number[i] && IsNumberTerminator(chars[i - 1].code)) number[i - 1] = true;
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (IsSign(chars[i].code) && number[i + 1] && !number[i]) number[i] = true;
+    }
+    return number;
+}
+
+enum class Kind { Left, Right, Number, Neutral };
+
+// How each character acts when the neutrals around it are resolved: numbers act as
+// right-to-left after Arabic (so the brackets and spaces between two numbers in an
+// Arabic sentence stay Arabic), and as left-to-right after Latin or in a
+// left-to-right paragraph.
+std::vector<bool> ResolveDirections(const std::vector<Char>& chars, bool rtlParagraph) {
+    const std::size_t n = chars.size();
+    const std::vector<bool> number = FindNumbers(chars);
+    std::vector<Kind> kind(n, Kind::Neutral);
+    std::vector<bool> rtl(n, rtlParagraph);
+    std::vector<bool> fixed(n, false);  // strong, a number, or a resolved bracket
+    bool lastStrongRight = rtlParagraph;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (number[i]) {
+            kind[i] = Kind::Number;
+            rtl[i] = rtlParagraph && lastStrongRight;  // the direction it acts with
+            fixed[i] = true;
+        } else if (chars[i].strength != Strength::Neutral) {
+            kind[i] = chars[i].strength == Strength::Right ? Kind::Right : Kind::Left;
+            rtl[i] = kind[i] == Kind::Right;
+            lastStrongRight = rtl[i];
+            fixed[i] = true;
+        }
+    }
+    // Paired brackets take one direction together: the paragraph's when their
+    // contents have any of it, else their contents' when the text before agrees.
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t c = chars[i].code;
+        if (IsOpeningBracket(c)) {
+            open.push_back(i);
+            continue;
+        }
+        if (MirroredBracket(c) == 0) continue;
+        // Closing: match the nearest opener of its kind, dropping unmatched ones between.
+        std::size_t k = open.size();
+        while (k > 0 && MirroredBracket(chars[open[k - 1]].code) != c) --k;
+        if (k == 0) continue;
+        const std::size_t first = open[k - 1];
+        open.resize(k - 1);
+        bool withParagraph = false;
+        bool against = false;
+        for (std::size_t j = first + 1; j < i; ++j) {
+            if (!fixed[j]) continue;
+            (rtl[j] == rtlParagraph ? withParagraph : against) = true;
+        }
+        if (!withParagraph && !against) continue;  // left to the spaces' rule below
+        bool direction = rtlParagraph;
+        if (!withParagraph) {
+            bool before = rtlParagraph;
+            for (std::size_t j = first; j-- > 0;) {
+                if (fixed[j]) {
+                    before = rtl[j];
+                    break;
+                }
+            }
+            if (before != rtlParagraph) direction = before;
+        }
+        rtl[first] = rtl[i] = direction;
+        fixed[first] = fixed[i] = true;
+    }
+    // Other neutrals: the direction on both sides when they agree, else the paragraph's.
+    for (std::size_t i = 0; i < n;) {
+        if (fixed[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < n && !fixed[j]) ++j;
+        const bool before = i > 0 ? rtl[i - 1] : rtlParagraph;
+        const bool after = j < n ? rtl[j] : rtlParagraph;
+        const bool direction = before == after ? before : rtlParagraph;
+        for (std::size_t k = i; k < j; ++k) rtl[k] = direction;
+        i = j;
+    }
+    // Numbers are drawn left to right whatever they acted as.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (kind[i] == Kind::Number) rtl[i] = false;
+    }
+    return rtl;
+}
+
+}  // namespace
+
 std::vector<ScriptRun> SplitScriptRuns(std::string_view utf8, bool rtlParagraph) {
     std::vector<Char> chars;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -141,27 +295,13 @@ std::vector<ScriptRun> SplitScriptRuns(std::string_view utf8, bool rtlParagraph)
         const char32_t c = NextCodePoint(utf8, i);
         chars.push_back(Classify(c, begin, i));
     }
-    // Resolve each neutral's direction from the strong letters around it.
-    std::vector<bool> rtl(chars.size(), rtlParagraph);
-    for (std::size_t i = 0; i < chars.size();) {
-        if (chars[i].strength != Strength::Neutral) {
-            rtl[i] = chars[i].strength == Strength::Right;
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < chars.size() && chars[j].strength == Strength::Neutral) ++j;
-        const bool before = i > 0 ? chars[i - 1].strength == Strength::Right : rtlParagraph;
-        const bool after = j < chars.size() ? chars[j].strength == Strength::Right : rtlParagraph;
-        const bool direction = before == after ? before : rtlParagraph;
-        for (std::size_t k = i; k < j; ++k) {
-            rtl[k] = direction;
-            // A space or mark inside Arabic is drawn by the Arabic font, so the
-            // run stays whole and its letters keep joining across it.
-            if (direction && chars[k].script == Script::Latin && IsArabicFontMark(chars[k].code))
-                chars[k].script = Script::Arabic;
-        }
-        i = j;
+    const std::vector<bool> rtl = ResolveDirections(chars, rtlParagraph);
+    for (std::size_t k = 0; k < chars.size(); ++k) {
+        // A space or mark inside Arabic is drawn by the Arabic font, so the run
+        // stays whole and its letters keep joining across it.
+        if (rtl[k] && chars[k].script == Script::Latin && chars[k].strength == Strength::Neutral &&
+            IsArabicFontMark(chars[k].code))
+            chars[k].script = Script::Arabic;
     }
     // Group into runs of one script and one direction, in reading order.
     std::vector<ScriptRun> runs;
@@ -196,6 +336,17 @@ std::vector<ScriptRun> SplitScriptRuns(std::string_view utf8, bool rtlParagraph)
         reverseStretches(true);
     }
     return runs;
+}
+
+std::string ReverseForRightToLeft(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    const std::string reversed = ReverseCodePoints(utf8);
+    for (const char c : reversed) {
+        const char32_t mirror = MirroredBracket(static_cast<unsigned char>(c));
+        out.push_back(mirror != 0 ? static_cast<char>(mirror) : c);
+    }
+    return out;
 }
 
 }  // namespace engine

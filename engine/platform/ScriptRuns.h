@@ -4,11 +4,18 @@
 // (the font shapes them); everything else goes left to right. In a right-to-left
 // paragraph (its first letter is Arabic) the runs are laid out from the right, so
 // their order reverses, while a stretch of left-to-right runs ("$1.2Mil") keeps
-// its own order. Spaces and punctuation between two runs of one direction join
-// them; elsewhere they take the paragraph's direction.
+// its own order.
+//
+// A number keeps its sign, separators and marks ("+10%", "$1.23", "#1", "12:30")
+// as one left-to-right piece. Spaces and punctuation take the direction on both
+// sides of them when it agrees, else the paragraph's; a number after Arabic counts
+// as right to left here, so the brackets of "label +10% (+0%)" stay Arabic and
+// are mirrored. Paired brackets always take one direction together. The caller
+// passes a whole line (colour tags removed): tags change colour, not direction.
 //
 // This is the two-level case of the Unicode bidirectional algorithm, which is all
-// these texts need; no embedding controls are read.
+// these texts need; no embedding controls are read. Left-to-right paragraphs
+// treat every number as left to right, as they always have.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +55,11 @@ std::vector<ScriptRun> SplitScriptRuns(std::string_view utf8, bool rightToLeftPa
 // ("<", "?!") is drawn reversed this way rather than shaped right to left, which
 // would mirror the arrows on the game's buttons.
 std::string ReverseCodePoints(std::string_view utf8);
+
+// What a left-to-right font draws for a right-to-left run of Latin marks: the code
+// points reversed and paired brackets "()[]{}" mirrored, so "(" opens on the right.
+// Other marks are not mirrored ("<" stays the arrow it is on a button).
+std::string ReverseForRightToLeft(std::string_view utf8);
 
 // Decodes the code point at offset (advancing it); bad bytes give U+FFFD, one byte each.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& offset);

@@ -66,5 +66,67 @@ TEST(ScriptRunsTest, ARightToLeftInterfaceTurnsEveryParagraph) {
     EXPECT_TRUE(ReadsRightToLeft("1 سمكة"));
 }
 
+// Lines in the Arabic interface, where every paragraph reads right to left, and the
+// runs they must draw as, left to right on screen.
+TEST(ScriptRunsTest, NumbersKeepTheirSignsAndBracketsStayWithTheirContents) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> pieces;
+    };
+    const std::vector<Case> cases = {
+        // A skill line: label, ":" and a signed percentage, then a bracketed total
+        // (a colour tag around it is gone by now). Reading from the right: label,
+        // "+10%", space, "(+0%)"; the brackets are Arabic and mirrored when drawn.
+        {"قيمة السمك:+10% (+0%)", {"L<)", "L>+0%", "L<(", "A< ", "L>+10%", "A<قيمة السمك:"}},
+        {"#1", {"L>#1"}},
+        {"(+10%)", {"L<)", "L>+10%", "L<("}},
+        {"x5", {"L>x5"}},
+        {"$1.23Mil", {"L>$1.23Mil"}},
+        {"اربح $1.23Mil الآن", {"A< الآن", "L>$1.23Mil", "A<اربح "}},
+        {"مرحبا", {"A<مرحبا"}},
+        // A Latin sentence in a right-to-left paragraph ends at its left.
+        {"Catch 30 fish!", {"A<!", "L>Catch 30 fish"}},
+        // Latin words and their numbers stay left to right inside Arabic.
+        {"صيد Golden Fish 2 الآن", {"A< الآن", "L>Golden Fish 2", "A<صيد "}},
+        // Separators join digits only between them; a lone "-" is punctuation.
+        {"12:30 - 1,000", {"L>1,000", "A< - ", "L>12:30"}},
+        {"-5%", {"L>-5%"}},
+    };
+    SetRightToLeftInterface(true);
+    for (const Case& c : cases) {
+        std::vector<std::string> out;
+        for (const ScriptRun& run : SplitScriptRuns(c.line, ReadsRightToLeft(c.line))) {
+            const std::string text(c.line + run.begin, run.end - run.begin);
+            out.push_back(std::string(run.script == Script::Arabic ? "A" : "L") +
+                          (run.rightToLeft ? "<" : ">") + text);
+        }
+        EXPECT_EQ(out, c.pieces) << c.line;
+    }
+    SetRightToLeftInterface(false);
+}
+
+TEST(ScriptRunsTest, BracketPairsAgreeEvenWhenTheirNeighboursDiffer) {
+    // "(Golden)" between a Latin word and Arabic: the closing bracket alone would
+    // take the paragraph's direction and land on the wrong side of the word.
+    EXPECT_EQ(Pieces("صيد Big (Golden) سمكة"),
+              (std::vector<std::string>{"A< سمكة", "L>Big (Golden)", "A<صيد "}));
+    // Unmatched brackets and nested pairs do not throw the rest off.
+    EXPECT_EQ(Pieces("سمكة (1 [2) 3"), (std::vector<std::string>{"L>3", "A< ", "L<)", "L>2", "L<[",
+                                                                 "A< ", "L>1", "L<(", "A<سمكة "}));
+}
+
+TEST(ScriptRunsTest, LeftToRightParagraphsAreUnchanged) {
+    // Numbers, signs and brackets in the other languages read as they always have.
+    EXPECT_EQ(Pieces("Valeur : +10 % (+0%)"), (std::vector<std::string>{"L>Valeur : +10 % (+0%)"}));
+    EXPECT_EQ(Pieces("鱼价：+10%（+0%）"),
+              (std::vector<std::string>{"C>鱼价：", "L>+10%", "C>（", "L>+0%", "C>）"}));
+}
+
+TEST(ScriptRunsTest, ReversingForRightToLeftMirrorsBracketsOnly) {
+    EXPECT_EQ(ReverseForRightToLeft(" ("), ") ");
+    EXPECT_EQ(ReverseForRightToLeft("]}<"), "<{[");
+    EXPECT_EQ(ReverseForRightToLeft("a鱼)"), "(鱼a");
+}
+
 }  // namespace
 }  // namespace engine

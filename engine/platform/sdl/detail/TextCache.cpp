@@ -184,7 +184,8 @@ void TextCache::DrawLine(SDL_Surface* target, const TextLine& line, int y, int s
         TTF_Font* font = fonts_.Font(run.script, size, bold, 0);
         TTF_Font* outline = pad > 0 ? fonts_.Font(run.script, size, bold, pad) : nullptr;
         if (!font) return;
-        // Latin marks in a right-to-left run are reversed by hand, not mirrored.
+        // Latin marks in a right-to-left run are reversed by hand (brackets mirrored),
+        // not shaped right to left.
         const bool latinReversed = run.rightToLeft && run.script == Script::Latin;
         FontSet::SetDirection(font, run.rightToLeft && !latinReversed);
         if (outline) FontSet::SetDirection(outline, run.rightToLeft && !latinReversed);
@@ -199,7 +200,7 @@ void TextCache::DrawLine(SDL_Surface* target, const TextLine& line, int y, int s
         if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
         for (const Colored& p : pieces) {
             piece.assign(lineText_, p.begin, p.end - p.begin);
-            if (latinReversed) piece = ReverseCodePoints(piece);
+            if (latinReversed) piece = ReverseForRightToLeft(piece);
             int advance = 0;
             int ignored = 0;
             TTF_SizeUTF8(font, piece.c_str(), &advance, &ignored);
