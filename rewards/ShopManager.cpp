@@ -563,7 +563,6 @@ void ShopManager::RefreshShopLanguageText() {
         SetText(wheel->Find("segment" + std::to_string(kJackpotPosition) + "/label"),
                 text->grandPrize);
     }
-    SetText(panel->Find("content/body/boxRemindBtn/label"), text->goodsBox);
     if (engine::Node* remind = game_.GetUiManager().Find("boxRemindPanel")) {
         SetText(remind->Find("content/header/title"), text->goodsBox);
         for (int level = 0; level < 3; ++level) {
