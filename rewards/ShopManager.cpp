@@ -479,6 +479,13 @@ void ShopManager::CheckDoubleIncome() {
             items.erase(items.begin() + position);
             bag.HideShopTurntableIncomeDialog(true);
             game_.GetGameManager().SaveGameData();
+            auto* tasks =
+                game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
+            if (tasks) {
+                tasks->After(
+                    0.03f, [this] { game_.GetBagManager().RefreshListPos(); },
+                    engine::Owner(life_));
+            }
         } else {
             bag.RemoveBagItemForPosition(position, bag.CheckRightPosition(position));
         }
