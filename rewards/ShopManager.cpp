@@ -288,8 +288,10 @@ void ShopManager::LookAdsRotateTurntableCallback() {
         // Start from the resting angle so every spin makes its full 14 to 15 turns.
         tweens->KillTweensOf(*wheel);
         wheel->SetLocalRotation(std::fmod(wheel->LocalRotation(), 360.0f));
+        // A smooth speed-up and slow-down: the engine's flash ease steps its value, which would
+        // make the wheel jump between a few angles instead of turning.
         tweens->Rotate(*wheel, target, kSpinSeconds)
-            .SetEase(engine::Ease::Flash)
+            .SetEase(engine::Ease::InOutCubic)
             .OnComplete(finish);
         return;
     }

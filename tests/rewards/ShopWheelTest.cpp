@@ -72,14 +72,16 @@ TEST_F(ShopWheelTest, AFreeSpinLandsOnASegmentAndPaysItOnce) {
     // A tap and a stray grant during the turn change nothing.
     shop.LookAdsToRotate(true);
     shop.LookAdsRotateTurntableCallback();
-    Frames(static_cast<int>(ShopManager::kSpinSeconds * 60) + 10);
-    ASSERT_TRUE(shop.IsCanRotate());
-    Frames(60);  // the diamonds land
-
     engine::Node* wheel = Game().GetUiManager().Find("shopDialog");
     ASSERT_NE(wheel, nullptr);
     wheel = wheel->Find("content/body/turntable/wheel");
     ASSERT_NE(wheel, nullptr);
+    Frames(120);
+    EXPECT_GT(wheel->LocalRotation(), 360.0f) << "halfway the wheel has made whole turns";
+    Frames(static_cast<int>(ShopManager::kSpinSeconds * 60) - 110);
+    ASSERT_TRUE(shop.IsCanRotate());
+    Frames(60);  // the diamonds land
+
     const float angle = wheel->LocalRotation();
     const float offset = std::fmod(angle - 22.5f, 45.0f);
     EXPECT_NEAR(offset, 0.0f, 0.01f) << angle;
