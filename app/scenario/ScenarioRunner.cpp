@@ -67,7 +67,7 @@ int RunScenario(GameApp& app, const std::string& scriptPath) {
         context.SetStep(step);
         const StepHandler* handler = FindStepHandler(step.key);
         try {
-            (*handler)(context, step.spec);
+            (*handler)(context, step.body);
         } catch (const engine::script::OperationError& error) {
             std::cerr << engine::script::StepPrefix(scriptPath, step) << error.what() << '\n';
             code = kScenarioMalformed;

@@ -167,14 +167,14 @@ bool ValuesMatch(const nlohmann::json& found, const nlohmann::json& expected,
     return found == expected;
 }
 
-std::optional<Expectation> ParseExpectation(const nlohmann::json& spec, std::string& error) {
-    if (!spec.is_object()) {
+std::optional<Expectation> ParseExpectation(const nlohmann::json& body, std::string& error) {
+    if (!body.is_object()) {
         error = "expected an object such as {\"path\": \"prefs.diamond\", \"eq\": 5}";
         return std::nullopt;
     }
     Expectation expectation;
-    auto path = spec.find("path");
-    if (path == spec.end() || !path->is_string()) {
+    auto path = body.find("path");
+    if (path == body.end() || !path->is_string()) {
         error = "expected \"path\" to be a text such as \"prefs.diamond\"";
         return std::nullopt;
     }
@@ -183,7 +183,7 @@ std::optional<Expectation> ParseExpectation(const nlohmann::json& spec, std::str
         error = "\"path\": " + *why;
         return std::nullopt;
     }
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = body.begin(); it != body.end(); ++it) {
         const std::string& key = it.key();
         if (key == "path") continue;
         if (key == "tolerance") {

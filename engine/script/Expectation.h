@@ -34,7 +34,7 @@ struct Expectation {
 
 // Reads a check from its JSON; on a malformed one returns nullopt and sets
 // error to what was expected ("expected \"path\" to be a text").
-std::optional<Expectation> ParseExpectation(const nlohmann::json& spec, std::string& error);
+std::optional<Expectation> ParseExpectation(const nlohmann::json& body, std::string& error);
 
 // Nullopt when every comparison holds, else one line saying what was expected
 // and what was found ("prefs.diamond: expected eq 5, found 3").

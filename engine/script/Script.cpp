@@ -102,20 +102,20 @@ std::string KnownSteps(const StepSchemas& schemas) {
     return names;
 }
 
-ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::string& path,
+ScriptStep ReadStep(const nlohmann::json& body, std::size_t number, const std::string& path,
                     const StepSchemas& schemas) {
     ScriptStep step;
     step.number = number;
-    step.spec = spec;
+    step.body = body;
     const std::string where = path + ": step " + std::to_string(number);
-    if (!spec.is_object() || spec.empty()) {
+    if (!body.is_object() || body.empty()) {
         throw ScriptError(where +
                           ": expected an object with one step key, such as {\"advance\": 1}");
     }
     // The step key is the one known step name that is not an extra key of
     // another present step: {"call": ..., "expect": 3} is a call.
     std::vector<std::string> candidates;
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = body.begin(); it != body.end(); ++it) {
         if (schemas.count(it.key()) != 0) candidates.push_back(it.key());
     }
     std::vector<std::string> steps;
@@ -128,7 +128,7 @@ ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::s
     }
     if (steps.empty()) {
         std::string shown;
-        for (auto it = spec.begin(); it != spec.end(); ++it) {
+        for (auto it = body.begin(); it != body.end(); ++it) {
             if (it.key() != "comment") {
                 shown = it.key();
                 break;
@@ -145,7 +145,7 @@ ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::s
     step.key = steps.front();
     const std::string prefix = StepPrefix(path, step);
     const StepSchema& schema = schemas.find(step.key)->second;
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = body.begin(); it != body.end(); ++it) {
         if (it.key() == step.key || it.key() == "comment") continue;
         if (!IsOptionOf(schemas, step.key, it.key())) {
             std::string allowed;
@@ -157,7 +157,7 @@ ScriptStep ReadStep(const nlohmann::json& spec, std::size_t number, const std::s
         }
     }
     if (schema.validate) {
-        if (auto why = schema.validate(spec)) throw ScriptError(prefix + *why);
+        if (auto why = schema.validate(body)) throw ScriptError(prefix + *why);
     }
     return step;
 }

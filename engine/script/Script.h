@@ -42,7 +42,7 @@ using StepSchemas = std::map<std::string, StepSchema, std::less<>>;
 struct ScriptStep {
     std::size_t number = 0;  // counted from 1, as error lines show it
     std::string key;         // the step's kind: "advance", "call", ...
-    nlohmann::json spec;     // the whole step object
+    nlohmann::json body;     // the whole step object
 };
 
 struct Script {

@@ -14,7 +14,7 @@ const nlohmann::json kDump = nlohmann::json::parse(R"({
 })");
 
 struct CheckCase {
-    const char* spec;
+    const char* body;
     bool holds;
 };
 
@@ -22,10 +22,10 @@ class CheckTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckTest, HoldsOrSaysWhy) {
     std::string error;
-    auto expectation = ParseExpectation(nlohmann::json::parse(GetParam().spec), error);
+    auto expectation = ParseExpectation(nlohmann::json::parse(GetParam().body), error);
     ASSERT_TRUE(expectation) << error;
     auto failure = CheckExpectation(*expectation, kDump);
-    EXPECT_EQ(!failure, GetParam().holds) << GetParam().spec << " -> " << failure.value_or("holds");
+    EXPECT_EQ(!failure, GetParam().holds) << GetParam().body << " -> " << failure.value_or("holds");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +86,7 @@ TEST(CheckExpectation, FailureLineShowsExpectedAndFound) {
 
 TEST(ParseExpectation, RejectsMalformedChecks) {
     struct Bad {
-        const char* spec;
+        const char* body;
         const char* error;
     };
     const Bad cases[] = {
@@ -105,8 +105,8 @@ TEST(ParseExpectation, RejectsMalformedChecks) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(ParseExpectation(nlohmann::json::parse(c.spec), error)) << c.spec;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.spec << " -> " << error;
+        EXPECT_FALSE(ParseExpectation(nlohmann::json::parse(c.body), error)) << c.body;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.body << " -> " << error;
     }
 }
 
