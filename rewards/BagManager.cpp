@@ -9,7 +9,7 @@
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
-#include "core/data/SceneData.h"
+#include "core/data/SceneDataFile.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -29,8 +29,6 @@
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace rewards {
 
@@ -145,14 +143,7 @@ void BagManager::Awake() {
 }
 
 void BagManager::LoadSceneValues() {
-    std::ifstream in(core::Services().contentDir + "/scene.json", std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const core::Json parsed = core::Json::parse(text.str(), nullptr, false);
-    if (!parsed.is_object()) return;
-    core::SceneData scene;
-    core::OverlayRecordJson(scene, parsed, "scene.json");
+    const core::SceneData scene = core::LoadShippedSceneData();
     // An empty list would make every money box worth nothing: keep the default then.
     if (!scene.moneyBoxMultiple.empty()) moneyBoxMultiple = scene.moneyBoxMultiple;
 }

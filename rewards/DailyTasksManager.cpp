@@ -1,8 +1,6 @@
 #include "rewards/DailyTasksManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ads/AdTypes.h"
@@ -13,7 +11,7 @@
 #include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
-#include "core/data/SceneData.h"
+#include "core/data/SceneDataFile.h"
 #include "core/language/TextFormat.h"
 #include "core/prefs/Key.h"
 #include "core/records/Records.h"
@@ -61,23 +59,7 @@ const core::LanguageData* Texts() {
 
 // The scene's first list, from content/scene.json; empty when the file is unusable.
 core::DailyTaskData SceneList() {
-    core::DailyTaskData list;
-    const std::string path = core::Services().contentDir + "/scene.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::LogWarning(path + ": cannot be read; there are no daily tasks");
-        return list;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const core::Json parsed = core::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) {
-        engine::LogWarning(path + ": not a JSON object; there are no daily tasks");
-        return list;
-    }
-    core::SceneData scene;
-    core::OverlayRecordJson(scene, parsed, path);
-    return scene.dailyTaskData;
+    return core::LoadShippedSceneData().dailyTaskData;
 }
 
 // A plain row for when the row layout cannot be loaded: the same node names, no looks.

@@ -1,8 +1,6 @@
 #include "rewards/ShopManager.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ads/AdButtons.h"
@@ -16,7 +14,7 @@
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "core/data/RecordJson.h"
-#include "core/data/SceneData.h"
+#include "core/data/SceneDataFile.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -68,17 +66,9 @@ const core::LanguageData* Texts() {
                                            : nullptr;
 }
 
-// The wheel's scene values from content/scene.json; the defaults when the file is unusable.
+// The wheel's scene values from content/scene.json; empty when the file is unusable.
 core::SceneData LoadScene() {
-    core::SceneData scene;
-    const std::string path = core::Services().contentDir + "/scene.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return scene;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const core::Json parsed = core::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_object()) core::OverlayRecordJson(scene, parsed, path);
-    return scene;
+    return core::LoadShippedSceneData();
 }
 
 const char* SegmentSprite(int position) {

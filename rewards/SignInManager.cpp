@@ -1,7 +1,5 @@
 #include "rewards/SignInManager.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ads/AdTypes.h"
@@ -13,7 +11,7 @@
 #include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
-#include "core/data/SceneData.h"
+#include "core/data/SceneDataFile.h"
 #include "core/prefs/Key.h"
 #include "core/records/Records.h"
 #include "engine/core/Log.h"
@@ -67,23 +65,7 @@ const core::LanguageData* Texts() {
 
 // The scene's calendar, from content/scene.json; empty when the file is unusable.
 core::SignInData SceneCalendar() {
-    core::SignInData calendar;
-    const std::string path = core::Services().contentDir + "/scene.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::LogWarning(path + ": cannot be read; there is no sign-in calendar");
-        return calendar;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const core::Json parsed = core::Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) {
-        engine::LogWarning(path + ": not a JSON object; there is no sign-in calendar");
-        return calendar;
-    }
-    core::SceneData scene;
-    core::OverlayRecordJson(scene, parsed, path);
-    return scene.signInData;
+    return core::LoadShippedSceneData().signInData;
 }
 
 std::string GoodSprite(int picIndex) {
