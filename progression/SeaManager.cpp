@@ -557,7 +557,9 @@ void SeaManager::RefreshFishExperienceText() {
     SetDeepText(dialog, "starsLabel", texts.stars);
     SetDeepText(dialog, "experienceLabel", texts.fishExperience);
     SetDeepText(dialog, "rewardLabel", texts.getReward);
+    // The return button's caption is its label; a layout may also carry a "returnText" node.
     SetDeepText(dialog, "returnText", texts.returnText);
+    SetText(dialog ? dialog->Find("returnBtn/label") : nullptr, texts.returnText);
     SetDeepText(dialog, "shallowWater", texts.shallowWater);
     SetDeepText(dialog, "returnLine1", texts.collectFishingExperience);
     SetDeepText(dialog, "returnLine2",
