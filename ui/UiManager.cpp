@@ -282,7 +282,8 @@ engine::Image* UiManager::GetPointProgressImage() const {
 // --- language -------------------------------------------------------------------------------
 
 void UiManager::RefreshMenuLanguageText() {
-    // The captions under the home menu buttons, in the order of the table's menuNames.
+    // The captions under the home menu buttons, in the order of the table's menuNames, and
+    // the panels' titles.
     static constexpr const char* kMenuButtonLabels[] = {
         "uiBottom/upgradeBtn/label", "uiBottom/crewBtn/label", "uiBottom/goodsBtn/label",
         "uiBottom/seaBtn/label",     "uiBottom/shopBtn/label", "uiBottom/treasureHuntBtn/label",
@@ -290,6 +291,43 @@ void UiManager::RefreshMenuLanguageText() {
         "uiLeft/signInBtn/label"};
     const engine::Scene* scene = game_.Context().scene;
     if (!scene) return;
+    // The panels whose titles no feature writes, in the order of the table's panelTitles.
+    static constexpr const char* kPanelTitleOrder[] = {"adsGainPanel",
+                                                       "blindBoxPanel",
+                                                       "boxRemindPanel",
+                                                       "challengeFailurePanel",
+                                                       "challengePanel",
+                                                       "challengeVictoryPanel",
+                                                       "dailyTaskPanel",
+                                                       "diamondBoxPanel",
+                                                       "fishBookPanel",
+                                                       "getNewMemberPanel",
+                                                       "goodBoxPanel",
+                                                       "illustratedBookDialog",
+                                                       "memberMessagePanel",
+                                                       "moneyBoxPanel",
+                                                       "noMemberMessagePanel",
+                                                       "openDriftingBottlePanel",
+                                                       "resetPanel",
+                                                       "seaAreaDialog",
+                                                       "shopDialog",
+                                                       "shopTurntableIncomePanel",
+                                                       "signInPanel",
+                                                       "taskPanel",
+                                                       "treasureDetailsPanel",
+                                                       "treasureHuntPanel",
+                                                       "upgradeGoodPanel",
+                                                       "vipDetailsPanel",
+                                                       "vipPanel",
+                                                       "vipSkillPanel"};
+    const std::vector<std::string> titles = PanelTitleTexts();
+    for (std::size_t i = 0; i < titles.size() && i < std::size(kPanelTitleOrder); ++i) {
+        engine::Node* panel = scene->Root().FindDeep(kPanelTitleOrder[i]);
+        engine::Node* title = panel ? panel->Find("content/header/title") : nullptr;
+        if (panel && !title) title = panel->Find("header/title");
+        auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+        if (text && !titles[i].empty()) text->SetText(titles[i]);
+    }
     const std::vector<std::string> captions = MenuCaptionTexts();
     for (std::size_t i = 0; i < captions.size() && i < std::size(kMenuButtonLabels); ++i) {
         engine::Node* label = scene->Find(kMenuButtonLabels[i]);

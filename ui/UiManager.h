@@ -92,10 +92,10 @@ class UiManager : public core::Manager {
     static constexpr int kBoatPulseTag = 999;
     // Title and tab labels of the upgrade dialog, and the fish book's tab labels, in the current
     // language.
-    // Re-texts the home menu buttons' captions from the current language (also done by
-    // RefreshUpgradeDataLanguageText, which every language change calls).
-    void RefreshMenuLanguageText();
     void RefreshUpgradeDataLanguageText();
+    // Re-texts the home menu buttons' captions and the panels' titles from the current
+    // language (also done by RefreshUpgradeDataLanguageText, which every language change calls).
+    void RefreshMenuLanguageText();
     // Scrolls the sea list so that its last entry is in view (0.8 s, game clock).
     void SeaAreaBottom();
     // Re-evaluates every watch-an-advertisement button: the shop's, the money box's, the

@@ -55,4 +55,10 @@ std::vector<std::string> MenuCaptionTexts() {
     return language->languageData.menuNames;
 }
 
+std::vector<std::string> PanelTitleTexts() {
+    const core::LanguageManager* language = core::LanguageManager::instance;
+    if (!language) return {};
+    return language->languageData.panelTitles;
+}
+
 }  // namespace ui

@@ -21,5 +21,7 @@ std::vector<std::string> BookTabTexts();
 // The home menu buttons' captions in the current language, in kMenuButtonLabels order; empty
 // without a table.
 std::vector<std::string> MenuCaptionTexts();
+// The panels' titles in the current language, in kPanelTitleOrder order; empty without a table.
+std::vector<std::string> PanelTitleTexts();
 
 }  // namespace ui

@@ -136,7 +136,8 @@ std::vector<LanguageListRule> LanguageListRules(const LanguageListCounts& counts
         {"guideContent", 10},   // the hints' messages and the fish-catching hint
         {"days", counts.signInDays},
         {"dailyTaskTitles", counts.dailyTasks},
-        {"menuNames", 10},  // one caption per home menu button
+        {"menuNames", 10},    // one caption per home menu button
+        {"panelTitles", 28},  // one title per titled panel
     };
 }
 

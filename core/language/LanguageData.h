@@ -199,6 +199,8 @@ struct LanguageData {
     // Captions of the home menu buttons, in kMenuButtons order (ui/UiManager): boat,
     // crew, gear, sea, shop, treasure, VIP, book, daily tasks, sign-in.
     std::vector<std::string> menuNames;
+    // Titles of the panels, in kPanelTitleOrder order (ui/UiManager.cpp).
+    std::vector<std::string> panelTitles;
 
     bool operator==(const LanguageData&) const = default;
 
@@ -368,6 +370,7 @@ struct LanguageData {
         visit("days", self.days);
         visit("dailyTaskTitles", self.dailyTaskTitles);
         visit("menuNames", self.menuNames);
+        visit("panelTitles", self.panelTitles);
     }
 };
 
