@@ -35,9 +35,10 @@ inline std::string SourceDir() {
 class BagFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("bag_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(dataDir_);
+        // A folder of its own: tests run in parallel processes, where addresses repeat.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "deepreel-bag-XXXXXX").string();
+        dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
         std::filesystem::create_directories(dataDir_);
         core::AppServices& services = core::Services();
         services.clock = &clock_;

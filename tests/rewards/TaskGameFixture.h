@@ -23,9 +23,9 @@ constexpr double kNewYear = 1767225600.0;
 class TaskGameFixture : public testing::Test {
   protected:
     void SetUp() override {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         folder_ = fs::temp_directory_path() /
-                  ("deepreel_tasks_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("deepreel_tasks_" + std::string(test->test_suite_name()) + "_" + test->name());
         fs::remove_all(folder_);
     }
     void TearDown() override {
