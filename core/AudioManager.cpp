@@ -158,4 +158,8 @@ void RegisterAudioOperations(engine::script::OperationRegistry& operations) {
     });
 }
 
+void PlayClickSound() {
+    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
+}
+
 }  // namespace core

@@ -80,4 +80,7 @@ class AudioManager {
 // ...); calls made before the session exists do nothing and answer false.
 void RegisterAudioOperations(engine::script::OperationRegistry& operations);
 
+// The button click, when the session has an audio manager (and sound is on).
+void PlayClickSound();
+
 }  // namespace core

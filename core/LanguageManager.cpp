@@ -101,4 +101,8 @@ void RegisterLanguageOperations(engine::script::OperationRegistry& operations) {
     });
 }
 
+const LanguageData* CurrentTexts() {
+    return LanguageManager::instance ? &LanguageManager::instance->languageData : nullptr;
+}
+
 }  // namespace core

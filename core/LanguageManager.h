@@ -67,4 +67,7 @@ class LanguageManager {
 // "LanguageManager.language" (the LanguageType in use, as an integer).
 void RegisterLanguageOperations(engine::script::OperationRegistry& operations);
 
+// The text table in use, or nullptr while no language manager runs (bare test scenes).
+const LanguageData* CurrentTexts();
+
 }  // namespace core

@@ -30,10 +30,6 @@ constexpr int kLanguageCount = 5;
 // The running game's settings, for scripts; set at wake, cleared when it goes.
 SettingManager* current = nullptr;
 
-void PlayClick() {
-    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
-}
-
 // Each language named in its own words, so a player who cannot read the current one still
 // finds theirs; the flags are the art's.
 const std::vector<std::string> kLanguageNames{"中文", "English", "العربية", "Português",
@@ -169,33 +165,33 @@ void SettingManager::RefreshSettingText() {
 void SettingManager::ClickMusic() {
     isOpenMusic = !isOpenMusic;
     PlayerPrefsUtils::SetBool(Key::settingMusic, isOpenMusic);
-    PlayClick();
+    PlayClickSound();
     RefreshMusic();
 }
 
 void SettingManager::ClickSound() {
     isOpenSound = !isOpenSound;
     PlayerPrefsUtils::SetBool(Key::settingSound, isOpenSound);
-    PlayClick();  // after the store: turning sound off is already silent
+    PlayClickSound();  // after the store: turning sound off is already silent
     RefreshSound();
 }
 
 void SettingManager::ClickShake() {
     isOpenShake = !isOpenShake;
     PlayerPrefsUtils::SetBool(Key::settingShake, isOpenShake);
-    PlayClick();
+    PlayClickSound();
     RefreshShake();
 }
 
 void SettingManager::Left() {
-    PlayClick();
+    PlayClickSound();
     const int count = static_cast<int>(languageText.size());
     if (count == 0) return;
     languageIndex = languageIndex <= 0 ? count - 1 : languageIndex - 1;
 }
 
 void SettingManager::Right() {
-    PlayClick();
+    PlayClickSound();
     const int count = static_cast<int>(languageText.size());
     if (count == 0) return;
     languageIndex = languageIndex >= count - 1 ? 0 : languageIndex + 1;

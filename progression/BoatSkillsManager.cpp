@@ -33,11 +33,7 @@ namespace {
 constexpr int kRowBumpTag = 1996;
 constexpr const char* kSkillLineColour = "#FF8200";
 
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
+using engine::SetText;
 
 void SetChildText(engine::Node* row, std::string_view child, std::string text) {
     SetText(row ? row->Find(child) : nullptr, std::move(text));

@@ -16,12 +16,6 @@ constexpr float kDisabledAlpha = 0.5f;
 
 }  // namespace
 
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
-
 void SetSprite(engine::Node* node, const std::string& sprite) {
     if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
 }

@@ -8,10 +8,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
 
 namespace progression::member_widgets {
 
-void SetText(engine::Node* node, std::string text);
+using engine::SetText;  // sets a node's Text, if it has one
 void SetSprite(engine::Node* node, const std::string& sprite);
 void SetActive(engine::Node* node, bool active);
 // The button's interactable flag and its grey look while disabled.

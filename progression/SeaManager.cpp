@@ -41,11 +41,7 @@ constexpr float kReturnFormulaAt = 1.3f;
 constexpr float kReturnResetAt = 2.2f;
 constexpr float kReturnTopBarAt = 2.5f;
 
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
+using engine::SetText;
 
 void SetTextColour(engine::Node* node, const engine::Color& colour) {
     if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->color = colour;

@@ -37,10 +37,7 @@ const core::LanguageData& Texts() {
     return progression::calls::Texts();
 }
 
-void SetText(Node* node, std::string text) {
-    if (!node) return;
-    if (auto* label = node->GetComponent<engine::Text>()) label->SetText(std::move(text));
-}
+using engine::SetText;
 
 void SetSprite(Node* node, const std::string& sprite) {
     if (!node) return;
@@ -86,10 +83,6 @@ bool AdLoaded() {
 
 void ShowRewardedAd(ads::RewardAdType type) {
     if (AdLoaded()) ads::AdsManager::instance->ShowRewardedAd(type);
-}
-
-void PlayClick() {
-    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
 }
 
 }  // namespace
@@ -308,7 +301,7 @@ void BagManager::ReceiveDiamond() {
     const core::BagItemData* record = ItemData(rightPosition);
     // Nothing is paid without the unlock, and a box pays once.
     if (!isLookAdGetDiamond || !record || record->type != BagItemType::Diamond) return;
-    PlayClick();
+    core::PlayClickSound();
     if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
     isLookAdGetDiamond = false;
     if (game_.Context().scene) {
@@ -323,7 +316,7 @@ void BagManager::ReceiveDiamond() {
 }
 
 void BagManager::LookAdsGetDiamondsMore() {
-    PlayClick();
+    core::PlayClickSound();
     ShowRewardedAd(ads::RewardAdType::GetDiamondsBoxDiamondMore);
 }
 
@@ -446,7 +439,7 @@ void BagManager::ReceiveGoodBox() {
     core::GameManager& manager = game_.GetGameManager();
     // The button is disabled when diamonds are short; a call from elsewhere is refused the same.
     if (!isBox || manager.GetDiamondsNum() < openBoxNeedDiamond) return;
-    PlayClick();
+    core::PlayClickSound();
     manager.AddDiamond(-openBoxNeedDiamond);
     auto& items = Items();
     items.erase(items.begin() + dataPosition);

@@ -29,7 +29,6 @@
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
-
 namespace rewards {
 
 using core::BagItemType;
@@ -93,10 +92,7 @@ void SetActive(Node* node, bool active) {
     if (node) node->SetActive(active);
 }
 
-void SetText(Node* node, std::string text) {
-    if (!node) return;
-    if (auto* label = node->GetComponent<engine::Text>()) label->SetText(std::move(text));
-}
+using engine::SetText;
 
 }  // namespace
 

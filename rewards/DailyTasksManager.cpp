@@ -42,20 +42,7 @@ DailyTasksManager& Live() {
     return *DailyTasksManager::instance;
 }
 
-void PlayClick() {
-    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
-}
-
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
-
-const core::LanguageData* Texts() {
-    return core::LanguageManager::instance ? &core::LanguageManager::instance->languageData
-                                           : nullptr;
-}
+using engine::SetText;
 
 // The scene's first list, from content/scene.json; empty when the file is unusable.
 core::DailyTaskData SceneList() {
@@ -229,7 +216,7 @@ void DailyTasksManager::InitTaskDialogData() {
     engine::Node* panel = dailyTaskPanel.Get();
     engine::Node* content = RowContent();
     if (!panel || !content) return;
-    const core::LanguageData* texts = Texts();
+    const core::LanguageData* texts = core::CurrentTexts();
     const auto text = [texts](std::string core::LanguageData::*field) {
         return texts ? texts->*field : std::string();
     };
@@ -322,7 +309,7 @@ void DailyTasksManager::InitTaskDialogData() {
 // --- rewards ------------------------------------------------------------------------------------
 
 void DailyTasksManager::ReceiveTaskForPosition(int position) {
-    PlayClick();
+    core::PlayClickSound();
     if (position < 0 || static_cast<std::size_t>(position) >= taskData.data.size()) return;
     core::DailyTaskItem& item = taskData.data[static_cast<std::size_t>(position)];
     // The button is usable only until the item is paid; a repeated call must not pay twice.
@@ -339,7 +326,7 @@ void DailyTasksManager::ReceiveTaskForPosition(int position) {
 }
 
 void DailyTasksManager::SkipTaskForPosition(int position) {
-    PlayClick();
+    core::PlayClickSound();
     lookAdsPosition = position;
     ads::AdsManager* ads = ads::AdsManager::instance;
     if (ads && ads->IsLoaded()) ads->ShowRewardedAd(ads::RewardAdType::SkipDailyTask);

@@ -51,20 +51,7 @@ ShopManager& Live() {
     return *ShopManager::instance;
 }
 
-void PlayClick() {
-    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
-}
-
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
-
-const core::LanguageData* Texts() {
-    return core::LanguageManager::instance ? &core::LanguageManager::instance->languageData
-                                           : nullptr;
-}
+using engine::SetText;
 
 // The wheel's scene values from content/scene.json; empty when the file is unusable.
 core::SceneData LoadScene() {
@@ -237,7 +224,7 @@ void ShopManager::BindButtons() {
 // --- the wheel ----------------------------------------------------------------------------------
 
 void ShopManager::LookAdsToRotate(bool isFree) {
-    PlayClick();
+    core::PlayClickSound();
     if (!isCanRotate) return;
     ui::GuideManager& guide = game_.GetGuideManager();
     if (guide.IsShowFirstShopGuide()) guide.HideFirstShopGuide();
@@ -456,7 +443,7 @@ void ShopManager::CheckDoubleIncome() {
             if (ui.IsShowShopTurntableIncomePanel()) {
                 if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel")) {
                     if (engine::Node* time = dialog->FindDeep("timeText")) {
-                        const core::LanguageData* text = Texts();
+                        const core::LanguageData* text = core::CurrentTexts();
                         SetText(time, (text ? text->endRemaining : std::string()) +
                                           core::BaseUtils::GetTime(item.openTime, now));
                     }
@@ -491,7 +478,7 @@ void ShopManager::InitJackpotRewardNum() {
     jackpotDiamondNum = std::max(0, core::PlayerPrefsUtils::GetInt(core::Key::jackpotReward, 0));
     engine::Node* panel = Panel();
     if (!panel) return;
-    const core::LanguageData* text = Texts();
+    const core::LanguageData* text = core::CurrentTexts();
     SetText(panel->FindDeep("jackpotText"),
             (text ? text->grandPrize : std::string()) + ":" + std::to_string(jackpotDiamondNum));
 }
@@ -517,7 +504,7 @@ void ShopManager::CheckIsFirstRotate() {
 }
 
 void ShopManager::BuyBox(int level) {
-    PlayClick();
+    core::PlayClickSound();
     if (level < 0 || static_cast<std::size_t>(level) >= boxNeedMoney.size()) return;
     core::GameManager& manager = game_.GetGameManager();
     const int price = boxNeedMoney[static_cast<std::size_t>(level)];
@@ -552,7 +539,7 @@ void ShopManager::RefreshLookAdsBtn() {
 }
 
 void ShopManager::RefreshShopLanguageText() {
-    const core::LanguageData* text = Texts();
+    const core::LanguageData* text = core::CurrentTexts();
     engine::Node* panel = Panel();
     if (!text || !panel) return;
     const bool isFree = core::PlayerPrefsUtils::GetBool(core::Key::isFirstRotate, true);

@@ -48,20 +48,7 @@ SignInManager& Live() {
     return *SignInManager::instance;
 }
 
-void PlayClick() {
-    if (auto* audio = core::AudioManager::instance) audio->PlayClickAudio();
-}
-
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
-
-const core::LanguageData* Texts() {
-    return core::LanguageManager::instance ? &core::LanguageManager::instance->languageData
-                                           : nullptr;
-}
+using engine::SetText;
 
 // The scene's calendar, from content/scene.json; empty when the file is unusable.
 core::SignInData SceneCalendar() {
@@ -253,7 +240,7 @@ void SignInManager::CheckSignIn() {
 
 void SignInManager::InitSignInData() {
     if (engine::Node* panel = game_.GetUiManager().SignInPanel()) {
-        if (const core::LanguageData* texts = Texts()) {
+        if (const core::LanguageData* texts = core::CurrentTexts()) {
             SetText(panel->Find("content/header/title"), texts->signIn);
             SetText(doubleReceiveBtn.Get() ? doubleReceiveBtn.Get()->Find("label") : nullptr,
                     texts->doubleReceive);
@@ -309,7 +296,7 @@ void SignInManager::SetSignInItemData(engine::Node& item, int position) {
         background->color =
             last ? (lit ? kLastDayLitColor : kLastDayColor) : (lit ? kDayLitColor : kDayColor);
     }
-    const core::LanguageData* texts = Texts();
+    const core::LanguageData* texts = core::CurrentTexts();
     if (texts && static_cast<std::size_t>(position) < texts->days.size()) {
         SetText(item.Find("title"), texts->days[static_cast<std::size_t>(position)]);
     }
@@ -325,7 +312,7 @@ void SignInManager::RefreshReceiveBtn() {
 // --- rewards ------------------------------------------------------------------------------------
 
 void SignInManager::ReceiveSignInReward(bool isDouble) {
-    PlayClick();
+    core::PlayClickSound();
     if (IsTodayReceived()) return;
     core::SignInDetailsData& day = signInData.data[static_cast<std::size_t>(signInData.index)];
     day.isReceived = true;

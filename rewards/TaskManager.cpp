@@ -47,16 +47,7 @@ constexpr const char* kClaimOperation = "ReceiveTask";
 // The story that follows a paid task starts this long after the payment (game clock).
 constexpr float kStoryDelaySeconds = 0.35f;
 
-void SetText(engine::Node* node, std::string text) {
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) {
-        label->SetText(std::move(text));
-    }
-}
-
-const core::LanguageData* Texts() {
-    return core::LanguageManager::instance ? &core::LanguageManager::instance->languageData
-                                           : nullptr;
-}
+using engine::SetText;
 
 // Script operations outlive a scene (a restart makes a new one): they reach the live manager.
 TaskManager& Live() {
@@ -310,7 +301,7 @@ void TaskManager::InitTaskData(engine::Node* taskPanelBadge) {
     }
     // A badge with one text: it shows one of the three in turn; the finish mark is the word the
     // receive button carries, since that is what a tap will do.
-    const core::LanguageData* texts = Texts();
+    const core::LanguageData* texts = core::CurrentTexts();
     const std::string finished = texts && !texts->receive.empty() ? texts->receive : "OK";
     SetText(taskPanelBadge->Find("text"),
             current->isFinish ? finished : (current->isLook ? percent : number));
@@ -325,7 +316,7 @@ void TaskManager::InitTaskDialogData(engine::Node* panel, int /*position*/) {
         game_.GetGameManager().SaveGameData();
     }
     if (panel) {
-        const core::LanguageData* texts = Texts();
+        const core::LanguageData* texts = core::CurrentTexts();
         SetText(panel->Find(kTitlePath), core::BaseUtils::GetTaskTitle(current->titleType));
         SetText(panel->Find(kMessagePath),
                 core::BaseUtils::GetTaskMessage(current->taskType, current->targetNum));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
 class Text final : public Component {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
     std::string text;  // with markup when richText
     Color color = Color::White();
@@ -22,7 +23,7 @@ public:
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool richText = true;
-    bool wrap = true;       // break lines at the rect width
+    bool wrap = true;  // break lines at the rect width
     bool bold = false;
     // Shrink the font (down to minFontSize) until the text fits its rect.
     bool bestFit = false;
@@ -41,5 +42,11 @@ public:
     }
     unsigned version = 0;
 };
+
+// Sets the text of the node's Text; does nothing without a node or without a Text, so
+// screens whose layout lacks a label still work.
+inline void SetText(Node* node, std::string text) {
+    if (auto* label = node ? node->GetComponent<Text>() : nullptr) label->SetText(std::move(text));
+}
 
 }  // namespace engine
