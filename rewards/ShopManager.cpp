@@ -506,11 +506,7 @@ void ShopManager::CheckIsFirstRotate() {
 void ShopManager::BuyBox(int level) {
     core::PlayClickSound();
     if (level < 0 || static_cast<std::size_t>(level) >= boxNeedMoney.size()) return;
-    core::GameManager& manager = game_.GetGameManager();
-    const int price = boxNeedMoney[static_cast<std::size_t>(level)];
-    if (manager.GetDiamondsNum() < price) return;
-    manager.AddDiamond(-price);
-    manager.SaveGameData();
+    // The box manager takes the price (boxNeedMoney) and opens nothing when it is short.
     game_.GetBoxManager().ShowOpenBoxPanel(level);
 }
 
