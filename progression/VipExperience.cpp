@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "progression/VipManager.h"
 
 namespace progression {
 
@@ -27,11 +28,7 @@ bool VipExperience::AddExperience(core::VipData& vip, int value,
 }
 
 void VipExperience::AddVipExperienceValue(core::Game& game, int value) {
-    core::GameManager& manager = game.GetGameManager();
-    AddExperience(manager.gameData.vipData, value, [&manager](const core::SkillData& entry) {
-        manager.AddSkillValue(entry, 1, true);
-    });
-    manager.SaveGameData();
+    game.GetVipManager().AddVipExperienceValue(value);
 }
 
 void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
@@ -48,13 +45,25 @@ void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
             0.56f + 0.06f * static_cast<float>(i), [&game] { AddVipExperienceValue(game, 1); },
             owner);
     }
-    engine::Node* vip = scene.Root().FindDeep("vip");
+    engine::Node* vip = game.GetVipManager().Vip();
     auto* tweens = scene.GetService<engine::TweenRunner>();
     if (vip == nullptr || tweens == nullptr || !vip->HasRect()) return;
     const float back = 0.8f + 0.06f * static_cast<float>(points + 2);
     tweens->AnchorMove(*vip, {460.0f, -350.0f}, 0.3f).SetEase(engine::Ease::Linear).SetLink(*vip);
     tweens->Scale(*vip, 2.0f, 0.2f).SetEase(engine::Ease::OutBack).SetLink(*vip);
     tweens->Scale(*vip, 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetDelay(back).SetLink(*vip);
+    // The experience bar opens beside the button while the points come in, then folds.
+    if (engine::Node* bar = vip->Find("progressBg")) {
+        const float fold = 0.5f + 0.06f * static_cast<float>(points + 2);
+        tweens->Scale(*bar, engine::Vec2{1.0f, 1.0f}, 0.3f)
+            .SetEase(engine::Ease::Linear)
+            .SetDelay(0.2f)
+            .SetLink(*bar);
+        tweens->Scale(*bar, engine::Vec2{0.0f, 1.0f}, 0.3f)
+            .SetEase(engine::Ease::Linear)
+            .SetDelay(fold)
+            .SetLink(*bar);
+    }
     tweens->AnchorMove(*vip, {0.0f, 0.0f}, 0.3f)
         .SetEase(engine::Ease::Linear)
         .SetDelay(back)

@@ -27,8 +27,8 @@ class VipExperience {
     static bool AddExperience(core::VipData& vip, int value,
                               const std::function<void(const core::SkillData&)>& addSkill);
 
-    // AddExperience on the running model, the new level's entries into the bonus
-    // totals (AddSkillValue(entry, 1, isInit true)), then the model is saved.
+    // VipManager::AddVipExperienceValue of the running game: AddExperience on the model,
+    // the new level's entries into the bonus totals, the VIP screens, then the save.
     static void AddVipExperienceValue(core::Game& game, int value);
 
     // The reward of a watched ad: Config::lookAdsAddExperience points, one every

@@ -1,12 +1,194 @@
+// The VIP model: experience, purchases, the reset, the mending of a damaged record and
+// the script operations. The screens are filled in VipScreens.cpp.
 #include "progression/VipManager.h"
 
+#include <string>
+
+#include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/prefs/Config.h"
+#include "core/save/GameDataUtils.h"
+#include "engine/core/Log.h"
+#include "engine/script/OperationRegistry.h"
 #include "progression/BonusSums.h"
+#include "progression/VipExperience.h"
+#include "progression/VipTree.h"
+#include "ui/UiManager.h"
 
 namespace progression {
 
+VipManager* VipManager::instance = nullptr;
+
+namespace {
+
+VipManager& Live() {
+    if (!VipManager::instance) throw engine::script::OperationError("no game scene is running");
+    return *VipManager::instance;
+}
+
+// Every tree skill and every level reached, `sign` times (+1 adds, -1 takes away).
+void AddVipShare(core::GameManager& gameManager, const core::VipData& vip, int sign) {
+    for (const auto& row : vip.vipSkillsDataContent) {
+        for (const core::VipSkills& skill : row.vipSkillsData) {
+            gameManager.AddSkillValue(skill.skillData, sign * skill.skillLevel, true);
+        }
+    }
+    for (const core::VipLevelSkill& level : vip.vipLevelSkillsList) {
+        if (level.needVipLevel > vip.vipLevel) continue;
+        for (const core::SkillData& entry : level.skills)
+            gameManager.AddSkillValue(entry, sign, true);
+    }
+}
+
+}  // namespace
+
+VipManager::~VipManager() {
+    if (instance == this) instance = nullptr;
+}
+
+core::VipData& VipManager::Data() const {
+    return game_.GetGameManager().gameData.vipData;
+}
+
+void VipManager::Awake() {
+    instance = this;
+    MendRecord();
+    FindNodes();
+    BuildLevelList();
+    BuildSkillTree();
+    RegisterOperations();
+    RegisterDumpSection();
+}
+
+void VipManager::Start() {
+    InitVipDetailsClickListener();
+    InitVipSkillDetailsClickListener();
+    InitSkillData();
+    RefreshVipText();
+    RefreshVipLevel();
+}
+
+void VipManager::MendRecord() {
+    core::GameData shipped;
+    const bool haveShipped = core::GameDataUtils::LoadContentGameData(shipped);
+    core::VipData& record = Data();
+    const core::VipData before = record;
+    const std::vector<std::string> mended =
+        MendVipData(record, haveShipped ? &shipped.vipData : nullptr);
+    if (mended.empty()) return;
+    for (const std::string& line : mended) engine::LogWarning("VIP record mended: " + line);
+    // The totals were summed from the damaged record when the model was loaded.
+    core::GameManager& gameManager = game_.GetGameManager();
+    AddVipShare(gameManager, before, -1);
+    AddVipShare(gameManager, record, +1);
+}
+
+void VipManager::Save() {
+    game_.GetGameManager().SaveGameData();
+}
+
 void VipManager::StatisticalVipSkills() {
     if (auto* gameManager = core::GameManager::instance) SumVipSkills(*gameManager);
+}
+
+void VipManager::AddVipExperienceValue(int value) {
+    core::GameManager& gameManager = game_.GetGameManager();
+    VipExperience::AddExperience(Data(), value, [&gameManager](const core::SkillData& entry) {
+        gameManager.AddSkillValue(entry, 1, true);
+    });
+    RefreshVipLevel();
+    InitSkillData();
+    Save();
+}
+
+bool VipManager::CanUpgradeVipSkill(int positionI, int positionJ) const {
+    return progression::CanUpgradeVipSkill(Data(), positionI, positionJ);
+}
+
+bool VipManager::UpgradeVipSkills(engine::Node* panel, int positionI, int positionJ) {
+    // The pop-up's button is disabled unless this holds; a stale pop-up or a script must
+    // not overdraw the points, pass the maximum or skip a prerequisite either.
+    if (!CanUpgradeVipSkill(positionI, positionJ)) return false;
+    core::VipData& record = Data();
+    core::VipSkills& skill = *FindVipSkill(record, positionI, positionJ);
+    record.skillsCount -= skill.upgradeNeed;
+    skill.skillLevel += 1;
+    game_.GetGameManager().AddSkillValue(skill.skillData, 1, true);
+    if (panel) SetVipSkillsDetailsData(panel, positionI, positionJ);
+    InitSkillData();
+    RefreshVipLevel();
+    Save();
+    return true;
+}
+
+bool VipManager::CanResetVipData() const {
+    return game_.GetGameManager().GetDiamondsNum() >= core::Config::resetVipDataDiamonds;
+}
+
+bool VipManager::ResetVipData() {
+    // The reset button is disabled while the diamonds are short; the action holds the same
+    // line so that nothing can drive the diamonds below 0.
+    if (!CanResetVipData()) return false;
+    core::GameManager& gameManager = game_.GetGameManager();
+    gameManager.AddDiamond(-core::Config::resetVipDataDiamonds);
+    core::VipData& record = Data();
+    record.skillsCount = record.vipLevel;  // every point ever earned
+    for (auto& row : record.vipSkillsDataContent) {
+        for (core::VipSkills& skill : row.vipSkillsData) {
+            gameManager.AddSkillValue(skill.skillData, -skill.skillLevel, true);
+            skill.skillLevel = 0;
+        }
+    }
+    InitSkillData();
+    game_.GetUiManager().HideResetPanel();
+    RefreshVipLevel();
+    Save();
+    return true;
+}
+
+void VipManager::RegisterOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    registry->Add("VipManager.AddVipExperienceValue",
+                  [](int value) { Live().AddVipExperienceValue(value); });
+    registry->Add("VipManager.UpgradeVipSkills",
+                  [](int i, int j) { return Live().UpgradeVipSkills(i, j); });
+    registry->Add("VipManager.CanUpgradeVipSkill",
+                  [](int i, int j) { return Live().CanUpgradeVipSkill(i, j); });
+    registry->Add("VipManager.ResetVipData", [] { return Live().ResetVipData(); });
+    registry->Add("VipManager.CanResetVipData", [] { return Live().CanResetVipData(); });
+    registry->Add("VipManager.VipLevelDetailsItemClickListener",
+                  [](int position) { Live().VipLevelDetailsItemClickListener(position); });
+    registry->Add("VipManager.VipSkillClickListener",
+                  [](int i, int j) { Live().VipSkillClickListener(i, j); });
+    registry->Add("VipManager.InitSkillData", [] { Live().InitSkillData(); });
+    registry->Add("VipManager.RefreshVipLevel", [] { Live().RefreshVipLevel(); });
+    registry->Add("VipManager.RefreshVipText", [] { Live().RefreshVipText(); });
+    registry->Add("VipManager.StatisticalVipSkills", [] { Live().StatisticalVipSkills(); });
+    registry->Add("VipManager.GetVipSkillState", [](int i, int j) {
+        return static_cast<int>(GetVipSkillState(Live().Data(), i, j));
+    });
+    registry->Add("VipManager.vipLevel", [] { return Live().Data().vipLevel; });
+    registry->Add("VipManager.skillsCount", [] { return Live().Data().skillsCount; });
+    registry->Add("VipManager.experienceValue", [] { return Live().Data().experienceValue; });
+}
+
+void VipManager::RegisterDumpSection() {
+    // The tree's states as the player sees them: 0 learned, 1 can learn, 2 locked.
+    if (!game_.Context().addDumpSection) return;
+    game_.Context().addDumpSection("vip", [this] {
+        nlohmann::json rows = nlohmann::json::array();
+        const core::VipData& record = Data();
+        for (std::size_t i = 0; i < record.vipSkillsDataContent.size(); ++i) {
+            nlohmann::json row = nlohmann::json::array();
+            for (std::size_t j = 0; j < record.vipSkillsDataContent[i].vipSkillsData.size(); ++j) {
+                row.push_back(static_cast<int>(
+                    GetVipSkillState(record, static_cast<int>(i), static_cast<int>(j))));
+            }
+            rows.push_back(std::move(row));
+        }
+        return nlohmann::json{{"states", std::move(rows)}, {"spentPoints", SpentVipPoints(record)}};
+    });
 }
 
 }  // namespace progression

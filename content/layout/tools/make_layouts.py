@@ -298,6 +298,23 @@ def ui_left():
              ("signInBtn", "ShowSignInDialog", "ui/menu_signin", "Gifts", "orange")]
     kids = [menu_button(n, op, icon, cap, 100, 610 - i * 195, 164, 180, col, anchor=(0, 0))
             for i, (n, op, icon, cap, col) in enumerate(items)]
+    # The VIP button carries its level, a badge with the unspent points, and the experience
+    # bar that opens to its right (scale x 0) while a watched ad's points come in.
+    kids[0]["children"] += [
+        node("levelNum", rect((0, 1), pivot=(0.5, 0.5), pos=(20, -16), size=(64, 64)),
+             {"image": {"shape": "circle", "color": GOLD, "raycastTarget": False}},
+             [label("levelText", "0", stretch(inset=6), 38, INK, bold=True)]),
+        node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-14, -14), size=(60, 60)),
+             {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}},
+             [label("num", "0", stretch(inset=6), 36, WHITE, bold=True)], active=False),
+        node("progressBg", rect((1, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(300, 64)),
+             {"image": shape(TOP_PLATE, 32, raycast=False)}, [
+            node("fill", stretch(inset=8),
+                 {"image": dict(shape(BTN["purple"], 24, raycast=False),
+                                fill={"method": "horizontal", "amount": 0})}),
+            label("expText", "0/100", stretch(), 34, WHITE, bold=True, outline=3)],
+             scale=[0, 1]),
+    ]
     return node("uiLeft", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 260), size=(200, 700)), None, kids)
 
 
@@ -553,26 +570,80 @@ def panels():
             node("goods", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (0, 260))),
             wide_button("confirm", "HideOpenBoxPanel", 0, "OK"),
         ])], active=False))
-    vip_body = [scroll("vipLevelList", "vipLevelContent",
-                       rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 300)), horizontal=True),
+    # The VIP panel: header (level, experience bar, unspent points), the perks message,
+    # the level list (entries added by the VIP manager), the tree (rows and links added by
+    # the VIP manager) and the reset button.
+    vip_header = node("header", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 170)),
+                      {"image": shape("#FFE3A8", 30, raycast=False)}, [
+        node("badge", rect((0, 0.5), pivot=(0, 0.5), pos=(14, 0), size=(140, 140)),
+             {"image": sprite("vip/badge", raycast=False)}),
+        label("levelText", "VIP Lv.0", rect((0, 1), pivot=(0, 1), pos=(170, -12), size=(540, 72)),
+              54, INK, align="left", bold=True),
+        node("progress", rect((0, 0), (1, 0), (0, 0), (170, 22), (-370, 60)),
+             {"image": shape("#8A6A4A", 30, raycast=False)}, [
+            node("fill", stretch(inset=6),
+                 {"image": dict(shape("#8E5BD8", 24, raycast=False),
+                                fill={"method": "horizontal", "amount": 0})}),
+            label("progressText", "0/100", stretch(), 36, WHITE, bold=True, outline=3),
+        ]),
+        node("points", rect((1, 0.5), pivot=(1, 0.5), pos=(-16, 0), size=(140, 140)),
+             {"image": {"shape": "circle", "color": BTN["purple"], "raycastTarget": False}},
+             [label("pointsText", "0", stretch(inset=18), 64, WHITE, bold=True, outline=3)]),
+    ])
+    vip_body = [vip_header,
+                body_text("message", "", -180, 90, 34),
+                label("rightsTitle", "VIP Perks", rect((0, 1), (1, 1), (0.5, 1), (0, -280), (-40, 60)),
+                      44, INK, bold=True),
+                scroll("vipLevelList", "vipLevelContent",
+                       rect((0, 1), (1, 1), (0.5, 1), (0, -345), (0, 200)), horizontal=True),
                 scroll("vipSkillTree", "vipSkillContent",
-                       rect((0, 0), (1, 1), (0.5, 0), (0, 170), (0, -490))),
+                       rect((0, 0), (1, 1), (0.5, 0), (0, 160), (0, -720))),
                 wide_button("resetBtn", "ShowResetPanel", 0, "Reset", "orange", 420)]
-    out.append(panel("vipPanel", "VIP", "HideVipPanel", (980, 1500), vip_body,
+    out.append(panel("vipPanel", "VIP", "HideVipPanel", (980, 1720), vip_body,
                      fade_from_zero=True))
-    for n, title, op in [("vipDetailsPanel", "VIP Level", "HideVipDetailsDialog"),
-                         ("vipSkillPanel", "VIP Skill", "HideVipSkillDetails")]:
-        f = frame((800, 700), title, op, [body_text("message", "", -20, 400)], scale=1)
+
+    def vip_lines(y, h):
+        # One skill line per entry; the template line is copied as needed.
+        return node("lines", rect((0, 1), (1, 1), (0.5, 1), (0, y), (-40, h)), None,
+                    [node("line0", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 80)),
+                          {"text": dict(text("", 36, INK), wrap=True)})])
+    level_body = [vip_lines(-20, 460)]
+    skill_body = [label("levelText", "0/0", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-40, 60)),
+                        44, INK, bold=True),
+                  vip_lines(-90, 200),
+                  button("upgrade", "UpgradeVipSkills", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 10),
+                                                             size=(440, 130)), "green", None,
+                         children=[label("label", "Upgrade", rect((0, 0), (0.6, 1), (0.5, 0.5), (0, 0), (-20, -20)),
+                                         44, WHITE, bold=True, outline=3),
+                                   node("price", rect((0.6, 0), (1, 1), (0.5, 0.5), (0, 0), (-10, -20)),
+                                        None,
+                                        [node("icon", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(70, 70)),
+                                              {"image": sprite("vip/badge", raycast=False)}),
+                                         label("priceText", "1", rect((0, 0), (1, 1), (0, 0.5), (76, 0), (-76, 0)),
+                                               48, WHITE, align="left", bold=True, outline=3)]),
+                                   label("max", "MAX", stretch(inset=10), 50, WHITE, bold=True,
+                                         outline=3)])]
+    skill_body[-1]["children"][-1]["active"] = False
+    for n, title, op, body in [("vipDetailsPanel", "VIP Level", "HideVipDetailsDialog", level_body),
+                               ("vipSkillPanel", "VIP Skill", "HideVipSkillDetails", skill_body)]:
+        f = frame((800, 700), title, op, body, scale=1)
         # Scaled as a whole (hidden at scale 0, never deactivated) and placed over the
         # tapped entry by the VIP panel.
         out.append(node(n, rect(size=(800, 700)), None, f["children"], scale=0))
         out[-1]["components"] = f["components"]
-    out.append(panel("resetPanel", "Reset VIP Skills", "HideResetPanel", (860, 700),
-                     [body_text("message", "Give back every VIP skill point?", -20, 200),
+    out.append(panel("resetPanel", "Reset VIP Skills", "HideResetPanel", (860, 760),
+                     [label("title", "Fresh Start", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-40, 70)),
+                            52, INK, bold=True),
+                      body_text("message", "Give back every VIP skill point?", -90, 130),
+                      body_text("message2", "", -225, 110, 36),
                       button("reset", "ResetVipData", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 20),
                                                            size=(480, 140)), "orange", None,
-                             children=[label("priceText", "", stretch(inset=12), 46, WHITE,
-                                             bold=True, outline=3)])],
+                             children=[label("label", "Reset", rect((0, 0), (0.55, 1), (0.5, 0.5), (0, 0), (-20, -24)),
+                                             46, WHITE, bold=True, outline=3),
+                                       node("icon", rect((0.55, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(70, 70)),
+                                            {"image": sprite("icon/diamond", raycast=False)}),
+                                       label("priceText", "50", rect((0.55, 0), (1, 1), (0, 0.5), (76, 0), (-86, -24)),
+                                             46, WHITE, align="left", bold=True, outline=3)])],
                      fade_from_zero=True))
     out.append(bag_dialog("moneyBoxPanel", "Money Box", "HideMoneyBoxDialog", button_op="ReceiveMoneyBox"))
     out.append(bag_dialog("diamondBoxPanel", "Diamond Box", "HideDiamondBoxDialog", button_op="ReceiveDiamondBox"))
