@@ -164,6 +164,29 @@ class UiManager : public core::Manager {
     void ShowChallengeProgress();
     void HideChallengeProgress();
 
+    // --- timed challenge results (ui/UiChallengePanels.cpp) ---------------------------------
+    // The victory panel: reset, filled by the challenge, shown, animated (its plain receive
+    // button shows last, at 4.5 s).
+    void ShowChallengeVictoryPanel();
+    // The victory panel's receive: the won diamonds fly to the counter, the challenge ends.
+    void HideChallengeVictoryPanel();
+    // Only deactivates the victory panel: the blind boxes follow.
+    void HideChallengeVictoryPanelForDoubleReward();
+    void InitChallengeVictoryNormal();
+    void PlayChallengeVictoryAnimation();
+    // The failure panel: reset, filled, shown, the challenge marked lost (saved), animated.
+    void ShowChallengeFailurePanel();
+    // isContinue: the lost challenge goes on for 300 s (after its ad) and the bar returns;
+    // otherwise the challenge ends and the stake is lost.
+    void HideChallengeFailurePanel(bool isContinue);
+    void InitChallengeFailureNormal();
+    void PlayChallengeFailureAnimation();
+    // The blind boxes: reset, filled (a new shuffle), shown, the boxes spin in.
+    void ShowBlindBoxPanel();
+    void HideBlindBoxPanel();
+    void SetBlindBoxUiNormal();
+    void PLayShowBlindBoxAnimation();
+
     // --- bag dialogs (way B) ----------------------------------------------------------------
     // The bag item's part of way B. Show: the item (a node of the bag list) flies from its place
     // to the dialog's icon spot and grows to 1.5 while the content scales in. Hide: the item
@@ -300,6 +323,8 @@ class UiManager : public core::Manager {
     void BuildTweens();
     void BindButtons();
     void RegisterOperations();
+    // The script operations of the challenge panels (ui/UiChallengePanels.cpp).
+    void RegisterChallengeOperations();
     // Runs `call` after `delaySeconds` on the game clock, unless this manager is gone by then.
     void After(float delaySeconds, std::function<void()> call);
     // Way A: activate the panel, play every animation forward.

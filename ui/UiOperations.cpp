@@ -237,6 +237,7 @@ void UiManager::RegisterOperations() {
         });
         registry->Add("UiManager.GetUpgradeTabsIndex",
                       [] { return instance ? instance->upgradeTabsIndex : 0; });
+        RegisterChallengeOperations();
         registry->Add("UiManager.IsShowTimedChallengePanel",
                       [] { return instance && instance->isShowTimedChallengePanel; });
         registry->Add("UiManager.IsShowGetNewMemberPanel",

@@ -15,6 +15,7 @@
 #include "rewards/BagManager.h"
 #include "rewards/DailyTasksManager.h"
 #include "rewards/SignInManager.h"
+#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
@@ -570,6 +571,7 @@ void UiManager::HideNoMemberMessageDialog() {
 }
 
 void UiManager::ShowTreasureHuntPanel() {
+    if (treasureHuntPanel) game_.GetTreasureHuntManager().InitTreasureHuntTextData(*treasureHuntPanel);
     ShowWayA(treasureHuntPanel, {&treasureHuntScaleTweener});
 }
 
@@ -585,16 +587,6 @@ void UiManager::ShowOfflineRevenueDialog(float leaveTime, float maxTime) {
 void UiManager::HideOfflineRevenueDialog() {
     PlayUiSound(UiSound::Click);
     HideWayA(offlineRevenuePanel, {&offlineRevenueSequence}, 0.35f);
-}
-
-void UiManager::ShowChallengeDialog() {
-    isShowTimedChallengePanel = true;
-    ShowWayA(challengePanel, {&challengeScaleTweener});
-}
-
-void UiManager::HideChallengeDialog(bool /*isAccept*/) {
-    HideWayA(challengePanel, {&challengeScaleTweener}, 0.25f);
-    After(0.25f, [this] { isShowTimedChallengePanel = false; });
 }
 
 void UiManager::ShowVipPanel() {
@@ -777,14 +769,6 @@ void UiManager::HideWhiteLight() {
     HideWayA(whiteLight, {&whiteLightFadeTweener}, 0.3f);
 }
 
-void UiManager::ShowChallengeProgress() {
-    if (challengeProgress) challengeProgress->SetActive(true);
-}
-
-void UiManager::HideChallengeProgress() {
-    if (challengeProgress) challengeProgress->SetActive(false);
-}
-
 // --- way B ----------------------------------------------------------------------------------
 
 void UiManager::ShowMoneyBoxDialog() {
@@ -854,6 +838,7 @@ void UiManager::HideDailyTaskDialog() {
 // --- way D ----------------------------------------------------------------------------------
 
 void UiManager::ShowTreasureDetailsPanel() {
+    if (treasureDetailsPanel) game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
     if (treasureDetailsPanel) PlayPanelPopIn(*treasureDetailsPanel);
 }
 

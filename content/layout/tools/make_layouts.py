@@ -11,6 +11,9 @@ Canvas units: 1080 x 1920, origin bottom-left, y up.
 """
 import json
 import os
+import sys
+
+import challenge_layouts  # the timed challenge's screens
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -262,11 +265,7 @@ def ui_top():
                 label("percent", "", stretch(), 36, WHITE, bold=True, outline=3),
             ]),
         ]),
-        node("challengeProgress", rect((0.5, 0), pivot=(0.5, 1), pos=(0, -20), size=(600, 110)),
-             {"image": shape("#B8321FE0", 40, raycast=False)},
-             [label("progressText", "", stretch(inset=12), 44, WHITE, bold=True, outline=3),
-              node("effectTarget", rect((0.5, 0.5), pivot=(0.5, 0.5), size=(10, 10)))],
-             active=False),
+        challenge_layouts.progress(sys.modules[__name__]),
     ])
 
 
@@ -671,14 +670,7 @@ def panels():
                           {"image": sprite("icon/diamond", raycast=False)})
                      for i, spot in enumerate(spots)], active=False)
     out.append(node("effectsLayer", stretch(), None, [fly_book, star, diamonds]))
-    out.append(panel("challengePanel", "Fishing Challenge", "HideChallengeDialog", (760, 860),
-                     [icon_spot(), body_text("message", "", -320, 200),
-                      wide_button("accept", "AcceptChallenge", 20, "Go!")]))
-    for n, title in [("challengeVictoryPanel", "Victory!"), ("challengeFailurePanel", "Time's up"),
-                     ("blindBoxPanel", "Blind Boxes")]:
-        out.append(panel(n, title, None, (880, 900),
-                         [body_text("message", "", -20, 300),
-                          wide_button("confirm", "Hide" + n[0].upper() + n[1:], 20, "OK")]))
+    out += challenge_layouts.panels(sys.modules[__name__])
     th = panel("treasureHuntPanel", "Treasure Hunt", "HideTreasureHuntPanel", (900, 1100),
                [node("map", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(600, 480)),
                      {"image": sprite("treasure/map", raycast=False)}),

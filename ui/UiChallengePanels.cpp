@@ -1,0 +1,362 @@
+// The timed challenge's panels: the invitation (way A), the progress bar, and the victory,
+// failure and blind-box panels (way D: reset, filled by TimedChallengeManager, then one sequence
+// made for the showing). What the challenge's state does is TimedChallengeManager's; these
+// operations show, hide and hand the player's choices over.
+#include "core/Game.h"
+#include "core/base/BaseUtils.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tween/TweenRunner.h"
+#include "fishing/TimedChallengeManager.h"
+#include "ui/UiManager.h"
+
+namespace ui {
+namespace {
+
+using engine::Ease;
+using engine::Node;
+using engine::Sequence;
+
+constexpr float kHideChallengeSeconds = 0.25f;
+constexpr float kResultBackgroundAlpha = 0.8f;
+const engine::Color kClearBlack{0.0f, 0.0f, 0.0f, 0.0f};
+
+fishing::TimedChallengeManager& Challenge(core::Game& game) {
+    return game.GetTimedChallengeManager();
+}
+
+Node* Content(const engine::NodeHandle& panel) {
+    return panel ? panel->Find("content") : nullptr;
+}
+
+void SetBackground(Node& panel, engine::Color color) {
+    if (auto* image = panel.GetComponent<engine::Image>()) image->color = color;
+}
+
+// The alpha a fade tween would move: the canvas group's, else the image's or the text's.
+void SetAlpha(Node* node, float alpha) {
+    if (!node) return;
+    if (auto* group = node->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = alpha;
+    } else if (auto* image = node->GetComponent<engine::Image>()) {
+        image->color.a = alpha;
+    } else if (auto* text = node->GetComponent<engine::Text>()) {
+        text->color.a = alpha;
+    }
+}
+
+// A button faded out takes no taps (and lets them through) until it has faded in again: a
+// player must not take a reward through a button they cannot see.
+void SetTappable(Node* node, bool tappable) {
+    if (!node) return;
+    auto* group = node->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &node->AddComponent<engine::CanvasGroup>();
+    group->interactable = tappable;
+    group->blocksRaycasts = tappable;
+}
+
+void HideFaded(Node* node) {
+    SetTappable(node, false);
+    SetAlpha(node, 0.0f);
+}
+
+// Fades `node` in at `at` seconds of the sequence; a button becomes tappable when it starts
+// to show.
+void InsertFadeIn(engine::TweenRunner& runner, Sequence& sequence, Node* node, float at,
+                  float seconds) {
+    if (!node) return;
+    const engine::NodeHandle handle = node->Handle();
+    sequence.InsertCallback(at, [handle] { SetTappable(handle.Get(), true); });
+    sequence.Insert(at, runner.Fade(*node, 1.0f, seconds).SetEase(Ease::Linear));
+}
+
+void Deactivate(const engine::NodeHandle& panel) {
+    if (panel) panel->SetActive(false);
+}
+
+}  // namespace
+
+// --- invitation and progress bar ----------------------------------------------------------------
+
+void UiManager::ShowChallengeDialog() {
+    isShowTimedChallengePanel = true;
+    if (challengePanel) Challenge(game_).InitTimedChallengePanelData(*challengePanel);
+    ShowWayA(challengePanel, {&challengeScaleTweener});
+}
+
+void UiManager::HideChallengeDialog(bool isAccept) {
+    isShowTimedChallengePanel = false;
+    HideWayA(challengePanel, {&challengeScaleTweener}, kHideChallengeSeconds);
+    After(kHideChallengeSeconds, [this, isAccept] {
+        if (isAccept) {
+            ShowChallengeProgress();
+        } else {
+            // Declined: the next invitation comes a whole interval later.
+            core::PlayerPrefsUtils::SetLong(core::Key::timedChallengeLastTime,
+                                            core::BaseUtils::GetTimeStamp(true));
+        }
+    });
+}
+
+void UiManager::ShowChallengeProgress() {
+    Challenge(game_).InitNormalChallengeProgress();
+    if (challengeProgress) challengeProgress->SetActive(true);
+}
+
+void UiManager::HideChallengeProgress() {
+    if (challengeProgress) challengeProgress->SetActive(false);
+}
+
+// --- victory ------------------------------------------------------------------------------------
+
+void UiManager::ShowChallengeVictoryPanel() {
+    Node* panel = challengeVictoryPanel.Get();
+    if (!panel) return;
+    InitChallengeVictoryNormal();
+    Challenge(game_).InitChallengeVictoryPanelData(*panel);
+    panel->SetActive(true);
+    PlayChallengeVictoryAnimation();
+}
+
+void UiManager::InitChallengeVictoryNormal() {
+    Node* panel = challengeVictoryPanel.Get();
+    Node* content = Content(challengeVictoryPanel);
+    if (!panel || !content) return;
+    SetBackground(*panel, kClearBlack);
+    if (Node* title = content->Find("title")) {
+        title->SetLocalScale(3.0f);
+        SetAlpha(title, 0.0f);
+    }
+    SetAlpha(content->Find("message"), 0.0f);
+    if (Node* light = content->Find("light")) light->SetLocalScale(0.0f);
+    HideFaded(content->Find("receive"));
+    HideFaded(content->Find("double"));
+    SetAlpha(content->Find("doubleMessage"), 0.0f);
+    if (Node* left = content->Find("light/leftOrnament")) left->SetAnchoredPosition({-150, -100});
+    if (Node* right = content->Find("light/rightOrnament")) {
+        right->SetAnchoredPosition({150, -100});
+    }
+}
+
+void UiManager::PlayChallengeVictoryAnimation() {
+    Node* panel = challengeVictoryPanel.Get();
+    Node* content = Content(challengeVictoryPanel);
+    engine::TweenRunner* runner = Tweens();
+    if (!panel || !content || !runner) return;
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f, runner->Fade(*panel, kResultBackgroundAlpha, 0.2f).SetEase(Ease::Linear));
+    if (Node* title = content->Find("title")) {
+        sequence.Insert(0.2f, runner->Scale(*title, 1.0f, 0.2f).SetEase(Ease::OutBack));
+        sequence.Insert(0.2f, runner->Fade(*title, 1.0f, 0.2f).SetEase(Ease::Linear));
+    }
+    if (Node* message = content->Find("message")) {
+        sequence.Insert(0.5f, runner->Fade(*message, 1.0f, 0.3f).SetEase(Ease::Linear));
+    }
+    if (Node* light = content->Find("light")) {
+        sequence.Insert(0.8f, runner->Scale(*light, 1.0f, 0.4f).SetEase(Ease::OutBack));
+    }
+    if (Node* left = content->Find("light/leftOrnament")) {
+        sequence.Insert(1.4f, runner->AnchorMoveX(*left, 135.0f, 0.3f).SetEase(Ease::OutBack));
+    }
+    if (Node* right = content->Find("light/rightOrnament")) {
+        sequence.Insert(1.4f, runner->AnchorMoveX(*right, -135.0f, 0.3f).SetEase(Ease::OutBack));
+    }
+    InsertFadeIn(*runner, sequence, content->Find("double"), 1.8f, 0.4f);
+    if (Node* note = content->Find("doubleMessage")) {
+        sequence.Insert(1.8f, runner->Fade(*note, 1.0f, 0.4f).SetEase(Ease::Linear));
+    }
+    InsertFadeIn(*runner, sequence, content->Find("receive"), 4.5f, 0.4f);
+    sequence.SetLink(engine::Owner(*panel));
+}
+
+void UiManager::HideChallengeVictoryPanel() {
+    // The payment happens once: a second tap while the panel goes finds the reward taken.
+    Challenge(game_).ReceiveVictoryReward();
+    Deactivate(challengeVictoryPanel);
+}
+
+void UiManager::HideChallengeVictoryPanelForDoubleReward() {
+    Deactivate(challengeVictoryPanel);
+}
+
+// --- failure ------------------------------------------------------------------------------------
+
+void UiManager::ShowChallengeFailurePanel() {
+    Node* panel = challengeFailurePanel.Get();
+    fishing::TimedChallengeManager& challenge = Challenge(game_);
+    if (panel) {
+        InitChallengeFailureNormal();
+        challenge.InitChallengeFailurePanelData(*panel);
+        panel->SetActive(true);
+    }
+    challenge.MarkChallengeFailure();
+    PlayChallengeFailureAnimation();
+}
+
+void UiManager::InitChallengeFailureNormal() {
+    Node* panel = challengeFailurePanel.Get();
+    Node* content = Content(challengeFailurePanel);
+    if (!panel || !content) return;
+    SetBackground(*panel, kClearBlack);
+    if (Node* title = content->Find("title")) title->SetAnchoredPosition({0, 1185});
+    SetAlpha(content->Find("message"), 0.0f);
+    SetAlpha(content->Find("message2"), 0.0f);
+    HideFaded(content->Find("leave"));
+    HideFaded(content->Find("continue"));
+}
+
+void UiManager::PlayChallengeFailureAnimation() {
+    Node* panel = challengeFailurePanel.Get();
+    Node* content = Content(challengeFailurePanel);
+    engine::TweenRunner* runner = Tweens();
+    if (!panel || !content || !runner) return;
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f, runner->Fade(*panel, kResultBackgroundAlpha, 0.2f).SetEase(Ease::Linear));
+    if (Node* title = content->Find("title")) {
+        // The title drops in and bounces to rest, each bounce lower.
+        struct Bounce {
+            float at, y, seconds;
+        };
+        constexpr Bounce kBounces[] = {
+            {0.2f, 185, 0.3f},  {0.5f, 335, 0.175f}, {0.675f, 185, 0.175f}, {0.85f, 285, 0.2f},
+            {1.05f, 185, 0.2f}, {1.25f, 235, 0.25f}, {1.5f, 185, 0.25f}};
+        for (const Bounce& bounce : kBounces) {
+            sequence.Insert(
+                bounce.at,
+                runner->AnchorMoveY(*title, bounce.y, bounce.seconds).SetEase(Ease::Linear));
+        }
+    }
+    for (const char* name : {"message", "message2"}) {
+        if (Node* message = content->Find(name)) {
+            sequence.Insert(2.0f, runner->Fade(*message, 1.0f, 0.5f).SetEase(Ease::Linear));
+        }
+    }
+    InsertFadeIn(*runner, sequence, content->Find("continue"), 2.5f, 0.5f);
+    InsertFadeIn(*runner, sequence, content->Find("leave"), 5.0f, 0.5f);
+    sequence.SetLink(engine::Owner(*panel));
+}
+
+void UiManager::HideChallengeFailurePanel(bool isContinue) {
+    fishing::TimedChallengeManager& challenge = Challenge(game_);
+    if (isContinue) {
+        // Only a lost challenge goes on; a stray grant leaves everything as it is.
+        if (!challenge.ContinueChallenge()) return;
+        Deactivate(challengeFailurePanel);
+        ShowChallengeProgress();
+        return;
+    }
+    challenge.LeaveChallenge();
+    Deactivate(challengeFailurePanel);
+}
+
+// --- blind boxes --------------------------------------------------------------------------------
+
+void UiManager::ShowBlindBoxPanel() {
+    Node* panel = blindBoxPanel.Get();
+    if (!panel) return;
+    SetBlindBoxUiNormal();
+    Challenge(game_).InitBlindBoxData(*panel);
+    panel->SetActive(true);
+    PLayShowBlindBoxAnimation();
+}
+
+void UiManager::SetBlindBoxUiNormal() {
+    Node* panel = blindBoxPanel.Get();
+    Node* content = Content(blindBoxPanel);
+    if (!panel || !content) return;
+    SetBackground(*panel, kClearBlack);
+    if (Node* title = content->Find("title")) {
+        title->SetActive(true);
+        title->SetLocalScale(3.0f);
+        SetAlpha(title, 0.0f);
+    }
+    if (Node* title2 = content->Find("title2")) title2->SetActive(false);
+    if (Node* boxes = content->Find("boxes")) {
+        for (const auto& box : boxes->Children()) {
+            if (Node* icon = box->Find("icon")) {
+                icon->SetLocalScale(0.0f);
+                icon->SetLocalRotation(0.0f);
+                if (auto* animator = icon->GetComponent<engine::Animator>()) {
+                    animator->SetBool("isOpen", false);
+                    animator->Play("Idle");
+                }
+                if (auto* button = icon->GetComponent<engine::Button>())
+                    button->interactable = true;
+            }
+            if (Node* light = box->Find("light")) light->SetActive(false);
+            if (Node* num = box->Find("num")) {
+                num->SetLocalScale(0.0f);
+                SetAlpha(num, 1.0f);
+            }
+        }
+    }
+    if (Node* receive = content->Find("receive")) {
+        receive->SetActive(false);
+        SetAlpha(receive, 0.0f);
+    }
+}
+
+void UiManager::PLayShowBlindBoxAnimation() {
+    Node* panel = blindBoxPanel.Get();
+    Node* content = Content(blindBoxPanel);
+    engine::TweenRunner* runner = Tweens();
+    if (!panel || !content || !runner) return;
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f, runner->Fade(*panel, kResultBackgroundAlpha, 0.2f).SetEase(Ease::Linear));
+    if (Node* title = content->Find("title")) {
+        sequence.Insert(0.0f, runner->Scale(*title, 1.0f, 0.2f).SetEase(Ease::Linear));
+        sequence.Insert(0.0f, runner->Fade(*title, 1.0f, 0.2f).SetEase(Ease::Linear));
+    }
+    if (Node* boxes = content->Find("boxes")) {
+        for (const auto& box : boxes->Children()) {
+            Node* icon = box->Find("icon");
+            if (!icon) continue;
+            sequence.Insert(0.2f, runner->Scale(*icon, 1.0f, 0.3f).SetEase(Ease::OutBack));
+            sequence.Insert(0.2f, runner->Rotate(*icon, 360.0f, 0.3f).SetEase(Ease::Linear));
+        }
+    }
+    sequence.SetLink(engine::Owner(*panel));
+}
+
+void UiManager::HideBlindBoxPanel() {
+    Deactivate(blindBoxPanel);
+}
+
+// --- script -------------------------------------------------------------------------------------
+
+void UiManager::RegisterChallengeOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    using Handler = void (UiManager::*)();
+    const std::pair<const char*, Handler> plain[] = {
+        {"ShowChallengeVictoryPanel", &UiManager::ShowChallengeVictoryPanel},
+        {"HideChallengeVictoryPanel", &UiManager::HideChallengeVictoryPanel},
+        {"HideChallengeVictoryPanelForDoubleReward",
+         &UiManager::HideChallengeVictoryPanelForDoubleReward},
+        {"InitChallengeVictoryNormal", &UiManager::InitChallengeVictoryNormal},
+        {"PlayChallengeVictoryAnimation", &UiManager::PlayChallengeVictoryAnimation},
+        {"ShowChallengeFailurePanel", &UiManager::ShowChallengeFailurePanel},
+        {"InitChallengeFailureNormal", &UiManager::InitChallengeFailureNormal},
+        {"PlayChallengeFailureAnimation", &UiManager::PlayChallengeFailureAnimation},
+        {"ShowBlindBoxPanel", &UiManager::ShowBlindBoxPanel},
+        {"HideBlindBoxPanel", &UiManager::HideBlindBoxPanel},
+        {"SetBlindBoxUiNormal", &UiManager::SetBlindBoxUiNormal},
+        {"PLayShowBlindBoxAnimation", &UiManager::PLayShowBlindBoxAnimation},
+    };
+    for (const auto& [name, method] : plain) {
+        registry->Add(std::string("UiManager.") + name, [method = method] {
+            if (instance) (instance->*method)();
+        });
+    }
+    registry->Add("UiManager.HideChallengeFailurePanel", [](bool isContinue) {
+        if (instance) instance->HideChallengeFailurePanel(isContinue);
+    });
+}
+
+}  // namespace ui
