@@ -10,6 +10,7 @@
 #include "progression/SeaManager.h"
 #include "progression/VipManager.h"
 #include "rewards/BagManager.h"
+#include "rewards/BoxCreater.h"
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
 #include "rewards/ShopManager.h"
@@ -52,6 +53,7 @@ Game::Game(GameContext context) : context_(std::move(context)) {
     taskManager_ = Add<rewards::TaskManager>(*this, managers_);
     dailyTasksManager_ = Add<rewards::DailyTasksManager>(*this, managers_);
     signInManager_ = Add<rewards::SignInManager>(*this, managers_);
+    boxCreater_ = Add<rewards::BoxCreater>(*this, managers_);
     treasureHuntManager_ = Add<rewards::TreasureHuntManager>(*this, managers_);
     storyManager_ = Add<ui::StoryManager>(*this, managers_);
     guideManager_ = Add<ui::GuideManager>(*this, managers_);

@@ -34,6 +34,7 @@ class TaskManager;
 class DailyTasksManager;
 class SignInManager;
 class TreasureHuntManager;
+class BoxCreater;
 }  // namespace rewards
 namespace ui {
 class UiManager;
@@ -80,6 +81,7 @@ class Game {
     rewards::DailyTasksManager& GetDailyTasksManager() const { return *dailyTasksManager_; }
     rewards::SignInManager& GetSignInManager() const { return *signInManager_; }
     rewards::TreasureHuntManager& GetTreasureHuntManager() const { return *treasureHuntManager_; }
+    rewards::BoxCreater& GetBoxCreater() const { return *boxCreater_; }
     ui::UiManager& GetUiManager() const { return *uiManager_; }
     ui::StoryManager& GetStoryManager() const { return *storyManager_; }
     ui::GuideManager& GetGuideManager() const { return *guideManager_; }
@@ -104,6 +106,7 @@ class Game {
     rewards::DailyTasksManager* dailyTasksManager_ = nullptr;
     rewards::SignInManager* signInManager_ = nullptr;
     rewards::TreasureHuntManager* treasureHuntManager_ = nullptr;
+    rewards::BoxCreater* boxCreater_ = nullptr;
     ui::UiManager* uiManager_ = nullptr;
     ui::StoryManager* storyManager_ = nullptr;
     ui::GuideManager* guideManager_ = nullptr;

@@ -26,6 +26,7 @@
 #include "progression/SkillsUtils.h"
 #include "rewards/RightItemController.h"
 #include "rewards/TaskManager.h"
+#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
@@ -393,6 +394,7 @@ void BagManager::ClickRightItemClickListener(int position) {
         case BagItemType::FragmentClue:
             // The treasure hunt unrolls its clue reel and clears the flag when it is put away.
             isShowRightItemDialog = true;
+            game_.GetTreasureHuntManager().UnfoldReel(false);
             break;
         default:
             break;  // bottles and the sign-in open nothing

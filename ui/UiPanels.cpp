@@ -16,6 +16,7 @@
 #include "rewards/DailyTasksManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TreasureHuntManager.h"
+#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
@@ -571,6 +572,9 @@ void UiManager::HideNoMemberMessageDialog() {
 }
 
 void UiManager::ShowTreasureHuntPanel() {
+    if (treasureHuntPanel) {
+        game_.GetTreasureHuntManager().InitTreasureHuntTextData(*treasureHuntPanel);
+    }
     if (treasureHuntPanel) game_.GetTreasureHuntManager().InitTreasureHuntTextData(*treasureHuntPanel);
     ShowWayA(treasureHuntPanel, {&treasureHuntScaleTweener});
 }
@@ -838,6 +842,9 @@ void UiManager::HideDailyTaskDialog() {
 // --- way D ----------------------------------------------------------------------------------
 
 void UiManager::ShowTreasureDetailsPanel() {
+    if (treasureDetailsPanel) {
+        game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
+    }
     if (treasureDetailsPanel) game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
     if (treasureDetailsPanel) PlayPanelPopIn(*treasureDetailsPanel);
 }

@@ -1,0 +1,212 @@
+#include "rewards/TreasureHuntManager.h"
+
+#include "core/AppServices.h"
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/data/TreasureData.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/TweenRunner.h"
+#include "rewards/BagManager.h"
+#include "rewards/BoxCreater.h"
+#include "rewards/BoxManager.h"
+#include "ui/UiManager.h"
+
+namespace rewards {
+
+TreasureHuntManager* TreasureHuntManager::instance = nullptr;
+
+namespace {
+
+constexpr float kMinBottleDelaySeconds = 300.0f;
+constexpr float kMaxBottleDelaySeconds = 600.0f;
+constexpr float kTreasureBtnGrowSeconds = 0.3f;
+constexpr int kTreasureBoxLevel = 2;  // the legend box
+
+TreasureHuntManager& Live() {
+    if (!TreasureHuntManager::instance) {
+        throw engine::script::OperationError("no game scene is running");
+    }
+    return *TreasureHuntManager::instance;
+}
+
+engine::Random& Dice() {
+    static engine::Random fallback;
+    engine::Random* random = core::Services().random;
+    return random ? *random : fallback;
+}
+
+}  // namespace
+
+TreasureHuntManager::TreasureHuntManager(core::Game& game) : core::Manager(game) {}
+
+TreasureHuntManager::~TreasureHuntManager() {
+    if (instance == this) instance = nullptr;
+}
+
+core::TreasureData& TreasureHuntManager::Data() const {
+    return game_.GetGameManager().gameData.treasureData;
+}
+
+int TreasureHuntManager::HaveFragmentNum() const {
+    return Data().haveFragmentNum;
+}
+
+int TreasureHuntManager::FragmentCount() const {
+    return static_cast<int>(Data().fragmentMessageData.size());
+}
+
+// --- life ---------------------------------------------------------------------------------------
+
+void TreasureHuntManager::Awake() {
+    instance = this;
+    boxCreater = BoxCreater::instance;
+    if (fragmentIcons.empty()) fragmentIcons.assign(12, "treasure/fragment");
+    if (engine::Scene* scene = game_.Context().scene) {
+        engine::Node& root = scene->Root();
+        if (engine::Node* panel = root.FindDeep("openDriftingBottlePanel")) {
+            openDriftingBottlePanel = panel->Handle();
+            BuildBottleViews(*panel);
+        }
+        if (engine::Node* button = root.FindDeep("treasureHuntBtn")) {
+            treasureHuntBtn = button->Handle();
+        }
+        BuildHuntViews();
+    }
+    BindButtons();
+    RegisterOperations();
+}
+
+void TreasureHuntManager::Start() {
+    if (engine::Node* button = treasureHuntBtn.Get()) button->SetActive(HaveFragmentNum() > 0);
+    CheckSeaCreateBottle();
+}
+
+// --- the hunt -----------------------------------------------------------------------------------
+
+void TreasureHuntManager::CheckSeaCreateBottle() {
+    if (engine::Node* floating = driftingBottle.Get()) floating->Destroy();
+    driftingBottle = {};
+    const int found = HaveFragmentNum();
+    if (found < 0 || found >= FragmentCount()) return;
+    const int sea = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
+    if (sea != Data().fragmentMessageData[static_cast<std::size_t>(found)].seaIndex) return;
+    engine::Scene* scene = game_.Context().scene;
+    engine::TaskRunner* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
+    if (!tasks) return;
+    const float delaySeconds = Dice().RangeFloat(kMinBottleDelaySeconds, kMaxBottleDelaySeconds);
+    tasks->After(
+        delaySeconds, [this] { SendBottle(); }, engine::Owner(life_));
+}
+
+void TreasureHuntManager::SendBottle() {
+    // A delay outlives sea changes by design, but once the map is whole a bottle has nothing
+    // left to carry.
+    const int found = HaveFragmentNum();
+    if (found < 0 || found >= FragmentCount()) return;
+    if (BoxCreater* creater = boxCreater ? boxCreater : BoxCreater::instance) {
+        creater->CreateDriftingBottle();
+    }
+}
+
+void TreasureHuntManager::ReceiveFragment() {
+    if (!isShowFragment) return;
+    isShowFragment = false;
+    core::TreasureData& data = Data();
+    if (data.haveFragmentNum < 0) data.haveFragmentNum = 0;
+    if (data.haveFragmentNum >= FragmentCount()) return;
+    if (data.haveFragmentNum == 0) {
+        game_.GetBagManager().AddBagData(core::BagItemType::FragmentClue,
+                                         core::FishBookType::Ordinary, 0, 0, 0, false,
+                                         core::GainType::SeaFishDouble);
+    }
+    data.haveFragmentNum += 1;
+    game_.GetGameManager().SaveGameData();
+    HideGetFragmentPanel();
+}
+
+void TreasureHuntManager::ShowTreasureBtn() {
+    engine::Node* button = treasureHuntBtn.Get();
+    if (!button) return;
+    button->SetActive(true);
+    button->SetLocalScale(0.0f);
+    if (engine::TweenRunner* runner = engine::TweenRunner::Of(*button)) {
+        runner->Scale(*button, 1.0f, kTreasureBtnGrowSeconds).SetEase(engine::Ease::Linear);
+    } else {
+        button->SetLocalScale(1.0f);
+    }
+}
+
+void TreasureHuntManager::Next() {
+    if (!isCanNext) return;
+    isCanNext = false;
+    PutAwayReel(!isDismiss);
+}
+
+void TreasureHuntManager::ReceiveTreasure() {
+    core::TreasureData& data = Data();
+    if (data.isReceiveReward || data.haveFragmentNum < FragmentCount()) return;
+    data.isReceiveReward = true;
+    game_.GetGameManager().SaveGameData();
+    game_.GetUiManager().PlayGetDiamondAnimation(data.reward.diamondsNum);
+    // One legend box whatever boxNum says: boxNum is only shown.
+    game_.GetBoxManager().ShowOpenBoxPanelNoDiamond(kTreasureBoxLevel);
+    if (engine::Node* panel = game_.GetUiManager().TreasureDetailsPanel()) {
+        InitTreasureDetailsData(*panel);
+    }
+}
+
+void TreasureHuntManager::CloseFullMapPanel() {
+    if (!isFullMapCanDismiss) return;
+    isFullMapCanDismiss = false;
+    HideFullMapPanel();
+}
+
+// --- operations ---------------------------------------------------------------------------------
+
+void TreasureHuntManager::RegisterOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    const auto plain = [registry](const char* name, void (TreasureHuntManager::*method)()) {
+        registry->Add(std::string("TreasureHuntManager.") + name, [method] { (Live().*method)(); });
+    };
+    plain("CheckSeaCreateBottle", &TreasureHuntManager::CheckSeaCreateBottle);
+    plain("SendBottle", &TreasureHuntManager::SendBottle);
+    plain("ReceiveFragment", &TreasureHuntManager::ReceiveFragment);
+    plain("ShowTreasureBtn", &TreasureHuntManager::ShowTreasureBtn);
+    plain("Next", &TreasureHuntManager::Next);
+    plain("ReceiveTreasure", &TreasureHuntManager::ReceiveTreasure);
+    plain("CloseFullMapPanel", &TreasureHuntManager::CloseFullMapPanel);
+    plain("PlayGetDriftingBottleAnimation", &TreasureHuntManager::PlayGetDriftingBottleAnimation);
+    plain("OpenDriftingBottleComplete", &TreasureHuntManager::OpenDriftingBottleComplete);
+    plain("HideGetFragmentPanel", &TreasureHuntManager::HideGetFragmentPanel);
+    plain("SetFullMapViewNormal", &TreasureHuntManager::SetFullMapViewNormal);
+    plain("PlayFullMapAnimation", &TreasureHuntManager::PlayFullMapAnimation);
+    plain("ShowFullMapPanel", &TreasureHuntManager::ShowFullMapPanel);
+    plain("HideFullMapPanel", &TreasureHuntManager::HideFullMapPanel);
+    registry->Add("TreasureHuntManager.UnfoldReel", [](bool isPlot) { Live().UnfoldReel(isPlot); });
+    registry->Add("TreasureHuntManager.PutAwayReel",
+                  [](bool isShowNext) { Live().PutAwayReel(isShowNext); });
+    registry->Add("TreasureHuntManager.ReelText",
+                  [](bool isPlot) { return Live().ReelText(isPlot); });
+    registry->Add("TreasureHuntManager.HaveFragmentNum", [] { return Live().HaveFragmentNum(); });
+    registry->Add("TreasureHuntManager.IsCanNext", [] { return Live().isCanNext; });
+    registry->Add("TreasureHuntManager.IsFullMapCanDismiss",
+                  [] { return Live().isFullMapCanDismiss; });
+    registry->Add("TreasureHuntManager.HasDriftingBottle",
+                  [] { return static_cast<bool>(Live().driftingBottle); });
+    registry->Add("TreasureHuntManager.DriftingBottleX", [] {
+        const engine::Node* node = Live().driftingBottle.Get();
+        return node ? node->Position().x : 0.0f;
+    });
+    registry->Add("TreasureHuntManager.DriftingBottleY", [] {
+        const engine::Node* node = Live().driftingBottle.Get();
+        return node ? node->Position().y : 0.0f;
+    });
+}
+
+}  // namespace rewards
