@@ -16,7 +16,6 @@
 #include "rewards/DailyTasksManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TreasureHuntManager.h"
-#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
@@ -575,7 +574,6 @@ void UiManager::ShowTreasureHuntPanel() {
     if (treasureHuntPanel) {
         game_.GetTreasureHuntManager().InitTreasureHuntTextData(*treasureHuntPanel);
     }
-    if (treasureHuntPanel) game_.GetTreasureHuntManager().InitTreasureHuntTextData(*treasureHuntPanel);
     ShowWayA(treasureHuntPanel, {&treasureHuntScaleTweener});
 }
 
@@ -845,7 +843,6 @@ void UiManager::ShowTreasureDetailsPanel() {
     if (treasureDetailsPanel) {
         game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
     }
-    if (treasureDetailsPanel) game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
     if (treasureDetailsPanel) PlayPanelPopIn(*treasureDetailsPanel);
 }
 
