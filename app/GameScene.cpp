@@ -16,6 +16,7 @@ void InstallGameScene(GameApp& app, engine::Scene& scene) {
     context.operations = &app.Operations();
     context.dev = app.Options().dev;
     context.adsMode = app.Options().adsMode;
+    context.guides = app.Options().guides;
     context.addDumpSection = [&app](std::string name, std::function<nlohmann::json()> section) {
         app.AddDumpSection(std::move(name), std::move(section), HookLifetime::Scene);
     };

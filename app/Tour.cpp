@@ -181,6 +181,8 @@ json TourScript(int language, const std::string& pictureFolder) {
             {"seed", kTourSeed},
             {"wallClock", kTourWallClock},
             {"frameTime", 1.0 / 60.0},
+            // The story and the hints would cover the panels; their own stops call them up.
+            {"guides", false},
             {"steps", std::move(steps)}};
 }
 

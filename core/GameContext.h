@@ -27,6 +27,8 @@ struct GameContext {
     engine::script::OperationRegistry* operations = nullptr;
     bool dev = false;                // development keys ("0", "1", "9") work only then
     std::string adsMode = "always";  // the desktop ad network's behaviour
+    // False: the stories and the one-off hints count as seen and never show by themselves.
+    bool guides = true;
     // Adds a part to the scenario dump ("runtime", "ui", "gameData").
     std::function<void(std::string, std::function<nlohmann::json()>)> addDumpSection;
 };

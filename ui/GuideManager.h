@@ -1,39 +1,88 @@
-// The one-off hints that point at the features the first time. Each hint has its flag,
-// true while it shows; a hide clears the flag.
+// The one-off hints that point new players at a feature the first time it matters: the quick
+// upgrade, the first finished task, the lucky wheel, the next sea, the fish experience, the
+// first crew member and the collection of fish experience.
+//
+// Each hint is a panel of the guide layer: a shade over the screen, its message and a pointing
+// hand. While it shows, the widget it points at is lifted out of its own parent into the panel,
+// keeping its place on the screen, so it draws over the shade and can still be tapped; the
+// dismissal puts it back. Four hints are gated by stored first-time flags (preferences, read
+// with default true, written false when the hint shows), so they come once per installation;
+// the other three hang on triggers that happen once. Each hint's flag is true while it shows.
+// Every timer runs on the game clock. Main thread only.
 #pragma once
 
+#include <functional>
+
 #include "core/Manager.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Node.h"
+#include "engine/tasks/Owner.h"
 
 namespace ui {
 
 class GuideManager : public core::Manager {
   public:
     explicit GuideManager(core::Game& game) : core::Manager(game) {}
+    ~GuideManager() override;
 
-    // Writes the hint texts in the language in use.
-    void RefreshLanguageText() {}
+    // Looks up the guide layer and the widgets, registers the script operations. A run with
+    // the guides turned off (GameContext::guides) is quiet from here on.
+    void Awake() override;
+    // Writes the hint texts.
+    void Start() override;
 
-    void ShowQuickUpgradeGuide() {}
-    void HideQuickUpgradeGuide() { isShowQuickUpgradeGuide = false; }
-    void ShowTaskGuide() {}
-    void HideTaskGuide() { isShowTaskGuide = false; }
-    void ShowFirstShopGuide() {}
-    void HideFirstShopGuide() { isShowFirstShopGuide = false; }
-    void ShowGoNextSeaGuide() {}
-    void HideGoNextSeaGuide() { isShowGoNextSeaGuide = false; }
-    void ShowFishExperienceGuide() {}
-    void HideFishExperienceGuide() { isShowFishExperienceGuide = false; }
-    void ShowFirstGetNewMemberGuide() {}
-    void HideFirstGetNewMemberGuide() { isShowFirstGetNewMemberGuide = false; }
-    void ShowCollectFishExperienceGuide() {}
-    void HideCollectFishExperienceGuide() { isShowCollectFishExperienceGuide = false; }
+    // Stores the four first-time flags (and so the arrival story) as done.
+    static void StoreFirstTimeFlagsSeen();
+    // True in a run with the guides off: the hints without a stored flag and the stories after
+    // the tasks never show by themselves.
+    bool IsQuiet() const { return isQuiet; }
+    void SetQuiet(bool quiet) { isQuiet = quiet; }
+
+    // Writes the hint texts (and the arrival story's catch-a-fish hint) in the language in use.
+    void RefreshLanguageText();
+
+    // The quick-upgrade button has its first upgrade to offer. Its dismissal unlocks the
+    // daily sign-in.
+    void ShowQuickUpgradeGuide();
+    void HideQuickUpgradeGuide();
+    // The first main task is done: points at the first bag item (not while the quick-upgrade
+    // hint shows).
+    void ShowTaskGuide();
+    void HideTaskGuide();
+    // The first opening of the shop: points at the wheel's spin button.
+    void ShowFirstShopGuide();
+    void HideFirstShopGuide();
+    // The first opening of the sea dialog: points at the go-next-sea button for 4 s (timer tag
+    // kGoNextSeaTag), then gives way to the fish-experience hint for 3 s.
+    void ShowGoNextSeaGuide();
+    // Ends the 4 s at once (so the fish-experience hint follows now), then dismisses.
+    void HideGoNextSeaGuide();
+    void ShowFishExperienceGuide();
+    void HideFishExperienceGuide();
+    // The free first crew member's offer: points at its hire button.
+    void ShowFirstGetNewMemberGuide();
+    void HideFirstGetNewMemberGuide();
+    // After the fish-experience story: points at the return button.
+    void ShowCollectFishExperienceGuide();
+    void HideCollectFishExperienceGuide();
 
     bool IsShowQuickUpgradeGuide() const { return isShowQuickUpgradeGuide; }
     bool IsShowTaskGuide() const { return isShowTaskGuide; }
     bool IsShowFirstShopGuide() const { return isShowFirstShopGuide; }
     bool IsShowGoNextSeaGuide() const { return isShowGoNextSeaGuide; }
     bool IsShowFishExperienceGuide() const { return isShowFishExperienceGuide; }
+    bool IsShowFirstGetNewMemberGuide() const { return isShowFirstGetNewMemberGuide; }
     bool IsShowCollectFishExperienceGuide() const { return isShowCollectFishExperienceGuide; }
+
+    static constexpr int kGoNextSeaTag = 9696;
+
+    engine::NodeHandle guidePanel;
+    engine::NodeHandle quickUpgradePanel, taskPanel, shopGuidePanel, goNextSeaPanel,
+        fishExperiencePanel, getNewMemberPanel, collectFishExperiencePanel;
+    engine::NodeHandle upgradeContent, taskContent, shopContent, goNextSeaContent,
+        fishExperienceContent, getNewMemberContent, collectFishExperienceContent;
+    engine::NodeHandle upgradeContentParent, taskParent, shopParent, goNextSeaParent,
+        fishExperienceParent, getNewMemberParent, collectFishExperienceParent;
 
     bool isShowQuickUpgradeGuide = false;
     bool isShowTaskGuide = false;
@@ -42,6 +91,21 @@ class GuideManager : public core::Manager {
     bool isShowFishExperienceGuide = false;
     bool isShowFirstGetNewMemberGuide = false;
     bool isShowCollectFishExperienceGuide = false;
+    bool isQuiet = false;
+
+  private:
+    void FindNodes();
+    void RegisterOperations();
+    // Shows `panel` and lifts `widget` into it (under `target`, or the panel itself), placing
+    // the message and the hand by the widget. False when the layout lacks either.
+    bool Lift(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
+              engine::NodeHandle& parent, engine::Node* target = nullptr, bool first = false);
+    // Puts the widget back under its parent (first or last child) and hides the panel.
+    void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
+              const engine::NodeHandle& parent, bool first = false);
+    void After(float delaySeconds, std::function<void()> call);
+
+    engine::LifeToken life_;  // ends our timers and tweens when the manager goes
 };
 
 }  // namespace ui

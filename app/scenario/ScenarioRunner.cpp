@@ -17,6 +17,7 @@ void ApplyScenarioOptions(const std::string& scriptPath, AppOptions& options) {
         if (header->frameSeconds) options.frameSeconds = header->frameSeconds;
         if (header->dev) options.dev = *header->dev;
         if (header->adsMode) options.adsMode = *header->adsMode;
+        if (header->guides) options.guides = *header->guides;
     }
     // A scripted run moves the calendar with its frames only, never by itself.
     if (!options.wallClock) options.wallClock = engine::SystemWallClock().NowUnixSeconds();

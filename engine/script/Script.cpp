@@ -10,7 +10,7 @@ namespace engine::script {
 namespace {
 
 constexpr const char* kHeaderKeys[] = {"seed", "wallClock", "frameTime",  "dev",
-                                       "ads",  "steps",     "description"};
+                                       "ads",  "steps",     "description", "guides"};
 
 std::string Fail(const std::string& path, const std::string& what) {
     return path + ": " + what;
@@ -49,7 +49,7 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
             std::end(kHeaderKeys)) {
             throw ScriptError(Fail(path, "unknown key " + Quoted(it.key()) +
                                              "; expected seed, wallClock, frameTime, dev, "
-                                             "ads, steps or description"));
+                                             "ads, guides, steps or description"));
         }
     }
     if (auto seed = root.find("seed"); seed != root.end()) {
@@ -75,6 +75,12 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
     if (auto dev = root.find("dev"); dev != root.end()) {
         if (!dev->is_boolean()) throw ScriptError(Fail(path, "\"dev\": expected true or false"));
         script.dev = dev->get<bool>();
+    }
+    if (auto guides = root.find("guides"); guides != root.end()) {
+        if (!guides->is_boolean()) {
+            throw ScriptError(Fail(path, "\"guides\": expected true or false"));
+        }
+        script.guides = guides->get<bool>();
     }
     if (auto ads = root.find("ads"); ads != root.end()) {
         static const std::string kModes[] = {"always", "never", "flaky", "slow"};

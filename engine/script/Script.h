@@ -52,6 +52,8 @@ struct Script {
     std::optional<float> frameSeconds;
     std::optional<bool> dev;             // development keys on (the --dev flag)
     std::optional<std::string> adsMode;  // the desktop ad network's behaviour (--ads)
+    // False: the opening story, the stories after tasks and the one-off hints count as seen.
+    std::optional<bool> guides;
     std::vector<ScriptStep> steps;
 };
 

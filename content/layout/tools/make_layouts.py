@@ -217,6 +217,7 @@ def world():
         layer("fishContent"),
         layer("bossContent"),
         node("boats", stretch(pivot=(0, 0)), None, boats),
+        npc_boat(),
         # The flash over the boat when it gains a level.
         node("upgradeLight", rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + 120),
                                   size=(700, 700)),
@@ -720,9 +721,109 @@ def panels():
                       wide_button("signIn", "SignIn", 20, "Claim")]))
     out.append(panel("dailyTaskPanel", "Daily Tasks", "HideDailyTaskDialog", (920, 1200),
                      [scroll("dailyTaskScroll", "dailyTaskContent", stretch())]))
+    out += story_layers()
+    out.append(guide_panel())
     out.append(node("whiteLight", stretch(), {"image": shape("#FFFFFF00", raycast=False)},
                     active=False))
     return out
+
+
+# --- the opening story and the hints ---------------------------------------------------------
+def npc_boat():
+    """The visitor's boat of the story after the first task: a layer like "boats", waiting
+    one canvas width to the left; the story drives the layer in and out."""
+    boat = node("boat", rect((0, 0), pivot=(0.5, 0.5), pos=(330, HORIZON + 70), size=(440, 240)),
+                {"image": dict(sprite("boat/boat_04", raycast=False), flipX=True)},
+                [node("waves", rect(pos=(0, -56), size=(420, 64)),
+                      {"image": sprite("sea/wave", raycast=False)})])
+    return node("npcBoat", rect((0, 0), (1, 1), (0, 0), (-1100, 0), (0, 0)), None, [boat])
+
+
+def dialogue_box(name, character, character_x):
+    """A story speaker: the box waits below the screen (anchored y -232) with the portrait
+    tucked under it (-446); the story slides both up and types the line into "text"."""
+    box = node("box", rect((0.5, 0), pivot=(0.5, 0.5), pos=(0, -232), size=(1000, 400)),
+               {"image": shape(FRAME, 44, raycast=False)}, [
+        node("character", rect((character_x, 1), pivot=(0.5, 0), pos=(0, -446), size=(280, 280)),
+             {"image": sprite(character, raycast=False)}),
+        node("face", stretch(inset=8), {"image": shape(CREAM, 38, raycast=False)}),
+        # Not best fit: a typed line must not change size as it grows.
+        node("text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-90, -110)),
+             {"text": dict(text("", 42, INK, align="left", best_fit=False), wrap=True,
+                           verticalAlign="top")}),
+        node("arrow", rect((1, 0), pivot=(0.5, 0.5), pos=(-60, 50), size=(64, 64)),
+             {"image": sprite("ui/arrow_right", raycast=False)}, rotation=-90, active=False),
+    ])
+    return node(name, stretch(), None, [box], active=False)
+
+
+def story_layers():
+    """The mask under the story (the tap target that moves a dialogue on) and the story layer.
+    The story layer's children are found by index: 0 the intro, 1 the player's box, 2 the
+    catch-a-fish hint, 3 the visitor's box."""
+    mask = node("storyMask", stretch(), {"image": shape(DIM + "00"),
+                                         "button": {"operation": "NextStory", "pressedScale": 1}},
+                active=False)
+    intro = node("storyIntro", stretch(), {"image": shape("#0B1A2A"), "canvasGroup": {"alpha": 0}}, [
+        node("body", rect(size=(920, 1100)),
+             {"text": dict(text("", 54, WHITE, best_fit=False), wrap=True, lineSpacing=1.25)}),
+        button("skipBtn", "QuickBackground",
+               rect((1, 1), pivot=(1, 1), pos=(-40, -60), size=(260, 120)), "gray", "Skip",
+               caption_size=46),
+    ], active=False)
+    fish_hint = node("fishGuide", stretch(), None, [
+        node("hand", rect((0, 0), pivot=(0.5, 1), pos=(380, 1020), size=(160, 200)),
+             {"image": sprite("story/hand", raycast=False)}),
+        node("messageBg", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1250), size=(900, 130)),
+             {"image": shape("#0B2740CC", 40, raycast=False)},
+             [label("message", "", stretch(inset=14), 46, WHITE, bold=True, outline=3)]),
+    ], active=False)
+    story = node("storyContent", stretch(), None, [
+        intro,
+        dialogue_box("myDialogue", "story/captain", 0.2),
+        fish_hint,
+        dialogue_box("npcDialogue", "crew/member_01", 0.8),
+    ])
+    return [mask, story]
+
+
+def guide_hint(name, messages=1, tap_op=None):
+    """One hint: a shade over the whole screen, its message(s) and a pointing hand. The hint
+    lifts the widget it points at over the shade while it shows, and places the message and
+    the hand beside it. With tap_op a tap on the shade dismisses the hint."""
+    comps = {"image": shape(DIM + "99")}
+    if tap_op:
+        comps["button"] = {"operation": tap_op, "pressedScale": 1}
+    if messages == 0:
+        message = None
+    elif messages == 1:
+        lines = [label("message", "", rect(size=(900, 150)), 48, WHITE, bold=True, outline=4)]
+        message = node("messageBox", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1200),
+                                          size=(940, 170)),
+                       {"image": shape("#0B2740E6", 40, raycast=False)}, lines)
+    else:
+        lines = [label("message%d" % i, "", rect(pos=(0, 90 - i * 90), size=(900, 84)),
+                       52 if i == 0 else 44, GOLD if i == 0 else WHITE, bold=True, outline=4)
+                 for i in range(messages)]
+        message = node("message", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1200),
+                                       size=(940, 90 * messages + 40)),
+                       {"image": shape("#0B2740E6", 40, raycast=False)}, lines)
+    hand = node("hand", rect((0, 0), pivot=(0.5, 1), pos=(540, 800), size=(140, 175)),
+                {"image": sprite("story/hand", raycast=False)})
+    return node(name, stretch(), comps, [m for m in (message, hand) if m], active=False)
+
+
+def guide_panel():
+    """The hint layer over every panel."""
+    return node("guidePanel", stretch(), None, [
+        guide_hint("quickUpgradePanel", messages=3),
+        guide_hint("taskGuidePanel", messages=0),
+        guide_hint("shopGuidePanel"),
+        guide_hint("goNextSeaPanel"),
+        guide_hint("fishExperiencePanel"),
+        guide_hint("getNewMemberGuidePanel", messages=2),
+        guide_hint("collectFishExperiencePanel", tap_op="HideCollectFishExperienceGuide"),
+    ])
 
 
 def main():

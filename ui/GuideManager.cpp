@@ -1,0 +1,383 @@
+#include "ui/GuideManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Game.h"
+#include "core/LanguageManager.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tasks/TaskRunner.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenRunner.h"
+#include "rewards/BagManager.h"
+#include "rewards/SignInManager.h"
+#include "ui/StoryManager.h"
+
+namespace ui {
+namespace {
+
+using engine::Node;
+using engine::NodeHandle;
+using engine::Vec2;
+
+constexpr float kGoNextSeaSeconds = 4.0f;
+constexpr float kFishExperienceSeconds = 3.0f;
+constexpr std::size_t kGuideEntries = 10;
+// The hand sits this far from the widget's edge and bobs towards it.
+constexpr float kHandGap = 12.0f;
+constexpr float kHandBob = 26.0f;
+// The message box keeps this far from the widget's centre, inside the screen.
+constexpr float kMessageOffset = 360.0f;
+constexpr float kMessageLowest = 280.0f;
+constexpr float kMessageHighest = 1560.0f;
+constexpr float kCanvasWidth = 1080.0f;
+// Widgets whose centre is this low get the hand from above.
+constexpr float kHandFromAboveBelowY = 520.0f;
+
+GuideManager* Instance = nullptr;
+
+GuideManager& Live() {
+    if (!Instance) throw engine::script::OperationError("no game scene is running");
+    return *Instance;
+}
+
+bool FirstTime(const char* key) {
+    return core::PlayerPrefsUtils::GetBool(key, true);
+}
+
+// The world rectangle of a node's rect (its pivot point alone for a node without a rect).
+engine::Rect WorldRect(const Node& node) {
+    const engine::Rect local = node.HasRect() ? node.LocalRect() : engine::Rect{};
+    const Vec2 a = node.LocalToWorld({local.x, local.y});
+    const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Puts the panel's message beside the widget (above it when it is low on the screen) and the
+// hand against it, bobbing.
+void PlaceBeside(Node& panel, const Node& widget, engine::Owner owner) {
+    const engine::Rect area = WorldRect(widget);
+    const Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    Node* message = panel.Find("message");
+    if (!message) message = panel.Find("messageBox");
+    if (message) {
+        const float y = centre.y < 1100.0f ? centre.y + kMessageOffset : centre.y - kMessageOffset;
+        message->SetPosition({kCanvasWidth * 0.5f, std::clamp(y, kMessageLowest, kMessageHighest)});
+    }
+    Node* hand = panel.Find("hand");
+    if (!hand) return;
+    engine::tweens::Kill(*hand);
+    const bool fromAbove = centre.y < kHandFromAboveBelowY;
+    // The sprite points up with its finger tip at the pivot; turned over it points down.
+    hand->SetLocalRotation(fromAbove ? 180.0f : 0.0f);
+    const float edge = fromAbove ? area.y + area.height + kHandGap : area.y - kHandGap;
+    hand->SetPosition({centre.x, edge});
+    hand->SetAsLastSibling();
+    if (engine::TweenRunner* runner = engine::TweenRunner::Of(*hand)) {
+        const float away = fromAbove ? kHandBob : -kHandBob;
+        runner->AnchorMoveY(*hand, hand->AnchoredPosition().y + away, 0.5f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo)
+            .SetLink(owner);
+    }
+}
+
+}  // namespace
+
+GuideManager::~GuideManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// --- life ---------------------------------------------------------------------------------------
+
+void GuideManager::Awake() {
+    Instance = this;
+    isQuiet = !game_.Context().guides;
+    FindNodes();
+    RegisterOperations();
+}
+
+void GuideManager::Start() {
+    RefreshLanguageText();
+}
+
+void GuideManager::StoreFirstTimeFlagsSeen() {
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowShopGuide, false);
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowSeaGuide, false);
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowGetNewMemberGuide, false);
+}
+
+void GuideManager::FindNodes() {
+    engine::Scene* scene = game_.Context().scene;
+    if (!scene) return;
+    const Node& root = scene->Root();
+    const auto handle = [](Node* node) { return node ? node->Handle() : NodeHandle(); };
+    const auto deep = [&root](const char* name) { return root.FindDeep(name); };
+    const auto below = [&deep](const char* name, const char* path) -> Node* {
+        Node* parent = deep(name);
+        return parent ? parent->Find(path) : nullptr;
+    };
+    Node* layer = deep("guidePanel");
+    guidePanel = handle(layer);
+    const auto panel = [layer, &handle](const char* name) {
+        return handle(layer ? layer->Find(name) : nullptr);
+    };
+    quickUpgradePanel = panel("quickUpgradePanel");
+    taskPanel = panel("taskGuidePanel");
+    shopGuidePanel = panel("shopGuidePanel");
+    goNextSeaPanel = panel("goNextSeaPanel");
+    fishExperiencePanel = panel("fishExperiencePanel");
+    getNewMemberPanel = panel("getNewMemberGuidePanel");
+    collectFishExperiencePanel = panel("collectFishExperiencePanel");
+
+    upgradeContent = handle(below("uiRight", "upgrade"));
+    shopContent = handle(below("shopDialog", "content/body/turntable/spin"));
+    goNextSeaContent = handle(below("pointMessageDialog", "goButton"));
+    fishExperienceContent = handle(below("fishExperienceDialog", "returnBtn"));
+    collectFishExperienceContent = fishExperienceContent;
+    getNewMemberContent = handle(below("getNewMemberPanel", "content/body/unlock"));
+    // The collecting hint has no timer: a tap on its shade lets the player out of it too.
+    if (Node* shade = collectFishExperiencePanel.Get()) {
+        if (auto* button = shade->GetComponent<engine::Button>()) {
+            button->SetHandler([this] { HideCollectFishExperienceGuide(); });
+        }
+    }
+}
+
+void GuideManager::After(float delaySeconds, std::function<void()> call) {
+    engine::Scene* scene = game_.Context().scene;
+    auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
+    if (tasks) {
+        tasks->After(delaySeconds, std::move(call), engine::Owner(life_));
+    } else {
+        call();
+    }
+}
+
+void GuideManager::RefreshLanguageText() {
+    const core::LanguageData* texts = core::CurrentTexts();
+    if (!texts) return;
+    const auto& lines = texts->guideContent;
+    const auto write = [&lines](const NodeHandle& panel, const char* path, std::size_t entry) {
+        Node* node = panel.Get();
+        if (node && entry < lines.size()) engine::SetText(node->Find(path), lines[entry]);
+    };
+    write(quickUpgradePanel, "message/message0", 0);
+    write(quickUpgradePanel, "message/message1", 1);
+    write(quickUpgradePanel, "message/message2", 2);
+    write(goNextSeaPanel, "messageBox/message", 3);
+    write(fishExperiencePanel, "messageBox/message", 4);
+    write(getNewMemberPanel, "message/message0", 5);
+    write(getNewMemberPanel, "message/message1", 6);
+    write(shopGuidePanel, "messageBox/message", 7);
+    write(collectFishExperiencePanel, "messageBox/message", 8);
+    if (Node* story = game_.GetStoryManager().StoryContent(); story && story->ChildCount() > 2) {
+        if (lines.size() >= kGuideEntries) {
+            engine::SetText(story->Child(2)->Find("messageBg/message"), lines[kGuideEntries - 1]);
+        }
+    }
+}
+
+// --- lifting and dropping -----------------------------------------------------------------------
+
+bool GuideManager::Lift(const NodeHandle& panel, const NodeHandle& widget, NodeHandle& parent,
+                        Node* target, bool first) {
+    Node* shown = panel.Get();
+    Node* lifted = widget.Get();
+    if (!shown || !lifted || !lifted->Parent()) return false;
+    if (Node* layer = guidePanel.Get()) layer->SetActive(true);
+    shown->SetActive(true);
+    // Placed before the lift: the quick upgrade's button rides in the message node.
+    PlaceBeside(*shown, *lifted, engine::Owner(life_));
+    parent = lifted->Parent()->Handle();
+    lifted->SetParent(target ? *target : *shown, true);
+    if (first) lifted->SetAsFirstSibling();
+    if (Node* hand = shown->Find("hand")) hand->SetAsLastSibling();
+    return true;
+}
+
+void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget, const NodeHandle& parent,
+                        bool first) {
+    Node* lifted = widget.Get();
+    Node* home = parent.Get();
+    if (lifted && home && lifted->Parent() != home) {
+        lifted->SetParent(*home, true);
+        if (first) lifted->SetAsFirstSibling();
+    }
+    if (Node* shown = panel.Get()) {
+        if (Node* hand = shown->Find("hand")) engine::tweens::Kill(*hand);
+        shown->SetActive(false);
+    }
+}
+
+// --- the hints ----------------------------------------------------------------------------------
+
+void GuideManager::ShowQuickUpgradeGuide() {
+    if (isShowQuickUpgradeGuide) return;
+    Node* panel = quickUpgradePanel.Get();
+    if (!Lift(quickUpgradePanel, upgradeContent, upgradeContentParent,
+              panel ? panel->Find("message") : nullptr, true)) {
+        // Without its widget the hint cannot show; the sign-in it leads to still unlocks.
+        game_.GetSignInManager().OpenSignIn();
+        return;
+    }
+    isShowQuickUpgradeGuide = true;
+}
+
+void GuideManager::HideQuickUpgradeGuide() {
+    if (!isShowQuickUpgradeGuide) return;
+    isShowQuickUpgradeGuide = false;
+    Drop(quickUpgradePanel, upgradeContent, upgradeContentParent);
+    game_.GetSignInManager().OpenSignIn();
+}
+
+void GuideManager::ShowTaskGuide() {
+    if (isQuiet || isShowQuickUpgradeGuide || isShowTaskGuide) return;
+    Node* list = game_.GetBagManager().GetBoxContent();
+    if (!list || list->ChildCount() == 0) return;
+    taskContent = list->Child(0)->Handle();
+    if (Lift(taskPanel, taskContent, taskParent)) isShowTaskGuide = true;
+}
+
+void GuideManager::HideTaskGuide() {
+    if (!isShowTaskGuide) return;
+    isShowTaskGuide = false;
+    // Back at the top, so the bag list keeps its order.
+    Drop(taskPanel, taskContent, taskParent, true);
+}
+
+void GuideManager::ShowFirstShopGuide() {
+    if (isShowFirstShopGuide || !FirstTime(core::Key::isFirstShowShopGuide)) return;
+    if (!Lift(shopGuidePanel, shopContent, shopParent)) return;
+    isShowFirstShopGuide = true;
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowShopGuide, false);
+}
+
+void GuideManager::HideFirstShopGuide() {
+    if (!isShowFirstShopGuide) return;
+    isShowFirstShopGuide = false;
+    Drop(shopGuidePanel, shopContent, shopParent);
+}
+
+void GuideManager::ShowGoNextSeaGuide() {
+    if (isShowGoNextSeaGuide || !FirstTime(core::Key::isFirstShowSeaGuide)) return;
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowSeaGuide, false);
+    if (!Lift(goNextSeaPanel, goNextSeaContent, goNextSeaParent)) return;
+    isShowGoNextSeaGuide = true;
+    engine::Scene* scene = game_.Context().scene;
+    auto* tweens = scene ? scene->GetService<engine::TweenRunner>() : nullptr;
+    if (tweens) {
+        tweens->Interval(kGoNextSeaSeconds)
+            .SetTag(kGoNextSeaTag)
+            .SetLink(engine::Owner(life_))
+            .OnComplete([this] { ShowFishExperienceGuide(); });
+    } else {
+        ShowFishExperienceGuide();
+    }
+}
+
+void GuideManager::HideGoNextSeaGuide() {
+    if (!isShowGoNextSeaGuide) return;
+    engine::Scene* scene = game_.Context().scene;
+    auto* tweens = scene ? scene->GetService<engine::TweenRunner>() : nullptr;
+    // Its end brings the fish-experience hint, which dismisses this one first.
+    if (tweens) tweens->CompleteTag(kGoNextSeaTag);
+    if (isShowGoNextSeaGuide) {
+        isShowGoNextSeaGuide = false;
+        Drop(goNextSeaPanel, goNextSeaContent, goNextSeaParent);
+    }
+}
+
+void GuideManager::ShowFishExperienceGuide() {
+    if (isShowGoNextSeaGuide) {
+        isShowGoNextSeaGuide = false;
+        Drop(goNextSeaPanel, goNextSeaContent, goNextSeaParent);
+    }
+    if (isShowFishExperienceGuide) return;
+    if (!Lift(fishExperiencePanel, fishExperienceContent, fishExperienceParent)) return;
+    isShowFishExperienceGuide = true;
+    After(kFishExperienceSeconds, [this] { HideFishExperienceGuide(); });
+}
+
+void GuideManager::HideFishExperienceGuide() {
+    if (!isShowFishExperienceGuide) return;
+    isShowFishExperienceGuide = false;
+    Drop(fishExperiencePanel, fishExperienceContent, fishExperienceParent);
+}
+
+void GuideManager::ShowFirstGetNewMemberGuide() {
+    if (isShowFirstGetNewMemberGuide || !FirstTime(core::Key::isFirstShowGetNewMemberGuide)) {
+        return;
+    }
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowGetNewMemberGuide, false);
+    if (Lift(getNewMemberPanel, getNewMemberContent, getNewMemberParent)) {
+        isShowFirstGetNewMemberGuide = true;
+    }
+}
+
+void GuideManager::HideFirstGetNewMemberGuide() {
+    if (!isShowFirstGetNewMemberGuide) return;
+    isShowFirstGetNewMemberGuide = false;
+    Drop(getNewMemberPanel, getNewMemberContent, getNewMemberParent);
+}
+
+void GuideManager::ShowCollectFishExperienceGuide() {
+    if (isQuiet || isShowCollectFishExperienceGuide) return;
+    // The return button may still be lifted by the fish-experience hint.
+    HideFishExperienceGuide();
+    if (Lift(collectFishExperiencePanel, collectFishExperienceContent,
+             collectFishExperienceParent)) {
+        isShowCollectFishExperienceGuide = true;
+    }
+}
+
+void GuideManager::HideCollectFishExperienceGuide() {
+    if (!isShowCollectFishExperienceGuide) return;
+    isShowCollectFishExperienceGuide = false;
+    Drop(collectFishExperiencePanel, collectFishExperienceContent, collectFishExperienceParent);
+}
+
+// --- script -------------------------------------------------------------------------------------
+
+void GuideManager::RegisterOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    const auto add = [registry](const char* name, void (GuideManager::*method)()) {
+        registry->Add(std::string("GuideManager.") + name, [method] { (Live().*method)(); });
+    };
+    const auto query = [registry](const char* name, bool (GuideManager::*method)() const) {
+        registry->Add(std::string("GuideManager.") + name, [method] { return (Live().*method)(); });
+    };
+    add("RefreshLanguageText", &GuideManager::RefreshLanguageText);
+    add("ShowQuickUpgradeGuide", &GuideManager::ShowQuickUpgradeGuide);
+    add("HideQuickUpgradeGuide", &GuideManager::HideQuickUpgradeGuide);
+    add("ShowTaskGuide", &GuideManager::ShowTaskGuide);
+    add("HideTaskGuide", &GuideManager::HideTaskGuide);
+    add("ShowFirstShopGuide", &GuideManager::ShowFirstShopGuide);
+    add("HideFirstShopGuide", &GuideManager::HideFirstShopGuide);
+    add("ShowGoNextSeaGuide", &GuideManager::ShowGoNextSeaGuide);
+    add("HideGoNextSeaGuide", &GuideManager::HideGoNextSeaGuide);
+    add("ShowFishExperienceGuide", &GuideManager::ShowFishExperienceGuide);
+    add("HideFishExperienceGuide", &GuideManager::HideFishExperienceGuide);
+    add("ShowFirstGetNewMemberGuide", &GuideManager::ShowFirstGetNewMemberGuide);
+    add("HideFirstGetNewMemberGuide", &GuideManager::HideFirstGetNewMemberGuide);
+    add("ShowCollectFishExperienceGuide", &GuideManager::ShowCollectFishExperienceGuide);
+    add("HideCollectFishExperienceGuide", &GuideManager::HideCollectFishExperienceGuide);
+    query("IsShowQuickUpgradeGuide", &GuideManager::IsShowQuickUpgradeGuide);
+    query("IsShowTaskGuide", &GuideManager::IsShowTaskGuide);
+    query("IsShowFirstShopGuide", &GuideManager::IsShowFirstShopGuide);
+    query("IsShowGoNextSeaGuide", &GuideManager::IsShowGoNextSeaGuide);
+    query("IsShowFishExperienceGuide", &GuideManager::IsShowFishExperienceGuide);
+    query("IsShowFirstGetNewMemberGuide", &GuideManager::IsShowFirstGetNewMemberGuide);
+    query("IsShowCollectFishExperienceGuide", &GuideManager::IsShowCollectFishExperienceGuide);
+    query("IsQuiet", &GuideManager::IsQuiet);
+    registry->Add("GuideManager.SetQuiet", [](bool quiet) { Live().SetQuiet(quiet); });
+}
+
+}  // namespace ui
