@@ -61,6 +61,7 @@ void VipManager::Awake() {
 }
 
 void VipManager::Start() {
+    BindPanelButtons();
     InitVipDetailsClickListener();
     InitVipSkillDetailsClickListener();
     InitSkillData();

@@ -94,6 +94,11 @@ class VipManager : public core::Manager {
     // upgrade button (enabled exactly when the skill can be bought).
     void SetVipSkillsDetailsData(engine::Node* panel, int positionI, int positionJ);
 
+    // Moves a pop-up beside the list it belongs to, so it never covers that list: the skill
+    // pop-up over the part of the panel above the tree, the level pop-up over the part below
+    // the level list; centred across the screen and kept on it. Canvas units.
+    void PlaceVipPopUp(engine::Node& popUp, bool isSkillPopUp) const;
+
     // Adds every tree skill times its level, and the entries of every VIP level reached,
     // to the bonus totals.
     void StatisticalVipSkills();
@@ -120,12 +125,14 @@ class VipManager : public core::Manager {
     void BuildLevelList();
     void BuildSkillTree();
     void PlaceLinks();
+    void BindPanelButtons();
     void MendRecord();
     void RegisterOperations();
     void RegisterDumpSection();
     void Save();
 
-    engine::LifeToken life_;  // ends our delayed calls when the manager goes
+    engine::LifeToken life_;                   // ends our delayed calls when the manager goes
+    int shownSkillI_ = -1, shownSkillJ_ = -1;  // the skill the skill pop-up was filled with
 };
 
 }  // namespace progression

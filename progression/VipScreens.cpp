@@ -310,6 +310,26 @@ void VipManager::PlaceLinks() {
     }
 }
 
+void VipManager::BindPanelButtons() {
+    // The skill pop-up's button buys the skill it was last filled with; the reset panel's
+    // button resets.
+    if (Node* panel = VipSkillPanel()) {
+        if (Node* upgrade = panel->Find("body/upgrade")) {
+            if (auto* button = upgrade->GetComponent<engine::Button>()) {
+                button->Bind("UpgradeVipSkills", [this] {
+                    UpgradeVipSkills(VipSkillPanel(), shownSkillI_, shownSkillJ_);
+                });
+            }
+        }
+    }
+    engine::Scene* scene = game_.Context().scene;
+    Node* reset = scene ? scene->Root().FindDeep("resetPanel") : nullptr;
+    Node* resetButton = reset ? reset->Find("content/body/reset") : nullptr;
+    if (auto* button = resetButton ? resetButton->GetComponent<engine::Button>() : nullptr) {
+        button->Bind("ResetVipData", [this] { ResetVipData(); });
+    }
+}
+
 void VipManager::InitVipDetailsClickListener() {
     Node* list = LevelList();
     if (!list) return;
@@ -459,10 +479,23 @@ void VipManager::RefreshVipText() {
 
 // --- pop-ups ----------------------------------------------------------------------------------
 
+void VipManager::PlaceVipPopUp(engine::Node& popUp, bool isSkillPopUp) const {
+    Node* list = isSkillPopUp ? SkillTree() : LevelList();
+    Node* view = list ? list->Parent() : nullptr;  // the scroll view: what stays in place
+    if (!view || !view->HasRect() || !popUp.HasRect()) return;
+    constexpr float kCanvasWidth = 1080.0f, kCanvasHeight = 1920.0f, kMargin = 16.0f;
+    const engine::Rect local = view->LocalRect();
+    const float edge = isSkillPopUp ? view->LocalToWorld({0.0f, local.y + local.height}).y
+                                    : view->LocalToWorld({0.0f, local.y}).y;
+    const float half = popUp.Size().y * 0.5f;
+    const float wanted = isSkillPopUp ? edge + kMargin + half : edge - kMargin - half;
+    const float y = std::clamp(wanted, half + kMargin, kCanvasHeight - half - kMargin);
+    popUp.SetPosition({kCanvasWidth * 0.5f, y});
+}
+
 void VipManager::VipLevelDetailsItemClickListener(int position) {
     ui::UiManager& ui = game_.GetUiManager();
     ui.DismissVipSkillDetailsDialog();
-    SetVipLevelDetailsData(VipLevelPanel(), position);
     if (ui.IsShowVipDetailsDialog()) {
         ui.HideVipDetailsDialog(position, true);
     } else {
@@ -473,7 +506,6 @@ void VipManager::VipLevelDetailsItemClickListener(int position) {
 void VipManager::VipSkillClickListener(int positionI, int positionJ) {
     ui::UiManager& ui = game_.GetUiManager();
     ui.DismissVipLevelDetailsDialog();
-    SetVipSkillsDetailsData(VipSkillPanel(), positionI, positionJ);
     if (ui.IsShowVipSkillDetailsDialog()) {
         ui.HideVipSkillDetails(positionI, positionJ, true);
     } else {
@@ -540,12 +572,9 @@ void VipManager::SetVipSkillsDetailsData(engine::Node* panel, int positionI, int
     SetText(upgrade->Find("max"), Texts().max);
     SetText(upgrade->Find("price/priceText"), std::to_string(skill->upgradeNeed));
     const bool enabled = CanUpgradeVipSkill(positionI, positionJ);
-    if (auto* button = upgrade->GetComponent<engine::Button>()) {
-        button->interactable = enabled;
-        button->Bind("UpgradeVipSkills", [this, shown = panel->Handle(), positionI, positionJ] {
-            UpgradeVipSkills(shown.Get(), positionI, positionJ);
-        });
-    }
+    shownSkillI_ = positionI;
+    shownSkillJ_ = positionJ;
+    if (auto* button = upgrade->GetComponent<engine::Button>()) button->interactable = enabled;
     // A disabled button greys out, so a refused purchase reads as one.
     if (Node* face = upgrade->Find("face")) {
         SetImageColor(

@@ -12,6 +12,7 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/SeaManager.h"
+#include "progression/VipManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/DailyTasksManager.h"
 #include "rewards/SignInManager.h"
@@ -708,6 +709,10 @@ void UiManager::ShowVipDetailsDialog(int position) {
         Node* title = entry->Find("title");
         vipDetailsPanel->SetPosition((title ? title : entry)->Position());
     }
+    if (vipDetailsPanel) {
+        game_.GetVipManager().SetVipLevelDetailsData(vipDetailsPanel.Get(), position);
+        game_.GetVipManager().PlaceVipPopUp(*vipDetailsPanel, false);
+    }
     vipDetailsScaleTweener.PlayForward();
     isShowVipDetailsPanel = true;
 }
@@ -729,6 +734,10 @@ void UiManager::ShowVipSkillDetails(int positionI, int positionJ) {
             Node* count = skill->Find("count");
             vipSkillPanel->SetPosition((count ? count : skill)->Position());
         }
+    }
+    if (vipSkillPanel) {
+        game_.GetVipManager().SetVipSkillsDetailsData(vipSkillPanel.Get(), positionI, positionJ);
+        game_.GetVipManager().PlaceVipPopUp(*vipSkillPanel, true);
     }
     vipSkillScaleTweener.PlayForward();
     isShowVipSkillDetailsPanel = true;
