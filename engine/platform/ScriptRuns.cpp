@@ -145,9 +145,9 @@ bool IsNumberTerminator(char32_t c) {
     return c == '%' || c == '$' || c == '#';
 }
 
-// Marks that belong to a number only with digits on both sides: "1.23", "1,000", "12:30".
+// Marks that belong to a number only with digits on both sides: "1.23", "1,000", "12:30", "1/5".
 bool IsNumberSeparator(char32_t c) {
-    return c == '.' || c == ',' || c == ':' || c == '+' || c == '-';
+    return c == '.' || c == ',' || c == ':' || c == '+' || c == '-' || c == '/';
 }
 
 bool IsSign(char32_t c) {

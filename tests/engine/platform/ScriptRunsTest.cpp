@@ -91,6 +91,8 @@ TEST(ScriptRunsTest, NumbersKeepTheirSignsAndBracketsStayWithTheirContents) {
         // Separators join digits only between them; a lone "-" is punctuation.
         {"12:30 - 1,000", {"L>1,000", "A< - ", "L>12:30"}},
         {"-5%", {"L>-5%"}},
+        // A level out of its maximum reads as one number.
+        {"1/5", {"L>1/5"}},
     };
     SetRightToLeftInterface(true);
     for (const Case& c : cases) {
