@@ -510,6 +510,8 @@ void BoatSkillsManager::QuickUpgradeSkill(engine::Node* content) {
 void BoatSkillsManager::QuickUpgradeSkillFromButton() {
     if (quickUpgrade.isUpgradeBoat) {
         UpgradeBoatFromButton();
+        // The hint may point at a boat level as well as at a skill.
+        calls::HideQuickUpgradeGuide(game_);
     } else {
         QuickUpgradeSkill(ShipsContent());
     }

@@ -1,6 +1,7 @@
 #include "ui/GuideManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/Game.h"
@@ -50,11 +51,15 @@ bool FirstTime(const char* key) {
     return core::PlayerPrefsUtils::GetBool(key, true);
 }
 
-// The world rectangle of a node's rect (its pivot point alone for a node without a rect).
+// The world rectangle of a node's rect at its full size: a widget may still be growing in
+// (the quick upgrade starts at scale 0), so its own scale is left out.
 engine::Rect WorldRect(const Node& node) {
     const engine::Rect local = node.HasRect() ? node.LocalRect() : engine::Rect{};
-    const Vec2 a = node.LocalToWorld({local.x, local.y});
-    const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+    const Vec2 scale = node.Parent() ? node.Parent()->LossyScale() : Vec2{1.0f, 1.0f};
+    const Vec2 pivot = node.Position();
+    const Vec2 a{pivot.x + local.x * scale.x, pivot.y + local.y * scale.y};
+    const Vec2 b{pivot.x + (local.x + local.width) * scale.x,
+                 pivot.y + (local.y + local.height) * scale.y};
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 

@@ -4,7 +4,6 @@
 
 #include "ads/AdTypes.h"
 #include "ads/AdsManager.h"
-#include "core/AppServices.h"
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -73,6 +72,9 @@ StoryManager* StoryManager::instance = nullptr;
 
 StoryManager::~StoryManager() {
     if (instance == this) instance = nullptr;
+    // The intro stopped the app's clock; a scene that ends in the middle of it gives the clock
+    // back, or the next scene (loading included) would wait on it forever.
+    if (isIntroRunning_) core::BaseUtils::StartGame();
 }
 
 // --- life ---------------------------------------------------------------------------------------
@@ -85,11 +87,6 @@ void StoryManager::Awake() {
 }
 
 void StoryManager::Start() {
-    // A stopped game clock here is one an unfinished intro left behind (the game closed in
-    // the middle of it); every timer of the new scene would wait for it forever.
-    if (engine::Clock* clock = core::Services().clock; clock && clock->TimeScale() == 0.0f) {
-        core::BaseUtils::StartGame();
-    }
     ShowFirstStory();
     if (engine::TweenRunner* runner = TweensOf(game_); runner && mask) {
         maskTweener = runner->CreateSequence();
