@@ -543,6 +543,7 @@ void BagManager::ShowAdsGainPanel(NodeHandle item, int position) {
     if (!panel) return;
     isShowRightItemDialog = true;
     adsGainPosition = position;
+    InitAdsGainData(position);
     game_.GetUiManager().isShowAdsGainPanel = true;
     if (item) {
         if (auto* controller = item->GetComponent<RightItemController>())

@@ -166,6 +166,7 @@ void BagManager::Update(const engine::FrameTime& frame) {
             CheckGoodBoxTime();
         }
     }
+    AdsGainCountdown(dt);
     // Boost countdowns: the items in the column and the one lifted into its dialog. A tick may
     // remove items, so the controllers are gathered first.
     std::vector<NodeHandle> counting;

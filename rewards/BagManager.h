@@ -156,6 +156,25 @@ class BagManager : public core::Manager {
     void GoRotateTurntable();
     void ShowAdsGainPanel(engine::NodeHandle item, int position);
     void HideAdsGainPanel(bool isDestroy);
+
+    // --- boost offers (BagAdsGain.cpp) -----------------------------------------------------
+    // Adds game-clock seconds to adsGainTimer; once a second it runs CheckAdsGain.
+    void AdsGainCountdown(float frameSeconds);
+    // Offers a boost of a random kind at the end of the bag when none is there and
+    // adsGainBetweenTime wall-clock seconds have passed since the last offer ended. A clock set
+    // back dates that wait from now; a running boost never keeps more than its full length.
+    void CheckAdsGain();
+    // Fills the boost dialog for the item at `position`: the offer with its buttons, or the
+    // running boost's time left.
+    void InitAdsGainData(int position);
+    // The offer at `position` is refused: it leaves the bag and the next comes
+    // adsGainBetweenTime later. Anything but an offered boost there is left alone.
+    void AdsGainNoThank(int position);
+    // Asks for a rewarded ad (AdsGain) for the offer at `position`, when one is loaded.
+    void LookAdsGain(int position);
+    // The ad was watched: the offer becomes a running boost of adsGainContinuousTime minutes.
+    // A second call (a late or repeated callback) finds no offer and changes nothing.
+    void LookAdsGainCallback();
     void ShowTaskDialog(engine::NodeHandle item, int position);
     void HideTaskDialog(bool isDestroy);
 
@@ -197,6 +216,12 @@ class BagManager : public core::Manager {
     // The record at `position`, or nullptr when there is none.
     core::BagItemData* ItemData(int position) const;
     void RegisterOperations();
+    void RegisterAdsGainOperations();
+    // The list position of the one offered boost, -1 without one: the record at
+    // adsGainPosition when it is that offer, else the first offer of the list.
+    int FindAdsGainOffer() const;
+    // The on-screen item of the record at `position`, the one lifted into a dialog included.
+    engine::Node* ItemOfRecord(int position) const;
     void BindDialogButtons();
     void LoadSceneValues();
     void SetItemLook(engine::Node& item, core::BagItemType type, const core::BagItemData& data);

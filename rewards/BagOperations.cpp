@@ -85,6 +85,7 @@ void BagManager::RegisterOperations() {
     registry->Add("BagManager.IsShowRightItemDialog",
                   [] { return Live().IsShowRightItemDialog(); });
     registry->Add("BagManager.IsHaveAdsGain", [] { return Live().IsHaveAdsGain(); });
+    RegisterAdsGainOperations();
     registry->Add("BagManager.RightPosition", [] { return Live().rightPosition; });
     registry->Add("BagManager.ItemCount", [] { return Live().ItemCount(); });
     // Where a script taps to reach the item at a column position: [x, y] canvas units.

@@ -29,6 +29,8 @@ enum class SkillType : int;
 enum class SkillValueUnit : int;
 enum class TaskTitleType : int;
 enum class TaskType : int;
+enum class GainType : int;
+struct LanguageData;
 
 // The zone of the game's calendar days: UTC+8.
 inline constexpr std::int64_t kCalendarOffsetSeconds = 8 * 3600;
@@ -108,6 +110,14 @@ class BaseUtils {
     // The description of a main task of a kind with goal `target`, in the language in
     // use ("Catch 10 fish"); empty for a kind the game does not know.
     static std::string GetTaskMessage(TaskType type, int target);
+
+    // --- boost texts (defined in GainTexts.cpp) ----------------------------------
+    // What an ad-gain boost of a kind does, with its minutes (and its number of extra
+    // anglers) filled in, in the language in use; empty for a kind the game does not know
+    // or while no language is loaded.
+    static std::string GetGainTypeMessage(GainType type);
+    // The same from a given text table.
+    static std::string GetGainTypeMessage(GainType type, const LanguageData& texts);
 
     // --- device -----------------------------------------------------------------
     // True while a network interface other than loopback is up and running with an

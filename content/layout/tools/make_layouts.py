@@ -508,6 +508,21 @@ def bag_dialog(name, title, close_op, extra=None, button_op=None, caption="Claim
     return panel(name, title, close_op, (880, 900), body)
 
 
+def ads_gain_dialog():
+    """The boost dialog: an offer (what it does, claim it by an ad or refuse it) or, once the
+    boost runs, its time left; the tip line under either reads in colour."""
+    def half_button(name, op, x, colour, caption):
+        return button(name, op, rect((0.5, 0), pivot=(0.5, 0), pos=(x, 20), size=(370, 140)),
+                      colour, caption, caption_size=46)
+    time = node("time", rect((0, 1), (1, 1), (0.5, 1), (0, -340), (-40, 150)),
+                {"text": text("00:10:00", 96, INK, bold=True)}, active=False)
+    return panel("adsGainPanel", "Boost", "HideAdsGainPanel", (880, 1000), [
+        icon_spot(), body_text("message", "", -320, 190, 44), time,
+        body_text("tip", "", -520, 90, 42),
+        half_button("claim", "LookAdsGain", -195, "green", "Claim"),
+        half_button("refuse", "AdsGainNoThank", 195, "gray", "No Thanks")])
+
+
 def panels():
     out = [sea_area_dialog(), shop_dialog(), upgrade_dialog(), book_dialog()]
     out.append(panel("memberMessagePanel", "Crew Member", "HideMemberMessageDialog", (900, 1100),
@@ -651,7 +666,7 @@ def panels():
     out.append(bag_dialog("fishBookPanel", "New Fish", "HideGetNewFishDialog", button_op="ReceiveNewFish"))
     out.append(bag_dialog("taskPanel", "Task", "HideTaskDialog", button_op="ReceiveTask"))
     out.append(bag_dialog("shopTurntableIncomePanel", "Income Boost", "HideShopTurntableIncomeDialog"))
-    out.append(bag_dialog("adsGainPanel", "Boost", "HideAdsGainPanel", button_op="LookAdsGain", caption="Watch"))
+    out.append(ads_gain_dialog())
     out.append(node("experienceDismiss", stretch(), {"image": shape(DIM + "00")}, active=False))
     # Flights over everything: the book that counts new stars, its star, the diamonds that fly
     # to the top bar. The book rests off the left edge; the star waits at the screen centre.
@@ -774,7 +789,7 @@ def story_layers():
     fish_hint = node("fishGuide", stretch(), None, [
         node("hand", rect((0, 0), pivot=(0.5, 1), pos=(380, 1020), size=(160, 200)),
              {"image": sprite("story/hand", raycast=False)}),
-        node("messageBg", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1250), size=(740, 130)),
+        node("messageBg", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1250), size=(900, 130)),
              {"image": shape("#0B2740CC", 40, raycast=False)},
              [label("message", "", stretch(inset=14), 46, WHITE, bold=True, outline=3)]),
     ], active=False)

@@ -1,0 +1,40 @@
+// The boost's operations for scripts ("BagManager.CheckAdsGain", ...). Like the bag's others,
+// each reaches the running BagManager, never a captured one.
+#include "core/Game.h"
+#include "core/base/BaseUtils.h"
+#include "core/data/GameEnums.h"
+#include "engine/script/OperationRegistry.h"
+#include "rewards/BagManager.h"
+
+namespace rewards {
+
+namespace {
+
+BagManager& Live() {
+    if (!BagManager::instance) throw engine::script::OperationError("no game scene is running");
+    return *BagManager::instance;
+}
+
+}  // namespace
+
+void BagManager::RegisterAdsGainOperations() {
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    registry->Add("BagManager.AdsGainCountdown",
+                  [](float frameSeconds) { Live().AdsGainCountdown(frameSeconds); });
+    registry->Add("BagManager.CheckAdsGain", [] { Live().CheckAdsGain(); });
+    registry->Add("BagManager.InitAdsGainData",
+                  [](int position) { Live().InitAdsGainData(position); });
+    registry->Add("BagManager.AdsGainNoThank",
+                  [](int position) { Live().AdsGainNoThank(position); });
+    registry->Add("BagManager.LookAdsGain", [](int position) { Live().LookAdsGain(position); });
+    registry->Add("BagManager.LookAdsGainCallback", [] { Live().LookAdsGainCallback(); });
+    registry->Add("BagManager.AdsGainPosition", [] { return Live().adsGainPosition; });
+    if (!registry->Has("BaseUtils.GetGainTypeMessage")) {
+        registry->Add("BaseUtils.GetGainTypeMessage", [](int type) {
+            return core::BaseUtils::GetGainTypeMessage(static_cast<core::GainType>(type));
+        });
+    }
+}
+
+}  // namespace rewards
