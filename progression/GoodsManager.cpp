@@ -122,6 +122,14 @@ const std::string& GoodsManager::GoodSprite(int picIndex) const {
     return goodsSprites[static_cast<std::size_t>(picIndex)];
 }
 
+int GoodsManager::GetCopiesOwned() const {
+    int copies = 0;
+    if (const std::vector<core::GoodsDetails>* goods = Goods()) {
+        for (const core::GoodsDetails& good : *goods) copies += good.num;
+    }
+    return copies;
+}
+
 int GoodsManager::SlotCount() const {
     if (const engine::Node* slots = equipmentContent.Get()) {
         return static_cast<int>(slots->ChildCount());
@@ -149,6 +157,18 @@ void GoodsManager::UpgradeGood() {
     gameManager->AddDiamond(-goods::UpgradePrice(level));
     RefreshGoodDetailsData(upgradeGoodPanel.Get(), good);
     CheckUpgradeGoodIsEquipment(good);
+    gameManager->SaveGameData();
+}
+
+void GoodsManager::AddGoodNum(int index, int num) {
+    std::vector<core::GoodsDetails>* goods = Goods();
+    core::GameManager* gameManager = core::GameManager::instance;
+    if (!goods || !gameManager || num < 1 || index < 0 ||
+        index >= static_cast<int>(goods->size())) {
+        return;
+    }
+    (*goods)[static_cast<std::size_t>(index)].num += num;
+    InitData();
     gameManager->SaveGameData();
 }
 

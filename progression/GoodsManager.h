@@ -91,6 +91,11 @@ class GoodsManager : public core::Manager {
     // the same away; prices on screen follow.
     void EquipmentGoodAddValue(const core::GoodsDetails& good, bool isEquipment);
 
+    // Good `index` of the goods list gains `num` copies (a sign-in reward, a gift); the
+    // views are redrawn and the model saved. An index outside the list or a count below 1
+    // does nothing.
+    void AddGoodNum(int index, int num);
+
     // --- queries ------------------------------------------------------------------------------
     // The good at a position of the model's goods list, or nullptr.
     const core::GoodsDetails* Good(int index) const;
@@ -98,6 +103,8 @@ class GoodsManager : public core::Manager {
     const std::vector<std::string>& GetGoodsSprites() const { return goodsSprites; }
     // The picture of a good by picture index; the first picture for an index outside.
     const std::string& GoodSprite(int picIndex) const;
+    // Copies owned of every good together.
+    int GetCopiesOwned() const;
     // How many goods can be equipped at once: the children of the slot list (or the
     // scene setting when the screen has no slot list).
     int SlotCount() const;

@@ -34,6 +34,9 @@ void GoodsManager::RegisterOperations() {
     registry->Add("GoodsManager.EquipmentGood", [] { Live().EquipmentGood(); });
     registry->Add("GoodsManager.GetGoodQualityBg",
                   [](int quality) { return Live().GetGoodQualityBg(quality); });
+    registry->Add("GoodsManager.AddGoodNum",
+                  [](int index, int num) { Live().AddGoodNum(index, num); });
+    registry->Add("GoodsManager.GetCopiesOwned", [] { return Live().GetCopiesOwned(); });
     registry->Add("GoodsManager.GetEquipmentData", [] { return Live().equipmentData; });
     registry->Add("GoodsManager.GetBagData", [] { return Live().bagData; });
     registry->Add("GoodsManager.GetChooseGood", [] { return Live().chooseGood; });

@@ -83,6 +83,24 @@ std::unique_ptr<engine::Node> StripItem() {
     return item;
 }
 
+// The main-screen strip when the screen has none: a small plate under the left menu
+// (it slides away with the menu), two goods a row.
+engine::Node& MakeStrip(engine::Node& leftMenu) {
+    engine::Node& strip = leftMenu.CreateChild("topEquipmentContent");
+    strip.EnsureRect();
+    strip.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    strip.SetPivot({0.0f, 1.0f});
+    strip.SetAnchoredPosition({14.0f, -110.0f});
+    strip.SetSizeDelta({2.0f * kStripStep + 12.0f, 2.0f * kStripStep + 12.0f});
+    auto& plate = strip.AddComponent<engine::Image>();
+    plate.shape = engine::ImageShape::RoundedRect;
+    plate.cornerRadius = 24.0f;
+    plate.color = engine::Color{0.043f, 0.153f, 0.251f, 0.72f};
+    plate.raycastTarget = false;
+    strip.SetActive(false);
+    return strip;
+}
+
 // "num/need": the copies owned against the copies the next level uses up.
 std::string ProgressText(const core::GoodsDetails& good) {
     if (goods::IsTopLevel(good.level)) return std::to_string(good.num);
@@ -124,6 +142,8 @@ void GoodsManager::LookUpNodes() {
     if (engine::Node* node = root.FindDeep("articleBagContent")) bagContent = node->Handle();
     if (engine::Node* node = root.FindDeep("topEquipmentContent")) {
         topEquipmentContent = node->Handle();
+    } else if (engine::Node* left = root.FindDeep("uiLeft")) {
+        topEquipmentContent = MakeStrip(*left).Handle();
     }
     if (engine::Node* node = root.FindDeep("upgradeGoodPanel")) upgradeGoodPanel = node->Handle();
     if (engine::Node* panel = upgradeGoodPanel.Get()) {
@@ -175,7 +195,13 @@ void GoodsManager::MakeMissingWidgets() {
             child.SetName("item" + std::to_string(strip->ChildCount() - 1));
         }
         for (std::size_t i = 0; i < strip->ChildCount(); ++i) {
-            PlaceInRow(*strip->Child(i), i, kStripStep / 2.0f, kStripStep);
+            engine::Node& child = *strip->Child(i);
+            child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+            child.SetPivot({0.5f, 0.5f});
+            const float column = static_cast<float>(i % 2);
+            const float row = static_cast<float>(i / 2);
+            child.SetAnchoredPosition(
+                {6.0f + kStripStep * (column + 0.5f), -6.0f - kStripStep * (row + 0.5f)});
         }
     }
 }
@@ -357,7 +383,7 @@ void GoodsManager::RefreshGoodsLanguageText() {
     if (engine::Node* slots = equipmentContent.Get()) {
         if (engine::Node* page = slots->Parent() ? slots->Parent()->Parent() : nullptr) {
             SetText(page->Find("equipmentTitle"), texts.equipment);
-            SetText(page->Find("noEquipmentText"), texts.noEquipment);
+            SetText(page->Find("noEquipmentText/text"), texts.noEquipment);
         }
     }
     // An open panel follows the new language at once.

@@ -30,7 +30,10 @@ BoxManager::~BoxManager() {
 void BoxManager::Awake() {
     instance = this;
     qualityBgSprites = {"goods/frame_ordinary", "goods/frame_superior", "goods/frame_epic"};
-    if (engine::Scene* scene = game_.Context().scene) panel_.Attach(*scene);
+    // A tap on the box goes through the game manager, as every box tap of the scene does.
+    if (engine::Scene* scene = game_.Context().scene) {
+        panel_.Attach(*scene, [this] { game_.GetGameManager().OpenBox(); });
+    }
     RegisterOperations();
 }
 

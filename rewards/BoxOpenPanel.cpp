@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
@@ -30,7 +31,7 @@ void SetSprite(Node* node, const std::string& sprite) {
 
 }  // namespace
 
-void BoxOpenPanel::Attach(engine::Scene& scene) {
+void BoxOpenPanel::Attach(engine::Scene& scene, std::function<void()> onTap) {
     scene_ = &scene;
     Node* panel = scene.Root().FindDeep("openBoxPanel");
     if (!panel) return;
@@ -44,6 +45,14 @@ void BoxOpenPanel::Attach(engine::Scene& scene) {
     rewardIcon_ = handle("rewardIcon");
     rewardContent_ = handle("rewardContent");
     countText_ = handle("countText");
+    if (Node* boxes = boxes_.Get()) {
+        for (const auto& model : boxes->Children()) {
+            Node* body = model->Find("body");
+            if (auto* button = body ? body->GetComponent<engine::Button>() : nullptr) {
+                button->Bind("OpenBox", onTap);
+            }
+        }
+    }
     // The cell template stays hidden; cells are copies of it.
     if (Node* grid = rewardContent_.Get(); grid && grid->ChildCount() > 0) {
         grid->Child(0)->SetActive(false);

@@ -8,6 +8,7 @@
 // the cell template, with "icon"), countText. Missing parts are skipped. Game clock.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -24,8 +25,9 @@ namespace rewards {
 
 class BoxOpenPanel {
   public:
-    // Finds the panel below the scene root and builds the reusable reward-icon pop.
-    void Attach(engine::Scene& scene);
+    // Finds the panel below the scene root, binds every box model's tap to `onTap` and
+    // builds the reusable reward-icon pop.
+    void Attach(engine::Scene& scene, std::function<void()> onTap);
     bool IsAttached() const { return static_cast<bool>(panel_); }
 
     // Shows the panel with the model of `level` and plays its entrance (0.3 s fade, then

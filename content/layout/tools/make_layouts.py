@@ -404,7 +404,8 @@ def shop_dialog():
                caption_size=60),
         node("boxes", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 430)), None,
              [node("box%d" % i, rect((i / 3.0 + 1 / 6.0, 0.5), pivot=(0.5, 0.5), size=(290, 420)),
-                   {"image": shape("#FFE3A8", 30, raycast=False)}, [
+                   # The card takes the tap: the shop makes it the box's buy button.
+                   {"image": shape("#FFE3A8", 30)}, [
                        node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(200, 200)),
                             {"image": sprite("box/box_%d" % (i + 1), raycast=False)}),
                        label("price", "", rect((0, 0), (1, 0), (0.5, 0), (0, 30), (-20, 80)), 44,
@@ -436,11 +437,19 @@ def upgrade_dialog():
                                                content_size=0)]),
         node("page1", page_rect, None, [scroll("crewScroll", "crewContent", stretch(),
                                                content_size=0)], active=False),
+        # The equipment tab: the slots (filled by the goods manager) under their title,
+        # with the empty message over them while nothing is equipped, then every other good.
         node("page2", page_rect, None, [
+            label("equipmentTitle", "Equipment", rect((0, 1), (1, 1), (0.5, 1), (0, -4), (-40, 64)),
+                  46, INK, bold=True),
             scroll("equipmentScroll", "articleEquipmentContent",
-                   rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 300)), horizontal=True),
+                   rect((0, 1), (1, 1), (0.5, 1), (0, -72), (0, 260)), horizontal=True),
+            node("noEquipmentText", rect((0, 1), (1, 1), (0.5, 1), (0, -160), (-120, 84)),
+                 {"image": shape("#FFF3DCE6", 30, raycast=False)},
+                 [label("text", "Nothing equipped yet. Open boxes to find gear!", stretch(inset=10),
+                        38, INK)]),
             scroll("bagScroll", "articleBagContent",
-                   rect((0, 0), (1, 1), (0.5, 0), (0, 0), (0, -320))),
+                   rect((0, 0), (1, 1), (0.5, 0), (0, 0), (0, -352))),
         ], active=False),
     ])
     content = node("content", rect((0, 0), (1, 0), (0.5, 0), (0, 250), (-30, 1150)),
@@ -561,13 +570,41 @@ def panels():
                                    wide_button("unlock", "UnlockMember", 20, "Hire")]))
     out.append(panel("settingPanel", "Settings", "HideSettingPanel", (900, 1000),
                      setting_rows(), fade_from_zero=True))
-    out.append(panel("upgradeGoodPanel", "Equipment", "HideUpgradeGoodPanel", (900, 1100),
-                     [icon_spot(), label("levelText", "Lv.1", rect((0.5, 1), pivot=(0.5, 1),
-                                                                    pos=(0, -310), size=(400, 70)),
-                                         46, INK, bold=True),
-                      body_text("message", "", -390, 260),
-                      wide_button("upgradeGood", "UpgradeGood", 20, "Upgrade")]))
-    out.append(node("upgradeGoodMask", stretch(), {"image": shape(DIM + "B3")},
+    # The good panel: name, picture on its quality frame, level, copies against the copies the
+    # next level needs, description and skill lines, then the upgrade (with its diamond price)
+    # and the equip buttons side by side.
+    good_price = node("price", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 10), size=(300, 56)), None, [
+        node("diamond", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(52, 52)),
+             {"image": sprite("icon/diamond", raycast=False)}),
+        label("priceText", "2", rect((0, 0), (1, 1), (0, 0.5), (100, 0), (-110, 0)), 42, WHITE,
+              align="left", bold=True, outline=3)])
+    upgrade_good = button("upgradeGood", "UpgradeGood",
+                          rect((0.5, 0), pivot=(1, 0), pos=(-14, 20), size=(380, 160)), "green",
+                          None, children=[
+                              label("label", "Upgrade", rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-24, 70)),
+                                    44, WHITE, bold=True, outline=3), good_price])
+    equip_good = button("equipGood", "EquipmentGood",
+                        rect((0.5, 0), pivot=(0, 0), pos=(14, 20), size=(380, 160)), "blue",
+                        "Equip", caption_size=46)
+    out.append(panel("upgradeGoodPanel", "Equipment", "HideUpgradeGoodPanel", (900, 1240), [
+        label("nameText", "", rect((0, 1), (1, 1), (0.5, 1), (0, -6), (-40, 70)), 52, INK,
+              bold=True, outline=3, outline_color="#FFFFFF"),
+        node("iconBg", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -86), size=(240, 240)),
+             {"image": sprite("goods/frame_ordinary", raycast=False)},
+             [node("icon", stretch(inset=24), {"image": sprite("goods/good_01", raycast=False)})]),
+        label("levelText", "L0", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -334), size=(300, 64)),
+              46, INK, bold=True),
+        node("progress", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -404), size=(560, 56)),
+             {"image": shape("#17324D", 28, raycast=False)}, [
+            node("fill", stretch(inset=6),
+                 {"image": dict(shape(BTN["green"], 22, raycast=False),
+                                fill={"method": "horizontal", "amount": 0})}),
+            label("progressText", "0/1", stretch(), 38, WHITE, bold=True, outline=3)]),
+        body_text("message", "", -474, 110, 38),
+        node("skills", rect((0, 1), (1, 1), (0.5, 1), (0, -590), (-40, 160)),
+             {"text": dict(text("", 38, INK), wrap=True)}),
+        upgrade_good, equip_good]))
+    out.append(node("upgradeGoodMask", stretch(), {"image": shape(DIM + "00")},
                     [label("message", "Every equipment slot is taken",
                            rect(size=(900, 200)), 52, WHITE, bold=True, outline=4)], active=False))
     out.append(panel("boxRemindPanel", "Box Contents", "HideBoxRemindDialog", (900, 1000),
@@ -578,13 +615,37 @@ def panels():
                          node("level%dText" % i, rect((0, 0), (1, 1), (0, 0.5), (230, 0), (-250, -20)),
                               {"text": dict(text("", 38, INK, align="left"), wrap=True)}),
                      ]) for i in range(3)]))
+    # The box opening: the box of the open grade hops in over a ring (the mask) and is tapped
+    # once per good; each good pops up above it and lands in the grid below. Everything but
+    # the box lets taps through to it.
+    def box_model(i):
+        return node("box%d" % i, rect(pos=(0, 0), size=(440, 400)), None, [
+            node("light", rect(size=(900, 900)), {"image": sprite("fx/light", raycast=False)},
+                 active=False),
+            node("body", stretch(), {"image": sprite("box/box_%d" % (i + 1)),
+                                     "button": {"operation": "OpenBox", "pressedScale": 1}}),
+        ], active=(i == 0), scale=[0.6, 0.7])
+    reward_cell = node("cell", rect((0.5, 1), pivot=(0.5, 0.5), size=(100, 100)),
+                       {"image": sprite("goods/frame_ordinary", raycast=False)},
+                       [node("icon", stretch(inset=8), {"image": sprite("goods/good_01",
+                                                                         raycast=False)})],
+                       active=False)
     out.append(node("openBoxPanel", stretch(), {"image": shape("#0A1A2A00")}, [
-        node("content", rect(size=(900, 1100)), None, [
-            node("box", rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 150), size=(420, 420)),
-                 {"image": sprite("box/box_1", raycast=False)}),
-            node("goods", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (0, 260))),
-            wide_button("confirm", "HideOpenBoxPanel", 0, "OK"),
-        ])], active=False))
+        node("mask", rect(pos=(0, 120), size=(760, 760)),
+             {"image": {"shape": "circle", "color": "#FFE9A040", "raycastTarget": False}},
+             scale=0.2),
+        node("boxes", rect(pos=(0, 120), size=(440, 400)), None, [box_model(i) for i in range(3)]),
+        node("rewardIcon", rect(pos=(0, 120), size=(220, 220)), None, [
+            node("effect", rect(size=(360, 360)), {"image": sprite("fx/sparkle", raycast=False)},
+                 active=False),
+            node("bg", stretch(), {"image": sprite("goods/frame_ordinary", raycast=False)}),
+            node("icon", stretch(inset=20), {"image": sprite("goods/good_01", raycast=False)}),
+        ], scale=0),
+        label("countText", "0/8", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 700), size=(400, 70)),
+              48, WHITE, bold=True, outline=3),
+        node("rewardContent", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 680), size=(900, 560)), None,
+             [reward_cell]),
+    ], active=False))
     # The VIP panel: header (level, experience bar, unspent points), the perks message,
     # the level list (entries added by the VIP manager), the tree (rows and links added by
     # the VIP manager) and the reset button.
