@@ -850,7 +850,7 @@ def story_layers():
     fish_hint = node("fishGuide", stretch(), None, [
         node("hand", rect((0, 0), pivot=(0.5, 1), pos=(380, 1020), size=(160, 200)),
              {"image": sprite("story/hand", raycast=False)}),
-        node("messageBg", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1250), size=(900, 130)),
+        node("messageBg", rect((0, 0), pivot=(0.5, 0.5), pos=(540, 1250), size=(740, 130)),
              {"image": shape("#0B2740CC", 40, raycast=False)},
              [label("message", "", stretch(inset=14), 46, WHITE, bold=True, outline=3)]),
     ], active=False)
