@@ -134,8 +134,10 @@ std::unique_ptr<Node> MakeLevelEntry(std::size_t k) {
     Shape(bg, engine::ImageShape::Circle, kLevelBgColors[1]);
     Node& number = Box(bg, "number", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 90.0f});
     Label(number, 60.0f, Color::White(), true);
-    Node& title = Box(*entry, "title", {0.5f, 0.0f}, {0.0f, 26.0f}, {kLevelEntryWidth, 48.0f});
-    Label(title, 32.0f, kInk, false);
+    // The title may be a long word in some languages: it may use the gap to the next entry.
+    Node& title = Box(*entry, "title", {0.5f, 0.0f}, {0.0f, 26.0f},
+                      {kLevelEntryWidth + kLevelEntryGap, 48.0f});
+    Label(title, 32.0f, kInk, false).minFontSize = 16.0f;
     return entry;
 }
 
