@@ -29,6 +29,9 @@ constexpr float kBoxOpenFramesPerSecond = 10.0f;
 constexpr float kLabelGrowSeconds = 0.3f;
 constexpr float kReceiveFadeSeconds = 0.4f;
 constexpr float kOtherLabelAlpha = 0.5f;
+// The join button's face: the layout's green, and grey while the stake is missing.
+const engine::Color kJoinColor{0.247f, 0.725f, 0.314f, 1.0f};
+const engine::Color kJoinDisabledColor{0.541f, 0.588f, 0.639f, 1.0f};
 
 // Binds every button below `node` whose operation is `operation` to `handler`, keeping the name
 // the layout gave it.
@@ -144,6 +147,12 @@ void TimedChallengeManager::InitTimedChallengePanelData(Node& panel) {
     Node* accept = content->Find("body/accept");
     if (auto* button = accept ? accept->GetComponent<engine::Button>() : nullptr) {
         button->interactable = affordable;
+    }
+    // A button that cannot be pressed looks it, not only by its red price.
+    if (Node* face = accept ? accept->Find("face") : nullptr) {
+        if (auto* image = face->GetComponent<engine::Image>()) {
+            image->color = affordable ? kJoinColor : kJoinDisabledColor;
+        }
     }
     Node* cost = accept ? accept->Find("num") : nullptr;
     SetText(cost, std::to_string(data.costDiamonds));

@@ -18,8 +18,9 @@ def progress(h):
     """The running challenge's bar: the time left, the catch against the target, and the point
     the challenge effects fly to."""
     plate = "#B8321FE8"
+    # Narrow enough to clear the left menu's VIP button below the top bar.
     return h.node("challengeProgress", h.rect((0.5, 0), pivot=(0.5, 1), pos=(0, -16),
-                                               size=(780, 124)),
+                                               size=(640, 124)),
                   {"image": h.shape(plate, 44, raycast=False)}, [
         h.node("icon", h.rect((0, 0.5), pivot=(0.5, 0.5), pos=(62, 0), size=(96, 96)),
                {"image": h.sprite("ui/menu_challenge", raycast=False)}),
