@@ -50,11 +50,15 @@ engine::Random& Dice() {
     return random ? *random : fallback;
 }
 
+// A band or point of the layer, placed like the sea's areas: anchored at the layer's
+// bottom-left corner, so its position reads in canvas units.
 Node& Band(Node& layer, const char* name, Vec2 position, Vec2 size) {
     Node& band = layer.CreateChild(name);
     band.EnsureRect();
+    band.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    band.SetPivot({0.5f, 0.5f});
     band.SetSizeDelta(size);
-    band.SetLocalPosition(position);
+    band.SetAnchoredPosition(position);
     return band;
 }
 
@@ -67,6 +71,14 @@ void AddExit(Node& exits, const char* name, Vec2 position, Vec2 size) {
 
 std::unique_ptr<Node> BuildTemplate(const char* name, const char* sprite, BagItemType type) {
     auto box = std::make_unique<Node>(name);
+    // A pale bubble behind the picture sets a reward apart from the fish around it.
+    Node& glow = box->CreateChild("glow");
+    glow.EnsureRect();
+    glow.SetSizeDelta({130.0f, 130.0f});
+    auto& halo = glow.AddComponent<engine::Image>();
+    halo.shape = engine::ImageShape::Circle;
+    halo.color = engine::Color{1.0f, 1.0f, 0.85f, 0.45f};
+    halo.raycastTarget = false;
     Node& picture = box->CreateChild("picture");
     auto& image = picture.AddComponent<engine::Image>();
     image.sprite = sprite;
@@ -107,6 +119,11 @@ void BoxCreater::BuildLayer() {
 
     // The boxes zoom with the sea, over the fish.
     Node& layer = parent.CreateChild("floatBoxContent");
+    layer.EnsureRect();
+    layer.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    layer.SetPivot({0.0f, 0.0f});
+    layer.SetSizeDelta({0.0f, 0.0f});
+    layer.SetAnchoredPosition({0.0f, 0.0f});
     boxContent = layer.Handle();
     top = Band(layer, "top", kTopBand, {kBandWidth, 10.0f}).Handle();
     bottom = Band(layer, "bottom", kBottomBand, {kBandWidth, 10.0f}).Handle();
@@ -114,6 +131,10 @@ void BoxCreater::BuildLayer() {
         Band(layer, "driftingBottleTarget", kBottleRest, {10.0f, 10.0f}).Handle();
     // Far enough out that a box leaves the screen before it is taken back.
     Node& exits = layer.CreateChild("boxDismisses");
+    exits.EnsureRect();
+    exits.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    exits.SetPivot({0.0f, 0.0f});
+    exits.SetSizeDelta({0.0f, 0.0f});
     AddExit(exits, "exitBottom", {540.0f, -250.0f}, {3000.0f, 200.0f});
     AddExit(exits, "exitLeft", {-450.0f, 700.0f}, {200.0f, 2600.0f});
     AddExit(exits, "exitRight", {1530.0f, 700.0f}, {200.0f, 2600.0f});

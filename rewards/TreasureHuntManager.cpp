@@ -1,5 +1,7 @@
 #include "rewards/TreasureHuntManager.h"
 
+#include <algorithm>
+
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -194,6 +196,11 @@ void TreasureHuntManager::RegisterOperations() {
     registry->Add("TreasureHuntManager.ReelText",
                   [](bool isPlot) { return Live().ReelText(isPlot); });
     registry->Add("TreasureHuntManager.HaveFragmentNum", [] { return Live().HaveFragmentNum(); });
+    // For scripts that start a hunt part-way: the count is clamped to the fragments there are.
+    registry->Add("TreasureHuntManager.SetHaveFragmentNum", [](int count) {
+        Live().Data().haveFragmentNum = std::clamp(count, 0, Live().FragmentCount());
+        Live().game_.GetGameManager().SaveGameData();
+    });
     registry->Add("TreasureHuntManager.IsCanNext", [] { return Live().isCanNext; });
     registry->Add("TreasureHuntManager.IsFullMapCanDismiss",
                   [] { return Live().isFullMapCanDismiss; });

@@ -157,7 +157,8 @@ void TreasureHuntManager::BuildBottleViews(Node& panel) {
 
     // The reel: a paper strip that unrolls from the left; a tap anywhere on it turns the page.
     Node& strip = Place(panel, "reel", {0.0f, 0.0f}, {960.0f, 520.0f});
-    Plate(strip, Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
+    // A soft shadow under the paper; it is also what a tap on the reel hits.
+    Plate(strip, Color{0.0f, 0.0f, 0.0f, 0.25f}, 40.0f, true);
     strip.AddComponent<engine::CanvasGroup>();
     strip.AddComponent<engine::Button>().Bind("Next", {});
     Node& paper = Stretch(strip, "paper");
