@@ -28,7 +28,11 @@ struct GameContext {
     bool dev = false;                // development keys ("0", "1", "9") work only then
     std::string adsMode = "always";  // the desktop ad network's behaviour
     // False: the stories and the one-off hints count as seen and never show by themselves.
-    bool guides = true;
+    // The app sets it from its options (on by default); a bare context, as tests make, has it
+    // off, so a test of another feature is not covered by the opening story.
+    bool guides = false;
+    // False: the bag's boost offers never come by themselves (a script can still make one).
+    bool adsGainOffers = true;
     // Adds a part to the scenario dump ("runtime", "ui", "gameData").
     std::function<void(std::string, std::function<nlohmann::json()>)> addDumpSection;
 };

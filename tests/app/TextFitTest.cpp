@@ -177,6 +177,7 @@ class TextFitTest : public testing::TestWithParam<int> {
         options.wallClock = 1767225600.0;
         options.seed = 23;
         options.frameSeconds = kFrameSeconds;
+        options.guides = false;  // as the tour: the opening story would cover its stops
         app_ = std::make_unique<GameApp>(options);
         InstallGame(*app_);
         ASSERT_TRUE(app_->Start());

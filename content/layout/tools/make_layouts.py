@@ -825,7 +825,7 @@ def dialogue_box(name, character, character_x):
         node("face", stretch(inset=8), {"image": shape(CREAM, 38, raycast=False)}),
         # Not best fit: a typed line must not change size as it grows.
         node("text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-90, -110)),
-             {"text": dict(text("", 42, INK, align="left", best_fit=False), wrap=True,
+             {"text": dict(text("", 40, INK, align="left", best_fit=False), wrap=True,
                            verticalAlign="top")}),
         node("arrow", rect((1, 0), pivot=(0.5, 0.5), pos=(-60, 50), size=(64, 64)),
              {"image": sprite("ui/arrow_right", raycast=False)}, rotation=-90, active=False),
@@ -842,7 +842,7 @@ def story_layers():
                 active=False)
     intro = node("storyIntro", stretch(), {"image": shape("#0B1A2A"), "canvasGroup": {"alpha": 0}}, [
         node("body", rect(size=(920, 1100)),
-             {"text": dict(text("", 54, WHITE, best_fit=False), wrap=True, lineSpacing=1.25)}),
+             {"text": dict(text("", 52, WHITE, best_fit=False), wrap=True, lineSpacing=1.25)}),
         button("skipBtn", "QuickBackground",
                rect((1, 1), pivot=(1, 1), pos=(-40, -60), size=(260, 120)), "gray", "Skip",
                caption_size=46),
