@@ -41,6 +41,7 @@ struct AppOptions {
     std::string scriptPath;                  // scenario to run (scenario runner)
     std::string adsMode = "always";          // always | never | flaky | slow
     bool guides = true;                      // false: stories and hints count as seen
+    bool adsGainOffers = true;               // false: no boost offer comes by itself
     std::optional<std::uint64_t> seed;       // random seed; default from the wall clock
     std::optional<double> wallClock;         // Unix seconds; set = manual wall clock
     std::optional<float> frameSeconds;       // fixed frame time; headless default 1/60

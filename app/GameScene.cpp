@@ -17,6 +17,7 @@ void InstallGameScene(GameApp& app, engine::Scene& scene) {
     context.dev = app.Options().dev;
     context.adsMode = app.Options().adsMode;
     context.guides = app.Options().guides;
+    context.adsGainOffers = app.Options().adsGainOffers;
     context.addDumpSection = [&app](std::string name, std::function<nlohmann::json()> section) {
         app.AddDumpSection(std::move(name), std::move(section), HookLifetime::Scene);
     };

@@ -19,7 +19,6 @@
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "progression/Calls.h"
 #include "rewards/BagManager.h"
@@ -73,6 +72,7 @@ void Bind(Node* button, const char* operation, std::function<void()> handler) {
 // --- the offer -----------------------------------------------------------------------------
 
 void BagManager::AdsGainCountdown(float frameSeconds) {
+    if (!game_.Context().adsGainOffers) return;
     adsGainTimer += frameSeconds;
     if (adsGainTimer < 1.0f) return;
     adsGainTimer = 0.0f;
@@ -128,9 +128,8 @@ void BagManager::InitAdsGainData(int position) {
     Node* refuse = body ? body->Find("refuse") : nullptr;
 
     engine::SetText(panel->FindDeep("title"), texts.increaseRevenue);
-    if (Node* icon = body ? body->Find("iconBg/icon") : nullptr) {
-        if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = "bag/icon_ads_gain";
-    }
+    // The boost's own bag item flies into the spot and stands for its picture.
+    Show(body ? body->Find("iconBg/icon") : nullptr, false);
     engine::SetText(claim ? claim->Find("label") : nullptr, texts.receive);
     engine::SetText(refuse ? refuse->Find("label") : nullptr, texts.noThanks);
     const std::string what = core::BaseUtils::GetGainTypeMessage(record->gainType, texts);

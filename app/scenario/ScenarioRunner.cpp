@@ -18,6 +18,7 @@ void ApplyScenarioOptions(const std::string& scriptPath, AppOptions& options) {
         if (header->dev) options.dev = *header->dev;
         if (header->adsMode) options.adsMode = *header->adsMode;
         if (header->guides) options.guides = *header->guides;
+        if (header->adsGainOffers) options.adsGainOffers = *header->adsGainOffers;
     }
     // A scripted run moves the calendar with its frames only, never by itself.
     if (!options.wallClock) options.wallClock = engine::SystemWallClock().NowUnixSeconds();

@@ -10,7 +10,8 @@ namespace engine::script {
 namespace {
 
 constexpr const char* kHeaderKeys[] = {"seed", "wallClock", "frameTime",  "dev",
-                                       "ads",  "steps",     "description", "guides"};
+                                       "ads",  "steps",     "description", "guides",
+                                       "adsGainOffers"};
 
 std::string Fail(const std::string& path, const std::string& what) {
     return path + ": " + what;
@@ -49,7 +50,7 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
             std::end(kHeaderKeys)) {
             throw ScriptError(Fail(path, "unknown key " + Quoted(it.key()) +
                                              "; expected seed, wallClock, frameTime, dev, "
-                                             "ads, guides, steps or description"));
+                                             "ads, guides, adsGainOffers, steps or description"));
         }
     }
     if (auto seed = root.find("seed"); seed != root.end()) {
@@ -81,6 +82,12 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
             throw ScriptError(Fail(path, "\"guides\": expected true or false"));
         }
         script.guides = guides->get<bool>();
+    }
+    if (auto offers = root.find("adsGainOffers"); offers != root.end()) {
+        if (!offers->is_boolean()) {
+            throw ScriptError(Fail(path, "\"adsGainOffers\": expected true or false"));
+        }
+        script.adsGainOffers = offers->get<bool>();
     }
     if (auto ads = root.find("ads"); ads != root.end()) {
         static const std::string kModes[] = {"always", "never", "flaky", "slow"};

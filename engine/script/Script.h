@@ -54,6 +54,8 @@ struct Script {
     std::optional<std::string> adsMode;  // the desktop ad network's behaviour (--ads)
     // False: the opening story, the stories after tasks and the one-off hints count as seen.
     std::optional<bool> guides;
+    // False: no boost offer comes into the bag by itself.
+    std::optional<bool> adsGainOffers;
     std::vector<ScriptStep> steps;
 };
 
