@@ -33,6 +33,7 @@ struct Sea {
         std::filesystem::remove_all(options.dataDir);
         options.wallClock = 1767225600.0;
         options.seed = 3;
+        options.guides = false;  // the opening story would stop the clock and cover the sea
         app = std::make_unique<app::GameApp>(options);
         app::InstallGame(*app);
         app->Start();
@@ -61,7 +62,8 @@ struct Sea {
                 const auto path = core::CreateFishPath(layer.WorldToLocal(lane[0] + offset),
                                                        layer.WorldToLocal(lane[1] + offset), 15.0f);
                 fish->SetIsShoalOfFish(path, layer.WorldToLocal(lane[1]));
-                fish->_tweener.SetLoops(-1);
+                creater.Swarm().SetPath(*fish, path, layer.WorldToLocal(lane[1]),
+                                        fishing::kShoalPathSeconds, true);
             }
         }
     }
@@ -92,6 +94,7 @@ void BM_GameFrame(benchmark::State& state) {
     sea.FillSea();
     for (int i = 0; i < 30; ++i) sea.Frame();
     int frame = 0;
+    const int caughtBefore = core::GameManager::instance->GetNumberOfFishing();
     for (auto _ : state) {
         if (++frame % 30 == 0) {
             state.PauseTiming();
@@ -101,10 +104,18 @@ void BM_GameFrame(benchmark::State& state) {
         sea.Frame();
     }
     state.counters["fish"] = sea.Creater().ActiveFishCount();
+    state.counters["caughtPerFrame"] =
+        static_cast<double>(core::GameManager::instance->GetNumberOfFishing() - caughtBefore) /
+        static_cast<double>(state.iterations());
     state.counters["xRealTime"] = benchmark::Counter(
         kFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// A fixed ten seconds of play, so every run sweeps the same fish.
+BENCHMARK(BM_GameFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The ordinary game: its own spawning and shoals, nobody touching.
 void BM_IdleGameFrame(benchmark::State& state) {
@@ -113,6 +124,9 @@ void BM_IdleGameFrame(benchmark::State& state) {
     state.counters["xRealTime"] = benchmark::Counter(
         kFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleGameFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

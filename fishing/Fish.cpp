@@ -8,10 +8,10 @@
 #include "core/GameManager.h"
 #include "core/data/GameEnums.h"
 #include "core/money/GoldNum.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Image.h"
 #include "engine/tween/TweenRunner.h"
 #include "fishing/FishCreaterManager.h"
+#include "fishing/FishSwarm.h"
 #include "fishing/ObjectPool.h"
 #include "fishing/SpawnArea.h"
 #include "progression/SkillsUtils.h"
@@ -23,7 +23,6 @@
 namespace fishing {
 namespace {
 
-constexpr float kSinkSeaUnitsPerSecond = 5.0f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
 FishCreaterManager* Creater() {
@@ -31,10 +30,29 @@ FishCreaterManager* Creater() {
     return manager ? &manager->GameObject().GetFishCreaterManager() : nullptr;
 }
 
+FishSwarm* Swarm() {
+    FishCreaterManager* creater = Creater();
+    return creater ? &creater->Swarm() : nullptr;
+}
+
 }  // namespace
+
+Fish::Fish(const Fish& other)
+    : Cloneable<Fish>(other),
+      bookIndex(other.bookIndex),
+      moveSpeed(other.moveSpeed),
+      isDeath(other.isDeath),
+      isShoalOfFish(other.isShoalOfFish),
+      endPos(other.endPos),
+      moneyTextMoveY(other.moneyTextMoveY),
+      hitSize(other.hitSize) {}
 
 void Fish::OnAttach() {
     moveSpeed = FishingRandom().RangeFloat(0.5f, 1.5f);
+}
+
+void Fish::OnDetach() {
+    if (swarm_) swarm_->Remove(*this);
 }
 
 void Fish::InitFishNormal() {
@@ -42,64 +60,38 @@ void Fish::InitFishNormal() {
     moveSpeed = random.RangeFloat(0.5f, 1.5f);
     isDeath = false;
     isShoalOfFish = false;
-    _tweener.Kill();
     engine::Node& node = GetNode();
     if (auto* image = node.GetComponent<engine::Image>()) image->color = {0.0f, 0.0f, 0.0f, 0.3f};
     node.SetLocalScale(random.RangeFloat(0.6f, 0.8f));
-}
-
-void Fish::Update(const engine::FrameTime& frame) {
-    if (isDeath) return;
-    engine::Node& node = GetNode();
-    if (isShoalOfFish) {
-        const engine::Vec2 here = node.LocalPosition();
-        node.SetLocalRotation(std::atan2(endPos.y - here.y, endPos.x - here.x) * kRadToDeg);
-        return;
-    }
-    const float dt = frame.gameDeltaSeconds;
-    const float angle = node.LocalRotation() / kRadToDeg;
-    const float step = moveSpeed * kCanvasUnitsPerSeaUnit * dt;
-    node.SetLocalPosition(node.LocalPosition() +
-                          engine::Vec2{std::cos(angle) * step, std::sin(angle) * step});
-    const core::GameManager* manager = core::GameManager::instance;
-    if (manager && manager->isGoNextSea) {
-        node.SetPosition(node.Position() +
-                         engine::Vec2{0.0f, -kSinkSeaUnitsPerSecond * kCanvasUnitsPerSeaUnit * dt});
-    }
+    if (FishSwarm* swarm = Swarm()) swarm->Add(*this);
 }
 
 void Fish::SetIsShoalOfFish(std::span<const engine::Vec2> path, engine::Vec2 end) {
     endPos = end;
     isShoalOfFish = true;
-    engine::TweenRunner* runner = engine::TweenRunner::Of(GetNode());
-    if (!runner) return;
-    const engine::NodeHandle self = GetNode().Handle();
-    _tweener = runner->LocalPath(GetNode(), path, kShoalPathSeconds)
-                   .SetEase(engine::Ease::Linear)
-                   .OnComplete([self] {
-                       if (self) ObjectPool::Instance().Unspawn(self);
-                   });
+    if (swarm_) swarm_->SetPath(*this, path, end, kShoalPathSeconds);
 }
 
-void Fish::OnTriggerEnter(engine::Collider& /*self*/, engine::Collider& other) {
-    if (other.CompareTag("Gestures")) {
-        core::GameManager* manager = core::GameManager::instance;
-        if (manager) {
-            ui::StoryManager& story = manager->GameObject().GetStoryManager();
-            if (story.isShowFishGuide) story.HideFishGuide();
-            // Also for a fish already caught and on its way to the barrel.
-            manager->CreateChallengeEffect(GetNode().Position());
-        }
-        FishTrapped(1);
-    } else if (other.CompareTag("FishDestroy")) {
-        // A caught fish is flying to the barrel; its flight gives it back.
-        if (!isDeath) ObjectPool::Instance().Unspawn(GetNode());
+void Fish::OnTouched() {
+    core::GameManager* manager = core::GameManager::instance;
+    if (manager) {
+        ui::StoryManager& story = manager->GameObject().GetStoryManager();
+        if (story.isShowFishGuide) story.HideFishGuide();
+        // Also for a fish already caught and on its way to the barrel.
+        manager->CreateChallengeEffect(GetNode().Position());
     }
+    FishTrapped(1);
+}
+
+void Fish::OnExitReached() {
+    // A caught fish is flying to the barrel; its flight gives it back.
+    if (!isDeath) ObjectPool::Instance().Unspawn(GetNode());
 }
 
 void Fish::FishTrapped(int range) {
     if (isDeath) return;
     isDeath = true;
+    if (FishSwarm* swarm = swarm_ ? swarm_ : Swarm()) swarm->Caught(*this);
     CountCatch();
     PlayJumpAudio();
     engine::Node& node = GetNode();
@@ -139,8 +131,8 @@ void Fish::PaySelf(int range) {
     if (!manager) return;
     int multiple = 1;
     if (isShoalOfFish) {
+        // Its path stopped when it was caught.
         multiple = manager->CaptureShoalOfFish(GetNode().Position());
-        _tweener.Kill();
     }
     const auto& book = manager->gameData.bookData.ordinaryFishBookData;
     if (bookIndex < 0 || static_cast<std::size_t>(bookIndex) >= book.size()) return;

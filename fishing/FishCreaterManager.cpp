@@ -69,6 +69,8 @@ void ForEachEmitter(engine::Node& node, Fn&& fn) {
 
 FishCreaterManager::FishCreaterManager(core::Game& game) : core::Manager(game) {
     BuildSea();
+    swarm_.onTouched = [](Fish& fish) { fish.OnTouched(); };
+    swarm_.onExit = [](Fish& fish) { fish.OnExitReached(); };
 }
 
 FishCreaterManager::~FishCreaterManager() = default;
@@ -153,9 +155,12 @@ void FishCreaterManager::Awake() {
     FindNodes();
     if (engine::Scene* scene = game_.Context().scene) {
         if (auto* physics = scene->GetService<engine::PhysicsWorld>()) {
+            // Fish carry no colliders: the swarm tests them against the trail and the
+            // exits the world gathers (the pairs make the world gather both tags).
             physics->SetTagsTouch("Fish", "Gestures");
             physics->SetTagsTouch("Fish", "FishDestroy");
             physics->SetTagsTouch("Boss", "Gestures");
+            physics->AddGatheredHook(life_, [this, physics] { swarm_.Step(*physics); });
         }
     }
     RegisterOperations();
@@ -163,6 +168,8 @@ void FishCreaterManager::Awake() {
 
 void FishCreaterManager::Update(const engine::FrameTime& frame) {
     const float dt = frame.gameDeltaSeconds;
+    const core::GameManager* manager = core::GameManager::instance;
+    swarm_.BeginFrame(dt, manager && manager->isGoNextSea);
     CreateFishTiming(dt);
     CreateShoalOfFishTiming(dt);
     CreateBossCheck(dt);

@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 #include "engine/tasks/Routine.h"
+#include "fishing/FishSwarm.h"
 
 namespace fishing {
 
@@ -67,6 +68,9 @@ class FishCreaterManager : public core::Manager {
     // Pulses the barrel and splashes there (a catch landed).
     void PlayBarrelLanding();
 
+    // The swimming fish of the sea, stepped as packed data.
+    FishSwarm& Swarm() { return swarm_; }
+
     // Fish and bosses on screen (for the dump and tests).
     int ActiveFishCount() const;
     BossFish* ActiveBoss() const;
@@ -104,6 +108,7 @@ class FishCreaterManager : public core::Manager {
     void RegisterOperations();
     engine::Routine ReleaseShoal(engine::Vec2 start, engine::Vec2 end);
 
+    FishSwarm swarm_;
     engine::LifeToken life_;
 };
 

@@ -73,10 +73,10 @@ std::unique_ptr<engine::Node> BuildFish(int point) {
     auto& image = fish->AddComponent<engine::Image>();
     image.sprite = Numbered("fish/fish_", point);
     image.raycastTarget = false;
-    auto& collider = fish->AddComponent<engine::BoxCollider>();
-    collider.SetTag("Fish");
-    collider.size = kFishSizes[static_cast<std::size_t>(point - 1)] * 0.8f;
-    fish->AddComponent<Fish>().bookIndex = point - 1;
+    // No collider: the sea's swarm tests the fish against the trail and the exits.
+    auto& body = fish->AddComponent<Fish>();
+    body.bookIndex = point - 1;
+    body.hitSize = kFishSizes[static_cast<std::size_t>(point - 1)] * 0.8f;
     return fish;
 }
 

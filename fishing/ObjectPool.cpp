@@ -1,6 +1,7 @@
 #include "fishing/ObjectPool.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Clone.h"
@@ -32,29 +33,70 @@ NodeHandle ObjectPool::Spawn(const std::string& name, const Node& position, Node
     return Take(nullptr, name, parent, &position);
 }
 
-Node* ObjectPool::LastFree(List& list) {
-    // The last hidden object in creation order is the first one met from the back.
-    // Objects deleted elsewhere (with their scene, or by a caller) are dropped here;
-    // ones marked for deletion at the end of the frame are passed over.
-    Node* found = nullptr;
+void ObjectPool::CheckForeignChanges() {
+    if (Node::ActivityChanges() == knownChanges_) return;
+    // Someone else showed or hid a node, perhaps one of ours.
+    for (auto& [name, pool] : pools_) pool.stale = true;
+    knownChanges_ = Node::ActivityChanges();
+}
+
+void ObjectPool::SetShown(Node& node, bool shown) {
+    CheckForeignChanges();
+    node.SetActive(shown);
+    knownChanges_ = Node::ActivityChanges();
+}
+
+void ObjectPool::SetFree(Pool& pool, std::size_t slot, bool free) {
+    const std::size_t word = slot / 64;
+    if (pool.freeBits.size() <= word) pool.freeBits.resize(word + 1, 0);
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if (free) {
+        pool.freeBits[word] |= bit;
+    } else {
+        pool.freeBits[word] &= ~bit;
+    }
+}
+
+void ObjectPool::Rebuild(Pool& pool) {
+    // Objects deleted elsewhere (with their scene, or by a caller) drop out here.
+    std::erase_if(pool.entries, [this](const Entry& entry) {
+        if (entry.handle) return false;
+        Forget(entry);
+        return true;
+    });
+    pool.freeBits.assign((pool.entries.size() + 63) / 64, 0);
+    for (std::size_t slot = 0; slot < pool.entries.size(); ++slot) {
+        const Node* node = pool.entries[slot].handle.Get();
+        index_[pool.entries[slot].key].slot = slot;
+        if (!node->IsActiveSelf() && !node->IsDestroyed()) SetFree(pool, slot, true);
+    }
+    pool.stale = false;
+}
+
+Node* ObjectPool::LastFree(Pool& pool) {
+    CheckForeignChanges();
+    if (pool.stale) Rebuild(pool);
+    // The last hidden object in creation order is the highest free bit. Ones marked
+    // for deletion at the end of the frame, or deleted already, are passed over.
     bool sawDead = false;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        Node* node = it->handle.Get();
-        if (!node) {
-            sawDead = true;
-            continue;
-        }
-        if (!node->IsActiveSelf() && !node->IsDestroyed()) {
-            found = node;
-            break;
+    Node* found = nullptr;
+    for (std::size_t word = pool.freeBits.size(); word-- > 0 && !found;) {
+        while (pool.freeBits[word] != 0) {
+            const int top = 63 - std::countl_zero(pool.freeBits[word]);
+            const std::size_t slot = word * 64 + static_cast<std::size_t>(top);
+            Node* node = pool.entries[slot].handle.Get();
+            if (node && !node->IsActiveSelf() && !node->IsDestroyed()) {
+                found = node;
+                break;
+            }
+            sawDead = sawDead || !node;
+            SetFree(pool, slot, false);
         }
     }
     if (sawDead) {
-        std::erase_if(list, [this](const Entry& entry) {
-            if (entry.handle) return false;
-            Forget(entry);
-            return true;
-        });
+        const engine::NodeHandle keep = found ? found->Handle() : engine::NodeHandle{};
+        Rebuild(pool);
+        found = keep.Get();
     }
     return found;
 }
@@ -62,16 +104,16 @@ Node* ObjectPool::LastFree(List& list) {
 void ObjectPool::Forget(const Entry& entry) {
     const auto it = index_.find(entry.key);
     // The address may belong to a newer object by now; only drop our own record.
-    if (it != index_.end() && it->second.first == entry.handle) index_.erase(it);
+    if (it != index_.end() && it->second.handle == entry.handle) index_.erase(it);
 }
 
 NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& parent,
                             const Node* position) {
     auto [poolIt, created] = pools_.try_emplace(name);
     if (created) names_.push_back(name);
-    List& list = poolIt->second;
+    Pool& pool = poolIt->second;
 
-    Node* object = LastFree(list);
+    Node* object = LastFree(pool);
     if (!object) {
         if (!prefab && loader_) prefab = loader_(name);
         if (!prefab) {
@@ -83,10 +125,13 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
         // is the template's own.
         Node* holder = prefab->Parent() ? prefab->Parent() : staging_.get();
         object = &holder->AddChild(engine::Clone(*prefab));
-        list.push_back({object->Handle(), object});
-        index_[object] = {object->Handle(), name};
+        pool.entries.push_back({object->Handle(), object});
+        index_[object] = {object->Handle(), &pool, pool.entries.size() - 1};
+        SetFree(pool, pool.entries.size() - 1, false);
+    } else {
+        SetFree(pool, index_[object].slot, false);
     }
-    object->SetActive(true);
+    SetShown(*object, true);
     if (position) object->SetPosition(position->Position());
     object->SetParent(parent, true);
     return object->Handle();
@@ -95,9 +140,12 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
 void ObjectPool::Unspawn(const Node& object) {
     const auto it = index_.find(&object);
     if (it == index_.end()) return;
-    Node* node = it->second.first.Get();
+    Node* node = it->second.handle.Get();
     if (node != &object) return;  // a stale record for a reused address
-    if (node->IsActiveSelf()) node->SetActive(false);
+    if (!node->IsActiveSelf()) return;
+    SetShown(*node, false);
+    Pool& pool = *it->second.pool;
+    if (!pool.stale) SetFree(pool, it->second.slot, !node->IsDestroyed());
 }
 
 void ObjectPool::Unspawn(const NodeHandle& object) {
@@ -107,7 +155,7 @@ void ObjectPool::Unspawn(const NodeHandle& object) {
 void ObjectPool::ClearPool(const std::string& name) {
     const auto it = pools_.find(name);
     if (it == pools_.end()) return;
-    List list = std::move(it->second);
+    const std::vector<Entry> list = std::move(it->second.entries);
     pools_.erase(it);
     for (const Entry& entry : list) {
         Forget(entry);
@@ -131,7 +179,7 @@ std::vector<NodeHandle> ObjectPool::Objects(const std::string& name) const {
     std::vector<NodeHandle> result;
     const auto it = pools_.find(name);
     if (it == pools_.end()) return result;
-    for (const Entry& entry : it->second) {
+    for (const Entry& entry : it->second.entries) {
         if (entry.handle) result.push_back(entry.handle);
     }
     return result;
@@ -139,7 +187,7 @@ std::vector<NodeHandle> ObjectPool::Objects(const std::string& name) const {
 
 bool ObjectPool::Holds(const Node& object) const {
     const auto it = index_.find(&object);
-    return it != index_.end() && it->second.first.Get() == &object;
+    return it != index_.end() && it->second.handle.Get() == &object;
 }
 
 }  // namespace fishing

@@ -10,6 +10,7 @@
 // with their scene simply drop out of it. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,17 +76,40 @@ class ObjectPool {
         engine::NodeHandle handle;
         const engine::Node* key;  // for the index only; never dereferenced
     };
-    using List = std::vector<Entry>;
+    // One pool's objects in creation order, and a bit per object that is set while
+    // it is free (hidden). The bits let Spawn find the last free object by scanning
+    // words from the top instead of walking every object in use. They are exact as
+    // long as only the pool shows and hides its objects; any other SetActive in the
+    // program marks them stale, and the next Spawn rebuilds them first.
+    struct Pool {
+        std::vector<Entry> entries;
+        std::vector<std::uint64_t> freeBits;
+        bool stale = false;
+    };
+    struct Record {
+        engine::NodeHandle handle;
+        Pool* pool;
+        std::size_t slot;  // index in pool->entries
+    };
 
     engine::NodeHandle Take(const engine::Node* prefab, const std::string& name,
                             engine::Node& parent, const engine::Node* position);
-    engine::Node* LastFree(List& list);
+    engine::Node* LastFree(Pool& pool);
+    // Drops deleted objects and reads every object's shown flag anew.
+    void Rebuild(Pool& pool);
+    void SetFree(Pool& pool, std::size_t slot, bool free);
+    // Shows or hides one of our objects, keeping the bits trusted when nobody
+    // else changed a flag since we last looked.
+    void SetShown(engine::Node& node, bool shown);
+    void CheckForeignChanges();
     void Forget(const Entry& entry);
 
-    std::unordered_map<std::string, List> pools_;
+    std::unordered_map<std::string, Pool> pools_;
     std::vector<std::string> names_;
-    // Object -> its pool name, so Unspawn does not walk every list.
-    std::unordered_map<const engine::Node*, std::pair<engine::NodeHandle, std::string>> index_;
+    // Object -> its pool and place, so Unspawn does not walk every list.
+    std::unordered_map<const engine::Node*, Record> index_;
+    // Node::ActivityChanges() as far as the bits account for it.
+    std::uint64_t knownChanges_ = 0;
     // Identity-transform root that new copies of detached templates start under.
     std::unique_ptr<engine::Node> staging_;
     ResourceLoader loader_;

@@ -21,10 +21,6 @@ TagTable& Tags() {
     return table;
 }
 
-Vec2 UnitOr(Vec2 v, float length, Vec2 fallback) {
-    return length > 0.0f ? v / length : fallback;
-}
-
 }  // namespace
 
 TagId InternTag(std::string_view tag) {
@@ -81,14 +77,7 @@ ShapeInWorld CircleCollider::WorldShape() const {
 }
 
 ShapeInWorld BoxCollider::WorldShape() const {
-    const Affine& world = GetNode().WorldMatrix();
-    const Vec2 u = world.ApplyVector({size.x * 0.5f, 0.0f});
-    const Vec2 v = world.ApplyVector({0.0f, size.y * 0.5f});
-    const float lengthU = u.Length();
-    const float lengthV = v.Length();
-    const Vec2 axisX = UnitOr(u, lengthU, {1.0f, 0.0f});
-    const Vec2 axisY = UnitOr(v, lengthV, {-axisX.y, axisX.x});
-    return ShapeInWorld::Box(world.Apply(offset), axisX, axisY, {lengthU, lengthV});
+    return BoxInWorld(GetNode().WorldMatrix(), offset, size);
 }
 
 }  // namespace engine

@@ -92,6 +92,30 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, std::string_view t
     return result;
 }
 
+// --- hooks ----------------------------------------------------------------------------
+
+void PhysicsWorld::AddGatheredHook(Owner owner, std::function<void()> hook) {
+    gatheredHooks_.emplace_back(std::move(owner), std::move(hook));
+}
+
+void PhysicsWorld::RunGatheredHooks() {
+    std::erase_if(gatheredHooks_, [](const auto& hook) { return !hook.first.IsAlive(); });
+    // By index: a hook may add hooks (they run from the next step).
+    const std::size_t count = gatheredHooks_.size();
+    for (std::size_t i = 0; i < count && i < gatheredHooks_.size(); ++i) {
+        if (!gatheredHooks_[i].first.IsAlive()) continue;
+        const std::function<void()> hook = gatheredHooks_[i].second;  // may be erased by itself
+        hook();
+    }
+}
+
+void PhysicsWorld::ForEachGathered(
+    std::string_view tag, const std::function<void(std::uint64_t, const ShapeInWorld&)>& fn) const {
+    const TagId id = InternTag(tag);
+    if (id >= byTag_.size()) return;
+    for (const Entry& entry : byTag_[id].entries) fn(entry.id, entry.shape);
+}
+
 // --- the step ---------------------------------------------------------------------------
 
 void PhysicsWorld::Gather() {
@@ -249,6 +273,7 @@ void PhysicsWorld::Step() {
     stepping_ = true;
 
     Gather();
+    RunGatheredHooks();
     found_.clear();
     for (std::size_t i = 0; i < liveTags_.size(); ++i) {
         for (std::size_t j = i; j < liveTags_.size(); ++j) {

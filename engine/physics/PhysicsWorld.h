@@ -11,11 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shapes.h"
+#include "engine/tasks/Owner.h"
 
 namespace engine {
 
@@ -46,6 +48,17 @@ class PhysicsWorld {
     // touches `tag` (empty `tag`: any collider), in no particular order.
     std::vector<Collider*> OverlapPoint(Vec2 point, std::string_view tag = {}) const;
 
+    // Runs `hook` inside every Step once the live colliders are gathered and before
+    // any contact is looked for, while `owner` lives, in the order added. For
+    // systems that test thousands of bodies of their own against a few colliders
+    // (a sea of fish against the touch trail) instead of making each a collider.
+    // The hook may do whatever an event handler may.
+    void AddGatheredHook(Owner owner, std::function<void()> hook);
+    // Inside a hook: calls fn(id, shape) for each live collider tagged `tag`
+    // gathered by this step. Ids are those of Collider::Id.
+    void ForEachGathered(std::string_view tag,
+                         const std::function<void(std::uint64_t, const ShapeInWorld&)>& fn) const;
+
   private:
     struct Entry {
         Collider* collider;
@@ -60,6 +73,7 @@ class PhysicsWorld {
 
     bool TagsTouch(TagId a, TagId b) const;
     void Gather();
+    void RunGatheredHooks();
     // One tag's live colliders; the bounds again side by side, for the tight loop.
     struct Bucket {
         std::vector<Entry> entries;
@@ -86,6 +100,7 @@ class PhysicsWorld {
     std::uint32_t visit_ = 0;
     std::uint64_t stamp_ = 0;
     bool stepping_ = false;
+    std::vector<std::pair<Owner, std::function<void()>>> gatheredHooks_;
 };
 
 }  // namespace engine

@@ -37,6 +37,10 @@ bool BoxBox(const ShapeInWorld& a, const ShapeInWorld& b) {
     return true;
 }
 
+Vec2 UnitOr(Vec2 v, float length, Vec2 fallback) {
+    return length > 0.0f ? v / length : fallback;
+}
+
 Rect BoundsAround(Vec2 center, Vec2 half) {
     return {center.x - half.x, center.y - half.y, half.x * 2.0f, half.y * 2.0f};
 }
@@ -62,6 +66,16 @@ ShapeInWorld ShapeInWorld::Box(Vec2 center, Vec2 axisX, Vec2 axisY, Vec2 halfExt
     const Vec2 reach{BoxRadiusOn(shape, {1.0f, 0.0f}), BoxRadiusOn(shape, {0.0f, 1.0f})};
     shape.bounds = BoundsAround(center, reach);
     return shape;
+}
+
+ShapeInWorld BoxInWorld(const Affine& world, Vec2 offset, Vec2 size) {
+    const Vec2 u = world.ApplyVector({size.x * 0.5f, 0.0f});
+    const Vec2 v = world.ApplyVector({0.0f, size.y * 0.5f});
+    const float lengthU = u.Length();
+    const float lengthV = v.Length();
+    const Vec2 axisX = UnitOr(u, lengthU, {1.0f, 0.0f});
+    const Vec2 axisY = UnitOr(v, lengthV, {-axisX.y, axisX.x});
+    return ShapeInWorld::Box(world.Apply(offset), axisX, axisY, {lengthU, lengthV});
 }
 
 bool ShapesOverlap(const ShapeInWorld& a, const ShapeInWorld& b) {

@@ -23,6 +23,10 @@ struct ShapeInWorld {
     static ShapeInWorld Box(Vec2 center, Vec2 axisX, Vec2 axisY, Vec2 halfExtents);
 };
 
+// The box of `size` local units centred on `offset` under the `world` transform
+// (what a BoxCollider reports for its node).
+ShapeInWorld BoxInWorld(const Affine& world, Vec2 offset, Vec2 size);
+
 // Whether the two shapes overlap or touch.
 bool ShapesOverlap(const ShapeInWorld& a, const ShapeInWorld& b);
 

@@ -51,6 +51,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    ref.siblingHint_ = children_.size() - 1;
     ref.MarkTransformDirty();
     return ref;
 }
@@ -58,8 +59,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::Detach() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
+    const auto it = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -98,8 +98,17 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
 int Node::SiblingIndex() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
+    const std::size_t count = siblings.size();
+    // Search outward from where the node was last seen: a layer of thousands of
+    // pooled objects mostly shifts its children by a place or two at a time.
+    const std::size_t hint = std::min<std::size_t>(siblingHint_, count ? count - 1 : 0);
+    for (std::size_t step = 0; step <= count; ++step) {
+        const bool below = step <= hint && siblings[hint - step].get() == this;
+        if (below) return static_cast<int>(siblingHint_ = hint - step);
+        if (hint + step < count && siblings[hint + step].get() == this) {
+            return static_cast<int>(siblingHint_ = hint + step);
+        }
+        if (step > hint && hint + step >= count) break;
     }
     return 0;
 }
@@ -119,6 +128,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(at(index), at(current), at(current + 1));
     }
+    siblingHint_ = static_cast<std::size_t>(index);
 }
 
 void Node::SetAsLastSibling() {
@@ -169,7 +179,9 @@ bool Node::IsActiveInHierarchy() const {
 }
 
 void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++activityChanges_;
 }
 
 // --- transform -----------------------------------------------------------------------

@@ -109,6 +109,9 @@ class Node {
     bool IsActiveSelf() const { return activeSelf_; }
     bool IsActiveInHierarchy() const;
     void SetActive(bool active);
+    // Counts every SetActive that changed a node's flag, program-wide: lets caches
+    // of who is shown (the object pool's free lists) see that they may be stale.
+    static std::uint64_t ActivityChanges() { return activityChanges_; }
 
     // --- transform (local values relative to the parent) -------------------------
     Vec2 LocalPosition() const;
@@ -211,6 +214,8 @@ class Node {
     mutable Affine worldMatrix_{};
     mutable bool worldDirty_ = true;
     std::uint64_t transformVersion_ = 0;
+    mutable std::size_t siblingHint_ = 0;  // where SiblingIndex last found it
+    static inline std::uint64_t activityChanges_ = 0;
 };
 
 // --- template definitions ------------------------------------------------------------

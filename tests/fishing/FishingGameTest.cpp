@@ -40,6 +40,7 @@ class FishingGameTest : public testing::Test {
         options.dataDir = (folder_ / "data").string();
         options.wallClock = 1767225600.0;
         options.seed = 7;
+        options.guides = false;  // the opening story would stop the clock and cover the sea
         app_ = std::make_unique<app::GameApp>(options);
         app::InstallGame(*app_);
         ASSERT_TRUE(app_->Start());
@@ -73,9 +74,7 @@ class FishingGameTest : public testing::Test {
         fish->InitFishNormal();
         return *fish;
     }
-    void Touch(Fish& fish) {
-        fish.OnTriggerEnter(*fish.GetNode().GetComponent<engine::Collider>(), Trail());
-    }
+    void Touch(Fish& fish) { fish.OnTouched(); }
     core::Money FishValue() {
         const auto& entry = Manager().gameData.bookData.ordinaryFishBookData[0];
         return progression::SkillsUtils::GetFishActualValue(entry.value, entry.unit, false);
