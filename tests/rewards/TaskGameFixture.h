@@ -40,6 +40,7 @@ class TaskGameFixture : public testing::Test {
         StopGame();
         app::AppOptions options;
         options.headless = true;
+        options.guides = false;  // the opening story would cover what these tests tap
         options.dataDir = (folder_ / "data").string();
         options.wallClock = wallClock;
         options.seed = 7;

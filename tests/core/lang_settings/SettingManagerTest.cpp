@@ -147,6 +147,7 @@ TEST(SettingsInTheGameTest, AnArrowChoiceIsKeptOverTheDeviceLanguage) {
     fs::remove_all(folder);
     app::AppOptions options;
     options.headless = true;
+    options.guides = false;  // the opening story would cover what these tests tap
     options.dataDir = (folder / "data").string();
     options.wallClock = 1767225600.0;
     options.seed = 3;
