@@ -3,6 +3,7 @@
 // UiManager shows and hides the panel; everything it reads is written here.
 //
 // Sections: nodes · lists · good panel · texts.
+#include <algorithm>
 #include <string>
 
 #include "core/AppServices.h"
@@ -229,6 +230,13 @@ void GoodsManager::InitTopEquipmentData() {
         SetSprite(child, Element(goodQualitySprites, quality));
         SetSprite(child->Find("icon"), GoodSprite(good->picIndex));
     }
+    // The plate fits the goods shown: two a row.
+    const std::size_t shown = std::min(equipmentData.size(), strip->ChildCount());
+    if (shown > 0 && strip->HasRect()) {
+        const float columns = shown > 1 ? 2.0f : 1.0f;
+        const float rows = static_cast<float>((shown + 1) / 2);
+        strip->SetSizeDelta({columns * kStripStep + 12.0f, rows * kStripStep + 12.0f});
+    }
     CheckTopEquipmentIsHave(strip);
 }
 
@@ -384,6 +392,11 @@ void GoodsManager::RefreshGoodsLanguageText() {
         if (engine::Node* page = slots->Parent() ? slots->Parent()->Parent() : nullptr) {
             SetText(page->Find("equipmentTitle"), texts.equipment);
             SetText(page->Find("noEquipmentText/text"), texts.noEquipment);
+        }
+    }
+    if (ui::UiManager* ui = ui::UiManager::instance) {
+        if (engine::Node* mask = ui->Find("upgradeGoodMask")) {
+            if (!texts.equipmentFull.empty()) SetText(mask->Find("message"), texts.equipmentFull);
         }
     }
     // An open panel follows the new language at once.

@@ -73,6 +73,7 @@ struct LanguageData {
     std::string noEquipment;
     std::string equipped;
     std::string cancelEquipment;
+    std::string equipmentFull;  // every slot is taken
     // Bag dialogs, boxes and shop.
     std::string bookMessage;
     std::string diamondBox;
@@ -255,6 +256,7 @@ struct LanguageData {
         visit("noEquipment", self.noEquipment);
         visit("equipped", self.equipped);
         visit("cancelEquipment", self.cancelEquipment);
+        visit("equipmentFull", self.equipmentFull);
         visit("bookMessage", self.bookMessage);
         visit("diamondBox", self.diamondBox);
         visit("locked", self.locked);

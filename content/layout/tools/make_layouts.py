@@ -576,8 +576,9 @@ def panels():
     good_price = node("price", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 10), size=(300, 56)), None, [
         node("diamond", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(52, 52)),
              {"image": sprite("icon/diamond", raycast=False)}),
-        label("priceText", "2", rect((0, 0), (1, 1), (0, 0.5), (100, 0), (-110, 0)), 42, WHITE,
-              align="left", bold=True, outline=3)])
+        # Narrow and centred, so the number stays beside the diamond in either direction.
+        label("priceText", "2", rect((0, 0.5), pivot=(0, 0.5), pos=(100, 0), size=(150, 56)), 42,
+              WHITE, bold=True, outline=3)])
     upgrade_good = button("upgradeGood", "UpgradeGood",
                           rect((0.5, 0), pivot=(1, 0), pos=(-14, 20), size=(380, 160)), "green",
                           None, children=[
