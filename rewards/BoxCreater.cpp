@@ -130,14 +130,9 @@ void BoxCreater::BuildLayer() {
     driftingBottleTarget =
         Band(layer, "driftingBottleTarget", kBottleRest, {10.0f, 10.0f}).Handle();
     // Far enough out that a box leaves the screen before it is taken back.
-    Node& exits = layer.CreateChild("boxDismisses");
-    exits.EnsureRect();
-    exits.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    exits.SetPivot({0.0f, 0.0f});
-    exits.SetSizeDelta({0.0f, 0.0f});
-    AddExit(exits, "exitBottom", {540.0f, -250.0f}, {3000.0f, 200.0f});
-    AddExit(exits, "exitLeft", {-450.0f, 700.0f}, {200.0f, 2600.0f});
-    AddExit(exits, "exitRight", {1530.0f, 700.0f}, {200.0f, 2600.0f});
+    AddExit(layer, "exitBottom", {540.0f, -250.0f}, {3000.0f, 200.0f});
+    AddExit(layer, "exitLeft", {-450.0f, 700.0f}, {200.0f, 2600.0f});
+    AddExit(layer, "exitRight", {1530.0f, 700.0f}, {200.0f, 2600.0f});
 
     Node& holder = root.CreateChild("boxTemplates");
     holder.SetActive(false);
