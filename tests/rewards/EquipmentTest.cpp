@@ -4,8 +4,11 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/language/LanguageData.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/Text.h"
+#include "progression/Calls.h"
 #include "progression/GoodsManager.h"
 #include "progression/GoodsRules.h"
 #include "rewards/BoxManager.h"
@@ -81,6 +84,20 @@ TEST_F(EquipmentTest, AnUpgradeShortOfCopiesOrDiamondsChangesNothing) {
         EXPECT_EQ(List()[1].num, c.num);
         EXPECT_EQ(Manager().GetDiamondsNum(), c.diamonds);
     }
+}
+
+TEST_F(EquipmentTest, AGoodAtTheTopLevelShowsMaxAndGoesNoHigher) {
+    StartGame();
+    List()[3].level = progression::goods::kTopLevel;
+    List()[3].num = 1 << 30;
+    SetDiamonds(1 << 30);
+    Choose(3);
+    EXPECT_FALSE(Enabled("content/body/upgradeGood"));
+    auto* caption = PanelPart("content/body/upgradeGood/label")->GetComponent<engine::Text>();
+    EXPECT_EQ(caption->text, progression::calls::Texts().max);
+    Goods().UpgradeGood();
+    EXPECT_EQ(List()[3].level, progression::goods::kTopLevel);
+    EXPECT_EQ(Manager().GetDiamondsNum(), 1 << 30);
 }
 
 TEST_F(EquipmentTest, EquippingAddsEveryLevelAndTakingOffRemovesIt) {
