@@ -237,10 +237,7 @@ void UiManager::InitBoxDialog(Node& panel, NodeHandle item, Sequence& tweener) {
             LiftedItem{item, item->Parent()->Handle(), item->SiblingIndex(), item->Position()};
         // The spot's place in the shown dialog: read at full scale, then back to hidden.
         content->SetLocalScale(1.0f);
-        // Its centre, whatever its pivot (the spots hang from their top edge).
-        const engine::Rect spotRect = iconSpot->LocalRect();
-        const engine::Vec2 spot = iconSpot->LocalToWorld(
-            {spotRect.x + spotRect.width / 2.0f, spotRect.y + spotRect.height / 2.0f});
+        const engine::Vec2 spot = iconSpot->Position();
         content->SetLocalScale(0.0f);
         // Above the dialog, in the layer that holds the panels.
         item->SetParent(*panel.Parent(), true);

@@ -525,8 +525,11 @@ def ads_gain_dialog():
                       colour, caption, caption_size=46)
     time = node("time", rect((0, 1), (1, 1), (0.5, 1), (0, -340), (-40, 150)),
                 {"text": text("00:10:00", 96, INK, bold=True)}, active=False)
+    # The bag item flies to the spot's pivot: centred, it lands in the middle of the spot.
+    spot = icon_spot()
+    spot["rect"] = rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -170), size=(260, 260))
     return panel("adsGainPanel", "Boost", "HideAdsGainPanel", (880, 1000), [
-        icon_spot(), body_text("message", "", -320, 190, 44), time,
+        spot, body_text("message", "", -320, 190, 44), time,
         body_text("tip", "", -520, 90, 42),
         half_button("claim", "LookAdsGain", -195, "green", "Claim"),
         half_button("refuse", "AdsGainNoThank", 195, "gray", "No Thanks")])
