@@ -69,6 +69,14 @@ void TimedChallengeManager::Awake() {
     RegisterOperations();
 }
 
+// The list is filled at wake; a panel shown before that (or a list left empty) still gets a
+// target that can be met.
+int TimedChallengeManager::PickTarget() const {
+    if (challengeFishTargetNum.empty()) return kFallbackTarget;
+    return challengeFishTargetNum[static_cast<std::size_t>(
+        BaseUtils::AppRandom().RangeInt(0, static_cast<int>(challengeFishTargetNum.size())))];
+}
+
 void TimedChallengeManager::Start() {
     InitValue();
     CheckIsChallenge();
@@ -161,8 +169,7 @@ void TimedChallengeManager::AcceptTheChallenge() {
     const int cost = Config::timedChallengeNeedDiamonds;
     if (manager.GetDiamondsNum() < cost) return;
     if (data.targetFishNum <= 0) {
-        data.targetFishNum = challengeFishTargetNum[static_cast<std::size_t>(
-            BaseUtils::AppRandom().RangeInt(0, static_cast<int>(challengeFishTargetNum.size())))];
+        data.targetFishNum = PickTarget();
     }
     manager.AddDiamond(-cost);
     data.isOpen = true;

@@ -144,6 +144,8 @@ class TimedChallengeManager : public core::Manager {
     int chooseBlindBoxPosition = -1;            // the box the player picked; -1: none yet
 
   private:
+    // One of the possible targets at random; a fallback while the list is empty.
+    int PickTarget() const;
     void FindNodes();
     void BindButtons();
     void RegisterOperations();

@@ -121,8 +121,7 @@ void TimedChallengeManager::BindButtons() {
 
 void TimedChallengeManager::InitTimedChallengePanelData(Node& panel) {
     core::ChallengeData& data = Data();
-    data.targetFishNum = challengeFishTargetNum[static_cast<std::size_t>(
-        core::BaseUtils::AppRandom().RangeInt(0, static_cast<int>(challengeFishTargetNum.size())))];
+    data.targetFishNum = PickTarget();
 
     Node* content = panel.Find("content");
     if (!content) return;
