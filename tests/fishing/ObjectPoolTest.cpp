@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 
@@ -65,6 +67,23 @@ TEST_F(ObjectPoolTest, NextSpawnReturnsTheLastFreeObjectInCreationOrder) {
     pool.Unspawn(*c);
     pool.Unspawn(*a);
     EXPECT_EQ(SpawnFish(layer), c);
+}
+
+TEST_F(ObjectPoolTest, TheLastFreeObjectStaysExactWhenObjectsAreShownOrHiddenElsewhere) {
+    // More objects than one word of free marks.
+    std::vector<NodeHandle> fish;
+    for (int i = 0; i < 150; ++i) fish.push_back(SpawnFish(layer));
+    pool.Unspawn(fish[10]);
+    pool.Unspawn(fish[100]);
+    fish[70]->SetActive(false);  // hidden by someone else: free as well
+    EXPECT_EQ(SpawnFish(layer), fish[100]);
+    EXPECT_EQ(SpawnFish(layer), fish[70]);
+    pool.Unspawn(fish[140]);
+    fish[140]->SetActive(true);  // shown again by someone else: in use
+    EXPECT_EQ(SpawnFish(layer), fish[10]);
+    EXPECT_EQ(pool.Objects("fish").size(), 150u);
+    EXPECT_NE(SpawnFish(layer), fish[140]);  // none free: a new one
+    EXPECT_EQ(pool.Objects("fish").size(), 151u);
 }
 
 TEST_F(ObjectPoolTest, UnspawnHidesInPlace) {

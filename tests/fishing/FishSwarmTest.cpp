@@ -1,0 +1,156 @@
+// The swarm on a bare scene: a fish layer, a trail circle and an exit band, stepped
+// through the physics world as the game does.
+#include "fishing/FishSwarm.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "fishing/Fish.h"
+
+namespace fishing {
+namespace {
+
+using engine::Vec2;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class FishSwarmTest : public testing::Test {
+  protected:
+    FishSwarmTest() {
+        world.SetTagsTouch("Fish", "Gestures");
+        world.SetTagsTouch("Fish", "FishDestroy");
+        world.AddGatheredHook(life, [this] { swarm.Step(world); });
+        swarm.onTouched = [this](Fish& fish) { touched.push_back(&fish); };
+        swarm.onExit = [this](Fish& fish) { exited.push_back(&fish); };
+        trail.SetPosition({2000, 2000});
+        auto& circle = trail.AddComponent<engine::CircleCollider>();
+        circle.SetTag("Gestures");
+        circle.radius = 45;
+        exit.SetPosition({1200, 900});
+        auto& band = exit.AddComponent<engine::BoxCollider>();
+        band.SetTag("FishDestroy");
+        band.size = {100, 2000};
+    }
+
+    Fish& MakeFish(Vec2 at, float degrees, float speed) {
+        engine::Node& node = layer.CreateChild("fish");
+        node.SetLocalPosition(at);
+        node.SetLocalRotation(degrees);
+        Fish& fish = node.AddComponent<Fish>();
+        fish.hitSize = {100, 40};
+        fish.moveSpeed = speed;
+        swarm.Add(fish);
+        return fish;
+    }
+    void Frame() {
+        swarm.BeginFrame(kFrame, false);
+        world.Step();
+    }
+
+    engine::Scene scene;
+    engine::PhysicsWorld world{scene};
+    engine::Node& layer = scene.Root().CreateChild("fishContent");
+    engine::Node& trail = scene.Root().CreateChild("trail");
+    engine::Node& exit = scene.Root().CreateChild("exit");
+    FishSwarm swarm;
+    engine::LifeToken life;
+    std::vector<Fish*> touched;
+    std::vector<Fish*> exited;
+};
+
+TEST_F(FishSwarmTest, AStraightFishSwimsAlongItsHeadingFromTheFrameAfterItJoins) {
+    swarm.BeginFrame(kFrame, false);
+    Fish& fish = MakeFish({100, 500}, 90.0f, 1.0f);  // joins mid-frame
+    world.Step();
+    EXPECT_EQ(fish.GetNode().LocalPosition(), (Vec2{100, 500}));
+    Frame();
+    Frame();
+    const Vec2 at = fish.GetNode().LocalPosition();
+    EXPECT_NEAR(at.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 500.0f + 2.0f * kFrame * kCanvasUnitsPerSeaUnit, 1e-3f);
+
+    // Moved by someone else: it swims on from there.
+    fish.GetNode().SetLocalPosition({300, 300});
+    Frame();
+    EXPECT_NEAR(fish.GetNode().LocalPosition().y, 300.0f + kFrame * kCanvasUnitsPerSeaUnit, 1e-3f);
+}
+
+TEST_F(FishSwarmTest, TheTrailTouchesAFishOnceUntilItLeavesAndComesBack) {
+    Fish& fish = MakeFish({500, 500}, 0.0f, 0.0f);
+    Frame();
+    EXPECT_TRUE(touched.empty());
+    trail.SetPosition({540, 510});  // over the fish's box
+    Frame();
+    Frame();
+    EXPECT_EQ(touched, std::vector<Fish*>{&fish});
+    trail.SetPosition({500, 600});  // just off its box (20 high), inside its circle
+    Frame();
+    trail.SetPosition({500, 500});
+    Frame();
+    EXPECT_EQ(touched.size(), 2u);
+
+    // Caught, it still gets touched on its way to the barrel.
+    swarm.Caught(fish);
+    EXPECT_EQ(swarm.FlyingCount(), 1u);
+    Frame();
+    EXPECT_EQ(touched.size(), 2u);  // still the same contact
+    trail.SetPosition({2000, 2000});
+    Frame();
+    trail.SetPosition({500, 500});
+    Frame();
+    EXPECT_EQ(touched.size(), 3u);
+    fish.GetNode().SetActive(false);  // landed and back in the pool
+    Frame();
+    EXPECT_EQ(swarm.FlyingCount(), 0u);
+}
+
+TEST_F(FishSwarmTest, ASwitchedOffTrailTouchesNothingAndTouchingAgainIsNew) {
+    MakeFish({500, 500}, 0.0f, 0.0f);
+    trail.SetPosition({500, 500});
+    Frame();
+    trail.GetComponent<engine::Collider>()->enabled = false;
+    Frame();
+    EXPECT_EQ(touched.size(), 1u);
+    trail.GetComponent<engine::Collider>()->enabled = true;
+    Frame();
+    EXPECT_EQ(touched.size(), 2u);
+}
+
+TEST_F(FishSwarmTest, AFishReachingAnExitIsReportedAndHiddenFishLeave) {
+    Fish& fish = MakeFish({1100, 900}, 0.0f, 1.0f);  // 50 + 50 short of the band
+    Fish& hidden = MakeFish({100, 100}, 0.0f, 1.0f);
+    hidden.GetNode().SetActive(false);
+    for (int i = 0; i < 60 && exited.empty(); ++i) Frame();
+    EXPECT_EQ(exited, std::vector<Fish*>{&fish});
+    EXPECT_EQ(swarm.SwimmingCount(), 1u);
+}
+
+TEST_F(FishSwarmTest, AShoalFishWalksItsPathByDistanceAndEndsAtItsEnd) {
+    Fish& fish = MakeFish({0, 0}, 0.0f, 1.0f);
+    // Onto the line first (30 long), then 90 along it: 120 in 2 s.
+    const std::vector<Vec2> path{{0, 30}, {30, 30}, {60, 30}, {90, 30}};
+    swarm.SetPath(fish, path, {90, 30}, 2.0f);
+    for (int i = 0; i < 60; ++i) Frame();
+    const Vec2 half = fish.GetNode().LocalPosition();
+    EXPECT_NEAR(half.x, 30.0f, 0.05f);
+    EXPECT_NEAR(half.y, 30.0f, 0.05f);
+    EXPECT_NEAR(fish.GetNode().LocalRotation(), 0.0f, 0.01f);  // facing its end
+    for (int i = 0; i < 61; ++i) Frame();
+    EXPECT_EQ(fish.GetNode().LocalPosition(), (Vec2{90, 30}));
+    EXPECT_EQ(swarm.SwimmingCount(), 0u);
+}
+
+TEST_F(FishSwarmTest, ADeletedFishLeavesTheSwarm) {
+    Fish& fish = MakeFish({0, 0}, 0.0f, 1.0f);
+    MakeFish({10, 0}, 0.0f, 1.0f);
+    fish.GetNode().Detach().reset();
+    EXPECT_EQ(swarm.SwimmingCount(), 1u);
+    Frame();
+    EXPECT_EQ(swarm.SwimmingCount(), 1u);
+}
+
+}  // namespace
+}  // namespace fishing
