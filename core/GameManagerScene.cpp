@@ -130,14 +130,8 @@ void GameManager::StartCanvasAnimation() {
         return;
     }
     // No canvas to animate: the check still comes a second after the start.
-    engine::Scene* scene = game_.Context().scene;
-    auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
-    if (tasks != nullptr) {
-        tasks->After(
-            1.0f, [this] { CheckOfflineRevenue(); }, engine::Owner(life_));
-    } else {
-        CheckOfflineRevenue();
-    }
+    After(
+        1.0f, [this] { CheckOfflineRevenue(); }, life_);
 }
 
 // --- boat and zoom ------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 // frame in a fixed order (see Game.h).
 #pragma once
 
+#include <functional>
+
+#include "engine/tasks/Owner.h"
 #include "engine/time/Time.h"
 
 namespace core {
@@ -26,6 +29,10 @@ class Manager {
     virtual void Update(const engine::FrameTime& /*frame*/) {}
 
   protected:
+    // Runs `call` after `delaySeconds` on the game clock unless `owner` has gone by then. A
+    // scene without a task runner (bare test scenes) runs it at once, so nothing waits forever.
+    void After(float delaySeconds, std::function<void()> call, engine::Owner owner) const;
+
     Game& game_;
 };
 

@@ -50,15 +50,6 @@ int BoatMemberManager::Diamonds() const {
     return game_.GetGameManager().GetDiamondsNum();
 }
 
-void BoatMemberManager::After(float delaySeconds, std::function<void()> call) {
-    engine::Scene* scene = game_.Context().scene;
-    if (auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr) {
-        tasks->After(delaySeconds, std::move(call), engine::Owner(life_));
-    } else {
-        call();  // no task runner (bare test scenes): nothing to wait for
-    }
-}
-
 void BoatMemberManager::Update(const engine::FrameTime& frame) {
     CheckGetNewMemberCountDown(frame.gameDeltaSeconds);
 }
@@ -176,7 +167,8 @@ void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
     offerOpen_ = false;
     if (auto* bag = rewards::BagManager::instance) bag->SetIsShowRightItemDialog(false);
     game_.GetUiManager().HideGetNewMemberDialog(isBag);
-    After(0.25f, [this, isBag] { UnlockMemberCallback(isBag); });
+    After(
+        0.25f, [this, isBag] { UnlockMemberCallback(isBag); }, life_);
 }
 
 void BoatMemberManager::UnlockMemberCallback(bool isBag) {

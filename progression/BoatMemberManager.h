@@ -150,7 +150,6 @@ class BoatMemberManager : public core::Manager {
     // Offers of a member already on board are dropped: taking one would hire it twice.
     void RemoveOffersOf(int memberIndex);
     void BumpCard(int position);
-    void After(float delaySeconds, std::function<void()> call);
     void LayOutCards();
     // The offer dialog's remaining-time text.
     void SetOfferTimeText(std::string text);

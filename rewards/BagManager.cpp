@@ -414,13 +414,8 @@ void BagManager::RemoveBagItemForPosition(int position, int isReduce) {
     items.erase(items.begin() + position);
     if (Node* child = ItemAt(position - isReduce)) child->Destroy();
     game_.GetGameManager().SaveGameData();
-    if (engine::TaskRunner* tasks =
-            game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr) {
-        tasks->After(
-            0.03f, [this] { RefreshListPos(); }, engine::Owner(life_));
-    } else {
-        RefreshListPos();
-    }
+    After(
+        0.03f, [this] { RefreshListPos(); }, life_);
 }
 
 void BagManager::RemoveDriftingBottleItem() {

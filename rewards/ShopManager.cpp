@@ -272,12 +272,7 @@ void ShopManager::LookAdsRotateTurntableCallback() {
             .OnComplete(finish);
         return;
     }
-    auto* tasks = game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
-    if (tasks) {
-        tasks->After(kSpinSeconds, finish, engine::Owner(life_));
-    } else {
-        finish();
-    }
+    After(kSpinSeconds, finish, life_);
 }
 
 int ShopManager::GetPositionForAngle(float angle) {
@@ -334,12 +329,7 @@ void ShopManager::DiamondFly(int position, int index, bool isBag, bool isFinish)
             manager.AddDiamond(won);
         }
     };
-    auto* tasks = game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
-    if (tasks) {
-        tasks->After(kDiamondFlySeconds, arrive, engine::Owner(life_));
-    } else {
-        arrive();
-    }
+    After(kDiamondFlySeconds, arrive, life_);
 }
 
 // A copy of a segment's diamond flies to the diamond counter (isBag) or into the jackpot; the
@@ -403,13 +393,7 @@ void ShopManager::CheckBagIsHaveIncome(int multiple) {
                              core::GainType{});
                 b.RefreshListPos();
             };
-            auto* tasks =
-                game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
-            if (tasks) {
-                tasks->After(0.0f, add, engine::Owner(life_));
-            } else {
-                add();
-            }
+            After(0.0f, add, life_);
             break;
         }
         if (item.incomeMultiple == multiple)

@@ -102,14 +102,8 @@ void SignInManager::Awake() {
 }
 
 void SignInManager::Start() {
-    engine::Scene* scene = game_.Context().scene;
-    auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
-    if (tasks) {
-        tasks->After(
-            kCheckDelaySeconds, [this] { CheckSignIn(); }, engine::Owner(life_));
-    } else {
-        CheckSignIn();
-    }
+    After(
+        kCheckDelaySeconds, [this] { CheckSignIn(); }, life_);
 }
 
 void SignInManager::FindNodes() {

@@ -155,16 +155,6 @@ void GuideManager::FindNodes() {
     }
 }
 
-void GuideManager::After(float delaySeconds, std::function<void()> call) {
-    engine::Scene* scene = game_.Context().scene;
-    auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
-    if (tasks) {
-        tasks->After(delaySeconds, std::move(call), engine::Owner(life_));
-    } else {
-        call();
-    }
-}
-
 void GuideManager::RefreshLanguageText() {
     const core::LanguageData* texts = core::CurrentTexts();
     if (!texts) return;
@@ -307,7 +297,8 @@ void GuideManager::ShowFishExperienceGuide() {
     if (isShowFishExperienceGuide) return;
     if (!Lift(fishExperiencePanel, fishExperienceContent, fishExperienceParent)) return;
     isShowFishExperienceGuide = true;
-    After(kFishExperienceSeconds, [this] { HideFishExperienceGuide(); });
+    After(
+        kFishExperienceSeconds, [this] { HideFishExperienceGuide(); }, life_);
 }
 
 void GuideManager::HideFishExperienceGuide() {

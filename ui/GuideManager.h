@@ -103,7 +103,6 @@ class GuideManager : public core::Manager {
     // Puts the widget back under its parent (first or last child) and hides the panel.
     void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
               const engine::NodeHandle& parent, bool first = false);
-    void After(float delaySeconds, std::function<void()> call);
 
     engine::LifeToken life_;  // ends our timers and tweens when the manager goes
 };

@@ -120,16 +120,6 @@ void StoryManager::FindNodes() {
     }
 }
 
-void StoryManager::After(float delaySeconds, std::function<void()> call) {
-    engine::Scene* scene = game_.Context().scene;
-    auto* tasks = scene ? scene->GetService<engine::TaskRunner>() : nullptr;
-    if (tasks) {
-        tasks->After(delaySeconds, std::move(call), engine::Owner(life_));
-    } else {
-        call();
-    }
-}
-
 Node* StoryManager::Box(int index) const {
     Node* layer = storyContent.Get();
     if (!layer || index < 0 || static_cast<std::size_t>(index) >= layer->ChildCount()) {
@@ -151,7 +141,8 @@ std::string StoryManager::StoryLine(int index) const {
 void StoryManager::ShowFirstStory() {
     if (!core::PlayerPrefsUtils::GetBool(core::Key::isFirstGame, true)) return;
     game_.GetUiManager().HideAllHomeMenu();
-    After(kIntroDelaySeconds, [this] { ShowIntro(); });
+    After(
+        kIntroDelaySeconds, [this] { ShowIntro(); }, life_);
 }
 
 void StoryManager::ShowIntro() {
@@ -340,7 +331,8 @@ void StoryManager::HideFirstDialogue() {
     isCanClick = false;
     HideBox(kMyBox, kBoxSeconds, [this] {
         HideMask();
-        After(kFishGuideDelaySeconds, [this] { ShowFishGuide(); });
+        After(
+            kFishGuideDelaySeconds, [this] { ShowFishGuide(); }, life_);
     });
 }
 
@@ -486,7 +478,8 @@ void StoryManager::ShowFishGuide() {
                 .SetLink(engine::Owner(life_));
         }
     }
-    After(kFishGuideSeconds, [this] { HideFishGuide(); });
+    After(
+        kFishGuideSeconds, [this] { HideFishGuide(); }, life_);
 }
 
 void StoryManager::HideFishGuide() {
@@ -509,10 +502,13 @@ void StoryManager::HideMask() {
     Node* shade = mask.Get();
     if (!shade) return;
     maskTweener.PlayBackwards();
-    After(kMaskSeconds, [this] {
-        // A dialogue that began meanwhile keeps its mask.
-        if (Node* off = mask.Get(); off && !maskTweener.IsPlaying()) off->SetActive(false);
-    });
+    After(
+        kMaskSeconds,
+        [this] {
+            // A dialogue that began meanwhile keeps its mask.
+            if (Node* off = mask.Get(); off && !maskTweener.IsPlaying()) off->SetActive(false);
+        },
+        life_);
 }
 
 // --- script -------------------------------------------------------------------------------------

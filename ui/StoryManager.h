@@ -124,7 +124,6 @@ class StoryManager : public core::Manager {
     engine::Node* Box(int index) const;
     // Entry `index` of the story lines with its line-break markers put in; empty when missing.
     std::string StoryLine(int index) const;
-    void After(float delaySeconds, std::function<void()> call);
 
     bool isIntroRunning_ = false;
     engine::LifeToken life_;  // ends our timers and tweens when the manager goes
