@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "engine/scene/Node.h"
 #include "engine/script/OperationRegistry.h"
 #include "fishing/TimedChallengeManager.h"
@@ -11,12 +12,7 @@
 namespace fishing {
 namespace {
 
-TimedChallengeManager& Live() {
-    if (!TimedChallengeManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *TimedChallengeManager::instance;
-}
+constexpr auto Live = core::LiveInstance<TimedChallengeManager>;
 
 engine::Node& Panel(engine::NodeHandle ui::UiManager::*field, const char* name) {
     ui::UiManager* ui = ui::UiManager::instance;

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/GameContext.h"
 #include "core/GameManager.h"
+#include "core/LiveInstance.h"
 #include "core/base/SkillTexts.h"
 #include "core/language/LanguageData.h"
 #include "core/money/GoldNum.h"
@@ -145,12 +146,7 @@ BoatSkillsManager::~BoatSkillsManager() {
 namespace {
 // Script operations outlive a scene (a restart makes a new one): they reach the
 // running manager, never a captured one.
-BoatSkillsManager& Live() {
-    if (!BoatSkillsManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *BoatSkillsManager::instance;
-}
+constexpr auto Live = core::LiveInstance<BoatSkillsManager>;
 }  // namespace
 
 core::BoatData& BoatSkillsManager::Boat() const {

@@ -1,6 +1,7 @@
 // GoodsManager's script operations ("GoodsManager.UpgradeGood", ...): every operation of
 // the equipment whose arguments are plain, and a few questions for checks.
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "engine/script/OperationRegistry.h"
 #include "progression/GoodsManager.h"
 #include "progression/GoodsRules.h"
@@ -8,10 +9,7 @@
 namespace progression {
 namespace {
 
-GoodsManager& Live() {
-    if (!GoodsManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *GoodsManager::instance;
-}
+constexpr auto Live = core::LiveInstance<GoodsManager>;
 
 }  // namespace
 

@@ -1,18 +1,14 @@
 // The crew's script operations ("BoatMemberManager.RandomUnlockMember", ...). They
 // outlive a scene (a restart makes a new one), so each reaches the running manager.
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "engine/script/OperationRegistry.h"
 #include "progression/BoatMemberManager.h"
 
 namespace progression {
 namespace {
 
-BoatMemberManager& Live() {
-    if (!BoatMemberManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *BoatMemberManager::instance;
-}
+constexpr auto Live = core::LiveInstance<BoatMemberManager>;
 
 }  // namespace
 

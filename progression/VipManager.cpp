@@ -6,6 +6,7 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/LiveInstance.h"
 #include "core/prefs/Config.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/core/Log.h"
@@ -21,10 +22,7 @@ VipManager* VipManager::instance = nullptr;
 
 namespace {
 
-VipManager& Live() {
-    if (!VipManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *VipManager::instance;
-}
+constexpr auto Live = core::LiveInstance<VipManager>;
 
 // Every tree skill and every level reached, `sign` times (+1 adds, -1 takes away).
 void AddVipShare(core::GameManager& gameManager, const core::VipData& vip, int sign) {

@@ -1,6 +1,7 @@
 // The boost's operations for scripts ("BagManager.CheckAdsGain", ...). Like the bag's others,
 // each reaches the running BagManager, never a captured one.
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "engine/script/OperationRegistry.h"
@@ -10,10 +11,7 @@ namespace rewards {
 
 namespace {
 
-BagManager& Live() {
-    if (!BagManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *BagManager::instance;
-}
+constexpr auto Live = core::LiveInstance<BagManager>;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "engine/script/OperationRegistry.h"
 #include "rewards/BagManager.h"
 
@@ -10,10 +11,7 @@ namespace rewards {
 
 namespace {
 
-BagManager& Live() {
-    if (!BagManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *BagManager::instance;
-}
+constexpr auto Live = core::LiveInstance<BagManager>;
 
 }  // namespace
 

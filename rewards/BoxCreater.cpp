@@ -5,6 +5,7 @@
 
 #include "core/AppServices.h"
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -39,10 +40,7 @@ constexpr Vec2 kBottleRest{760.0f, 1120.0f};
 constexpr float kBoxScale = 1.3f;
 constexpr float kBoxRadius = 55.0f;  // template units, before kBoxScale
 
-BoxCreater& Live() {
-    if (!BoxCreater::instance) throw engine::script::OperationError("no game scene is running");
-    return *BoxCreater::instance;
-}
+constexpr auto Live = core::LiveInstance<BoxCreater>;
 
 engine::Random& Dice() {
     static engine::Random fallback;

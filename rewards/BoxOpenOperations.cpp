@@ -1,15 +1,13 @@
 // BoxManager's script operations ("BoxManager.OpenBox", ...) and a few questions for checks.
 #include "core/Game.h"
+#include "core/LiveInstance.h"
 #include "engine/script/OperationRegistry.h"
 #include "rewards/BoxManager.h"
 
 namespace rewards {
 namespace {
 
-BoxManager& Live() {
-    if (!BoxManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *BoxManager::instance;
-}
+constexpr auto Live = core::LiveInstance<BoxManager>;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "core/data/RecordJson.h"
@@ -46,10 +47,7 @@ constexpr int kJackpotPosition = 7;
 constexpr float kLabelRadius = 200.0f;
 constexpr float kDiamondRadius = 270.0f;
 
-ShopManager& Live() {
-    if (!ShopManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *ShopManager::instance;
-}
+constexpr auto Live = core::LiveInstance<ShopManager>;
 
 using engine::SetText;
 

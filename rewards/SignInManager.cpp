@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
 #include "core/data/SceneDataFile.h"
@@ -41,12 +42,7 @@ const engine::Color kLastDayColor{0.80f, 0.88f, 1.0f, 1.0f};
 const engine::Color kLastDayLitColor{0.55f, 0.72f, 1.0f, 1.0f};
 constexpr const char* kDiamondIcon = "icon/diamond";
 
-SignInManager& Live() {
-    if (!SignInManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *SignInManager::instance;
-}
+constexpr auto Live = core::LiveInstance<SignInManager>;
 
 using engine::SetText;
 

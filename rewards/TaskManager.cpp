@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -50,10 +51,7 @@ constexpr float kStoryDelaySeconds = 0.35f;
 using engine::SetText;
 
 // Script operations outlive a scene (a restart makes a new one): they reach the live manager.
-TaskManager& Live() {
-    if (!TaskManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *TaskManager::instance;
-}
+constexpr auto Live = core::LiveInstance<TaskManager>;
 
 void Bump(const char* key) {
     PlayerPrefsUtils::SetInt(key, PlayerPrefsUtils::GetInt(key) + 1);

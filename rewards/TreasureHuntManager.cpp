@@ -5,6 +5,7 @@
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/LiveInstance.h"
 #include "core/data/TreasureData.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -29,12 +30,7 @@ constexpr float kMaxBottleDelaySeconds = 600.0f;
 constexpr float kTreasureBtnGrowSeconds = 0.3f;
 constexpr int kTreasureBoxLevel = 2;  // the legend box
 
-TreasureHuntManager& Live() {
-    if (!TreasureHuntManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *TreasureHuntManager::instance;
-}
+constexpr auto Live = core::LiveInstance<TreasureHuntManager>;
 
 engine::Random& Dice() {
     static engine::Random fallback;

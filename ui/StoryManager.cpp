@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -54,12 +55,7 @@ const engine::Vec2 kNpcAlongside{200.0f, 0.0f};
 const engine::Vec2 kMyBoatAside{290.0f, 0.0f};
 constexpr int kFishGuideEntry = 9;
 
-StoryManager& Live() {
-    if (!StoryManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *StoryManager::instance;
-}
+constexpr auto Live = core::LiveInstance<StoryManager>;
 
 engine::TweenRunner* TweensOf(const core::Game& game) {
     engine::Scene* scene = game.Context().scene;
