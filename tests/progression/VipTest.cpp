@@ -1,14 +1,10 @@
 // The VIP level, the tree and its reset on the real main screen with the shipped content,
 // and the rules of the tree on small hand-made records.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
@@ -16,28 +12,17 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "core/save/GameDataUtils.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
-#include "engine/script/OperationRegistry.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/tasks/TaskRunner.h"
-#include "engine/time/Time.h"
-#include "engine/tween/TweenRunner.h"
 #include "progression/VipManager.h"
 #include "progression/VipTree.h"
+#include "tests/support/ShippedGameFixture.h"
 #include "ui/UiManager.h"
 
 namespace {
 
 using progression::VipSkillState;
-
-std::string SourceDir() {
-    const char* source = std::getenv("DEEPREEL_SOURCE_DIR");
-    return source ? source : ".";
-}
 
 // Every total of two Additions, field by field (sums taken in another order may differ in
 // the last bit).
@@ -50,52 +35,15 @@ void ExpectSameTotals(const core::Addition& found, const core::Addition& expecte
 }
 
 // The whole game on the shipped content and the real main screen; frames by hand.
-class VipGame : public ::testing::Test {
+class VipGame : public testsupport::ShippedGameFixture {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "deepreel-vip-XXXXXX").string();
-        dataDir_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        core::AppServices& services = core::Services();
-        services.clock = &clock_;
-        services.wallClock = &wallClock_;
-        services.random = &random_;
-        services.prefs = &prefs_;
-        services.dataDir = dataDir_.string();
-        services.contentDir = SourceDir() + "/content";
-        scene_.SetService<engine::TweenRunner>(&tweens_);
-        scene_.SetService<engine::TaskRunner>(&tasks_);
-    }
-
-    void TearDown() override {
-        game_.reset();
-        core::Services() = core::AppServices{};
-        std::filesystem::remove_all(dataDir_);
-    }
-
     // Starts the game; `save` (when given) is written as the save file first.
     void Start(const core::GameData* save = nullptr, int diamonds = 0) {
         if (save) {
             ASSERT_TRUE(core::GameDataUtils::SaveGameData(*save));
         }
         core::PlayerPrefsUtils::SetInt(core::Key::diamond, diamonds);
-        core::GameContext context;
-        context.scene = &scene_;
-        context.clock = &clock_;
-        context.wallClock = &wallClock_;
-        context.operations = &operations_;
-        game_ = std::make_unique<core::Game>(std::move(context));
-        game_->Begin();
-    }
-
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
-            const engine::FrameTime& frame = clock_.Advance(1.0f / 60.0f);
-            game_->Update(frame);
-            tasks_.Step(frame);
-            tweens_.Step(frame);
-            scene_.EndFrame();
-        }
+        BeginGame();
     }
 
     static core::GameData Shipped() { return core::GameDataUtils::LoadStartGameData(); }
@@ -126,17 +74,6 @@ class VipGame : public ::testing::Test {
             ->Child(static_cast<std::size_t>(i))
             ->Find("skill" + std::to_string(j));
     }
-
-    std::filesystem::path dataDir_;
-    engine::Clock clock_;
-    engine::ManualWallClock wallClock_{1767225600.0};
-    engine::Random random_{7};
-    engine::PreferenceStore prefs_;
-    engine::Scene scene_;
-    engine::TweenRunner tweens_;
-    engine::TaskRunner tasks_;
-    engine::script::OperationRegistry operations_;
-    std::unique_ptr<core::Game> game_;
 };
 
 TEST_F(VipGame, ALevelBringsAPointAndTheRewardsOfExactlyThatLevelOnce) {
