@@ -22,6 +22,7 @@ GameStores::~GameStores() {
 
 void GameStores::Step(double realDeltaSeconds) {
     prefs_->Step(realDeltaSeconds);
+    records_->Step(realDeltaSeconds);
 }
 
 bool GameStores::Flush() {

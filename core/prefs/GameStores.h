@@ -32,7 +32,7 @@ class GameStores {
     GameStores(const GameStores&) = delete;
     GameStores& operator=(const GameStores&) = delete;
 
-    // Every frame, with the frame's real duration in seconds: the preferences'
+    // Every frame, with the frame's real duration in seconds: the stores'
     // write-behind.
     void Step(double realDeltaSeconds);
     // Writes whatever is pending, now: when the app is paused, sent to the

@@ -39,11 +39,10 @@ bool RecordStore::Set(std::string_view key, Value value) {
     if (it == records_.end()) {
         records_.emplace(std::string(key), std::move(value));
     } else {
-        if (it->second == value) return Flush();
+        if (it->second == value) return !lastWriteFailed_;  // no change
         it->second = std::move(value);
     }
-    dirty_ = true;
-    return WriteFile();
+    return Changed();
 }
 
 bool RecordStore::Has(std::string_view key) const {
@@ -52,17 +51,15 @@ bool RecordStore::Has(std::string_view key) const {
 
 bool RecordStore::Delete(std::string_view key) {
     const auto it = records_.find(key);
-    if (it == records_.end()) return Flush();
+    if (it == records_.end()) return !lastWriteFailed_;
     records_.erase(it);
-    dirty_ = true;
-    return WriteFile();
+    return Changed();
 }
 
 bool RecordStore::DeleteAll() {
-    if (records_.empty()) return Flush();
+    if (records_.empty()) return !lastWriteFailed_;
     records_.clear();
-    dirty_ = true;
-    return WriteFile();
+    return Changed();
 }
 
 StoreLoadOutcome RecordStore::LoadFromText(std::string_view text) {
@@ -82,21 +79,37 @@ std::string RecordStore::ToFileText() const {
     return detail::DumpStoreJson(document);
 }
 
+bool RecordStore::Changed() {
+    dirty_ = true;
+    return !lastWriteFailed_;
+}
+
+void RecordStore::Step(double realDeltaSeconds) {
+    if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
+    if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
+    WriteFile();
+}
+
 bool RecordStore::Flush() {
     return dirty_ ? WriteFile() : true;
 }
 
 bool RecordStore::WriteFile() {
+    secondsSinceWrite_ = 0.0;  // a failed write is retried a second later, not every frame
     if (path_.empty()) {
         dirty_ = false;
         return true;
     }
     std::string error;
     if (!WriteFileAtomically(path_, ToFileText(), &error)) {
-        LogError("records not saved: " + error);
+        // One line per run of failures, not one per second.
+        if (!lastWriteFailed_) LogError("records not saved: " + error);
+        lastWriteFailed_ = true;
         dirty_ = true;
         return false;
     }
+    if (lastWriteFailed_) LogInfo("records saved again");
+    lastWriteFailed_ = false;
     dirty_ = false;
     ++fileWrites_;
     return true;

@@ -1,8 +1,14 @@
 // Whole records (JSON values) by key, for the few structured things the game keeps
 // outside its save file: the sign-in calendar, the daily tasks and their flags.
 //
-// Records change rarely, so every change is written to "<data>/records.json" at
-// once, atomically. A missing key reads as the caller's default. Main thread only.
+// Reads and writes work on memory. A store opened on a data folder writes itself
+// behind to "<data>/records.json", like the preference store: Step() writes at
+// most once per second of real time and only after a change, so a record changed
+// on every fish caught costs one file write a second, not a disk flush per fish;
+// Flush() writes at once (the app calls it when it is paused, sent to the
+// background or closed, and closing the store flushes). Every file write is
+// atomic, so a crash loses at most the last second of changes, never the file.
+// A missing key reads as the caller's default. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +28,14 @@ class RecordStore {
   public:
     using Value = nlohmann::ordered_json;  // keeps each record's field order in the file
     static constexpr const char* kFileName = "records.json";
+    // The least real time between two write-behind file writes.
+    static constexpr double kWriteBehindSeconds = 1.0;
 
     // A store that lives in memory only and never touches a file (tests, tools).
     RecordStore();
     // A store on "<dataDir>/records.json", loaded at once (see LoadOutcome()).
     explicit RecordStore(const std::string& dataDir);
-    // Writes anything a failed write left pending.
+    // Flushes pending changes.
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -51,16 +59,24 @@ class RecordStore {
         }
     }
 
-    // Stores the record and writes the file at once. False if the file write failed:
-    // the record is still stored in memory and the next change or Flush() retries.
+    // Stores the record; the file follows within a second (see Step). False while
+    // the file cannot be written (the last write failed): the record is still
+    // stored in memory and Step or Flush retries.
     bool Set(std::string_view key, Value value);
     bool Has(std::string_view key) const;
-    // Removes the record (and writes the file); false only if the write failed.
+    // Removes the record (the file follows as for Set); false as for Set.
     bool Delete(std::string_view key);
     bool DeleteAll();
 
-    // Writes the file if an earlier write failed. False if it fails again.
+    // Call every frame with the frame's real duration in seconds: writes the file
+    // when something changed and at least kWriteBehindSeconds passed since the
+    // last write.
+    void Step(double realDeltaSeconds);
+    // Writes the file now if anything changed since the last write. False if the
+    // write failed (the changes stay pending and Step retries them).
     bool Flush();
+
+    bool HasUnsavedChanges() const { return dirty_; }
 
     std::uint64_t FileWriteCount() const { return fileWrites_; }
     StoreLoadOutcome LoadOutcome() const { return loadOutcome_; }
@@ -80,11 +96,15 @@ class RecordStore {
   private:
     const Value* Find(std::string_view key) const;
     bool WriteFile();
+    // After a change in memory: false while the file is failing to save.
+    bool Changed();
 
     std::map<std::string, Value, std::less<>> records_;
     std::string path_;
     StoreLoadOutcome loadOutcome_ = StoreLoadOutcome::MemoryOnly;
     bool dirty_ = false;
+    bool lastWriteFailed_ = false;
+    double secondsSinceWrite_ = kWriteBehindSeconds;  // the first change writes soon
     std::uint64_t fileWrites_ = 0;
 };
 

@@ -13,6 +13,8 @@ using Value = RecordStore::Value;
 
 namespace {
 
+constexpr double kFrame = 1.0 / 60.0;
+
 Value SignIn(int index) {
     return {{"index", index}, {"signInTime", 1767225600}, {"data", Value::array({1, 2, 3})}};
 }
@@ -41,29 +43,63 @@ TEST(RecordStore, WholeRecordsByKeyWithTheCallersDefault) {
     EXPECT_TRUE(store.Has("IsShowSignIn"));
 }
 
-TEST(RecordStore, EveryChangeIsWrittenAtOnceInFieldOrder) {
+TEST(RecordStore, ChangesAreWrittenBehindAndClosingFlushesInFieldOrder) {
     testutil::TempFolder folder;
     {
         RecordStore store(folder.Path());
         EXPECT_EQ(store.LoadOutcome(), StoreLoadOutcome::Missing);
-        store.Set("TaskData", {{"refreshTime", 5}, {"data", Value::array()}, {"isFinish", false}});
+        EXPECT_TRUE(store.Set("TaskData",
+                              {{"refreshTime", 5}, {"data", Value::array()}, {"isFinish", false}}));
+        EXPECT_EQ(store.FileWriteCount(), 0u);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Step(kFrame);  // the first change after a quiet second goes out at once
         EXPECT_EQ(store.FileWriteCount(), 1u);
         store.Set("IsShowSignIn", true);
-        store.Set("IsShowSignIn", true);  // same value: no write
-        EXPECT_EQ(store.FileWriteCount(), 2u);
-        // Read back while the first store is still open: nothing waits for a flush.
-        RecordStore other(folder.Path());
-        EXPECT_TRUE(other.GetAs<bool>("IsShowSignIn", false));
+        store.Step(kFrame);  // within the second: waits
+        EXPECT_EQ(store.FileWriteCount(), 1u);
+        EXPECT_FALSE(RecordStore(folder.Path()).Has("IsShowSignIn"));
     }
+    // Closing wrote the pending change.
     const std::string text = engine::ReadWholeFile(folder.File("records.json")).value_or("");
     EXPECT_LT(text.find("refreshTime"), text.find("\"data\""));
     EXPECT_LT(text.find("\"data\""), text.find("isFinish"));
 
     RecordStore store(folder.Path());
     EXPECT_EQ(store.LoadOutcome(), StoreLoadOutcome::Loaded);
+    EXPECT_TRUE(store.GetAs<bool>("IsShowSignIn", false));
     EXPECT_EQ(store.Get("TaskData")["refreshTime"], 5);
+    store.Set("IsShowSignIn", true);  // same value: nothing to write
+    EXPECT_FALSE(store.HasUnsavedChanges());
     store.Delete("TaskData");
+    EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(RecordStore(folder.Path()).Has("TaskData"));
+}
+
+// A record changed on every fish caught (the daily fishing task) must not cost a
+// file write each time: one a second at most, and the last change reaches the file.
+TEST(RecordStore, ARecordChangedEveryFrameIsWrittenAtMostOncePerSecond) {
+    testutil::TempFolder folder;
+    RecordStore store(folder.Path());
+    double elapsed = 0.0;
+    double lastWriteAt = -10.0;
+    std::uint64_t writesBefore = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (int fish = 0; fish < 15; ++fish) {
+            store.Set("TaskData", {{"progress", frame * 15 + fish}});
+        }
+        store.Step(kFrame);
+        elapsed += kFrame;
+        if (store.FileWriteCount() != writesBefore) {
+            EXPECT_GE(elapsed - lastWriteAt, RecordStore::kWriteBehindSeconds - 1e-9);
+            lastWriteAt = elapsed;
+            writesBefore = store.FileWriteCount();
+        }
+    }
+    EXPECT_GE(store.FileWriteCount(), 9u);
+    EXPECT_LE(store.FileWriteCount(), 11u);
+    for (int frame = 0; frame < 60; ++frame) store.Step(kFrame);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(RecordStore(folder.Path()).Get("TaskData")["progress"], 8999);
 }
 
 TEST(RecordStore, DamagedFileKeepsTheCompleteRecords) {
@@ -90,11 +126,19 @@ TEST(RecordStore, FailedWriteKeepsTheRecordAndRetries) {
     testutil::TempFolder folder;
     RecordStore store(folder.Path());
     store.Set("SignInData", SignIn(1));
+    ASSERT_TRUE(store.Flush());
     testutil::LogCapture log;
+    EXPECT_TRUE(store.Set("SignInData", SignIn(2)));
     engine::detail::FailNextAtomicWriteAt(engine::detail::AtomicWriteStage::Write);
-    EXPECT_FALSE(store.Set("SignInData", SignIn(2)));
-    EXPECT_EQ(store.Get("SignInData"), SignIn(2));
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.lines.size(), 1u);
+    // While the file cannot be written, changes say so but are kept in memory.
+    EXPECT_FALSE(store.Set("SignInData", SignIn(3)));
+    EXPECT_EQ(store.Get("SignInData"), SignIn(3));
     EXPECT_EQ(RecordStore(folder.Path()).Get("SignInData"), SignIn(1));
-    EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(RecordStore(folder.Path()).Get("SignInData"), SignIn(2));
+    // Retried by the write-behind a second later.
+    for (int frame = 0; frame < 61; ++frame) store.Step(kFrame);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(RecordStore(folder.Path()).Get("SignInData"), SignIn(3));
+    EXPECT_TRUE(store.Set("SignInData", SignIn(4)));
 }
