@@ -22,6 +22,45 @@ SDL_Color ToSdl(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// FNV-1a, fed with everything that decides a frame's (or a command's) pixels.
+struct PixelHash {
+    std::uint64_t value = 0xCBF29CE484222325ull;
+
+    void Bytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 0x100000001B3ull;
+    }
+    template <class T>
+    void Add(const T& plain) {
+        Bytes(&plain, sizeof(plain));
+    }
+    // What a sprite or text command shows beyond its vertices: the sprite by name and drawn
+    // size, a text by its string and every setting that changes its glyphs.
+    void Content(const DrawCommand& command) {
+        if (command.kind == DrawKind::Sprite) {
+            Bytes(command.image->sprite.data(), command.image->sprite.size());
+            Add(command.drawnSize);
+        } else if (command.kind == DrawKind::Text) {
+            const Text& text = *command.text;
+            Bytes(text.text.data(), text.text.size());
+            Add(text.color);
+            Add(text.fontSize);
+            Add(text.align);
+            Add(text.verticalAlign);
+            Add(text.outlineWidth);
+            Add(text.outlineColor);
+            Add(text.bold);
+            Add(text.richText);
+            Add(text.wrap);
+            Add(text.bestFit);
+            Add(text.lineSpacing);
+            Add(command.world);
+            Add(command.localRect);
+            Add(command.alpha);
+        }
+    }
+};
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string contentDir)
@@ -389,45 +428,20 @@ bool SceneRenderer::DrawChangedRegions(int outputWidth, int outputHeight) {
 }
 
 std::uint64_t SceneRenderer::Signature(int outputWidth, int outputHeight) const {
-    // FNV-1a over everything that decides the pixels. Vertices carry positions,
-    // tints, fills and flips; sprites and texts are added by what they show.
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    const auto mixBytes = [&hash](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
-    };
-    const auto mix = [&mixBytes](const auto& value) { mixBytes(&value, sizeof(value)); };
-    mix(outputWidth);
-    mix(outputHeight);
+    // Vertices carry positions, tints, fills and flips; sprites and texts are added by what
+    // they show.
+    PixelHash hash;
+    hash.Add(outputWidth);
+    hash.Add(outputHeight);
     const auto& vertices = list_.Vertices();
-    mixBytes(vertices.data(), vertices.size() * sizeof(DrawVertex));
+    hash.Bytes(vertices.data(), vertices.size() * sizeof(DrawVertex));
     for (const DrawCommand& command : list_.Commands()) {
-        mix(command.kind);
-        mix(command.vertexCount);
-        mix(command.clip);
-        if (command.kind == DrawKind::Sprite) {
-            mixBytes(command.image->sprite.data(), command.image->sprite.size());
-            mix(command.drawnSize);
-        } else if (command.kind == DrawKind::Text) {
-            const Text& text = *command.text;
-            mixBytes(text.text.data(), text.text.size());
-            mix(text.color);
-            mix(text.fontSize);
-            mix(text.align);
-            mix(text.verticalAlign);
-            mix(text.outlineWidth);
-            mix(text.outlineColor);
-            mix(text.bold);
-            mix(text.richText);
-            mix(text.wrap);
-            mix(text.bestFit);
-            mix(text.lineSpacing);
-            mix(command.world);
-            mix(command.localRect);
-            mix(command.alpha);
-        }
+        hash.Add(command.kind);
+        hash.Add(command.vertexCount);
+        hash.Add(command.clip);
+        hash.Content(command);
     }
-    return hash;
+    return hash.value;
 }
 
 void SceneRenderer::Submit() {
@@ -561,38 +575,13 @@ SDL_Rect SceneRenderer::CommandBox(const DrawCommand& command) {
 }
 
 std::uint64_t SceneRenderer::CommandHash(const DrawCommand& command, const void* before) const {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    const auto mixBytes = [&hash](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
-    };
-    const auto mix = [&mixBytes](const auto& value) { mixBytes(&value, sizeof(value)); };
-    mix(before);  // what it is drawn over decides its pixels too
-    mix(command.kind);
-    mix(command.clip);
-    mixBytes(&list_.Vertices()[command.firstVertex], command.vertexCount * sizeof(DrawVertex));
-    if (command.kind == DrawKind::Sprite) {
-        mixBytes(command.image->sprite.data(), command.image->sprite.size());
-        mix(command.drawnSize);
-    } else if (command.kind == DrawKind::Text) {
-        const Text& text = *command.text;
-        mixBytes(text.text.data(), text.text.size());
-        mix(text.color);
-        mix(text.fontSize);
-        mix(text.align);
-        mix(text.verticalAlign);
-        mix(text.outlineWidth);
-        mix(text.outlineColor);
-        mix(text.bold);
-        mix(text.richText);
-        mix(text.wrap);
-        mix(text.bestFit);
-        mix(text.lineSpacing);
-        mix(command.world);
-        mix(command.localRect);
-        mix(command.alpha);
-    }
-    return hash;
+    PixelHash hash;
+    hash.Add(before);  // what it is drawn over decides its pixels too
+    hash.Add(command.kind);
+    hash.Add(command.clip);
+    hash.Bytes(&list_.Vertices()[command.firstVertex], command.vertexCount * sizeof(DrawVertex));
+    hash.Content(command);
+    return hash.value;
 }
 
 }  // namespace engine::sdl::detail
