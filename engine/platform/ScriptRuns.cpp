@@ -45,9 +45,11 @@ Char Classify(char32_t c, std::size_t begin, std::size_t end) {
                 IsArabicNeutral(c) ? Strength::Neutral : Strength::Right, c};
     }
     if (IsCjk(c)) {
-        // Full-width punctuation reads with its neighbours, like ASCII punctuation.
+        // Full-width punctuation ("：", "（") reads with its neighbours, like ASCII
+        // punctuation; full-width digits and letters are strong.
         const bool letter = (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-                            c >= 0x20000 || (c >= 0xFF10 && c <= 0xFF5A);
+                            c >= 0x20000 || (c >= 0xFF10 && c <= 0xFF19) ||
+                            (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
         return {begin, end, Script::Cjk, letter ? Strength::Left : Strength::Neutral, c};
     }
     const bool letterOrDigit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
@@ -150,6 +152,10 @@ bool IsNumberSeparator(char32_t c) {
     return c == '.' || c == ',' || c == ':' || c == '+' || c == '-' || c == '/';
 }
 
+bool IsAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool IsSign(char32_t c) {
     return c == '+' || c == '-';
 }
@@ -196,6 +202,14 @@ std::vector<bool> FindNumbers(const std::vector<Char>& chars) {
     }
     for (std::size_t i = n; i-- > 1;) {
         if (number[i] && IsNumberTerminator(chars[i - 1].code)) number[i - 1] = true;
+    }
+    // Letters written onto the digits are the number's unit: "2x", "1h", "1.2Mil".
+    // As Latin letters they would turn what follows left to right, and "+1h (+0h)"
+    // would read from the wrong end in an Arabic line.
+    for (std::size_t i = 1; i < n; ++i) {
+        const bool afterDigits =
+            IsDigit(chars[i - 1].code) || (number[i - 1] && IsAsciiLetter(chars[i - 1].code));
+        if (afterDigits && IsAsciiLetter(chars[i].code)) number[i] = true;
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         if (IsSign(chars[i].code) && number[i + 1] && !number[i]) number[i] = true;

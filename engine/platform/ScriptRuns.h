@@ -6,12 +6,12 @@
 // their order reverses, while a stretch of left-to-right runs ("$1.2Mil") keeps
 // its own order.
 //
-// A number keeps its sign, separators and marks ("+10%", "$1.23", "#1", "12:30")
-// as one left-to-right piece. Spaces and punctuation take the direction on both
-// sides of them when it agrees, else the paragraph's; a number after Arabic counts
-// as right to left here, so the brackets of "label +10% (+0%)" stay Arabic and
-// are mirrored. Paired brackets always take one direction together. The caller
-// passes a whole line (colour tags removed): tags change colour, not direction.
+// A number keeps its sign, separators, marks and unit letters ("+10%", "$1.23",
+// "#1", "12:30", "+2x", "1.2Mil") as one left-to-right piece. Spaces and punctuation take the
+// direction on both sides of them when it agrees, else the paragraph's; a number after Arabic
+// counts as right to left here, so the brackets of "label +10% (+0%)" stay Arabic and are mirrored.
+// Paired brackets always take one direction together. The caller passes a whole line (colour tags
+// removed): tags change colour, not direction.
 //
 // This is the two-level case of the Unicode bidirectional algorithm, which is all
 // these texts need; no embedding controls are read. Left-to-right paragraphs

@@ -93,14 +93,24 @@ TEST(ScriptRunsTest, NumbersKeepTheirSignsAndBracketsStayWithTheirContents) {
         {"-5%", {"L>-5%"}},
         // A level out of its maximum reads as one number.
         {"1/5", {"L>1/5"}},
+        // Unit letters belong to their number, so both values of a skill line read
+        // whole and in order: "+1h" beside the label, then "(+0h)".
+        {"مدة الغياب:+1h (+0h)", {"L<)", "L>+0h", "L<(", "A< ", "L>+1h", "A<مدة الغياب:"}},
+        {"أقصى سلسلة +2x (+2x)", {"L<)", "L>+2x", "L<(", "A< ", "L>+2x", "A<أقصى سلسلة "}},
+        // A full-width colon is punctuation, not a Chinese letter that would turn the
+        // values after it left to right.
+        {"كل الدخل：+10% (+10%)", {"L<)", "L>+10%", "L<(", "A< ", "L>+10%", "C<：", "A<كل الدخل"}},
+        {"اربح $1.2Mil (+5%)", {"L<)", "L>+5%", "L<(", "A< ", "L>$1.2Mil", "A<اربح "}},
     };
     SetRightToLeftInterface(true);
     for (const Case& c : cases) {
         std::vector<std::string> out;
         for (const ScriptRun& run : SplitScriptRuns(c.line, ReadsRightToLeft(c.line))) {
             const std::string text(c.line + run.begin, run.end - run.begin);
-            out.push_back(std::string(run.script == Script::Arabic ? "A" : "L") +
-                          (run.rightToLeft ? "<" : ">") + text);
+            const char* script = run.script == Script::Arabic ? "A"
+                                 : run.script == Script::Cjk  ? "C"
+                                                              : "L";
+            out.push_back(std::string(script) + (run.rightToLeft ? "<" : ">") + text);
         }
         EXPECT_EQ(out, c.pieces) << c.line;
     }

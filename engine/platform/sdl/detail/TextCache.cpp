@@ -207,26 +207,69 @@ void TextCache::DrawLine(SDL_Surface* target, const TextLine& line, int y, int s
             const int left = static_cast<int>(std::lround(x));
             // Every font's baseline on the line's one baseline.
             const int top = y + metrics_.ascent - TTF_FontAscent(font);
+            // Each piece's box overlaps its neighbours' (glyphs overhang their
+            // advance), so pieces are composited, never copied.
             if (outline) {
                 if (SDL_Surface* glyphs =
                         TTF_RenderUTF8_Blended(outline, piece.c_str(), Unpack(key.outlineRgb))) {
-                    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                    SDL_Rect place{left, top, glyphs->w, glyphs->h};
-                    SDL_BlitSurface(glyphs, nullptr, target, &place);
+                    CompositeOver(glyphs, target, left, top);
                     SDL_FreeSurface(glyphs);
                 }
             }
             if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.c_str(), p.color)) {
-                // Copied, not blended, onto the clear target unless over an outline:
-                // blending onto transparent black darkens the glyph edges.
-                SDL_SetSurfaceBlendMode(glyphs, outline ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_Rect place{left + pad, top + pad, glyphs->w, glyphs->h};
-                SDL_BlitSurface(glyphs, nullptr, target, &place);
+                CompositeOver(glyphs, target, left + pad, top + pad);
                 SDL_FreeSurface(glyphs);
             }
             x += static_cast<float>(advance);
         }
     }
+}
+
+void CompositeOver(SDL_Surface* source, SDL_Surface* target, int left, int top) {
+    if (!source || !target || source->w <= 0 || source->h <= 0) return;
+    SDL_Surface* converted = nullptr;
+    if (source->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!converted) return;
+        source = converted;
+    }
+    const int x0 = std::max(0, left);
+    const int y0 = std::max(0, top);
+    const int x1 = std::min(target->w, left + source->w);
+    const int y1 = std::min(target->h, top + source->h);
+    if (SDL_MUSTLOCK(source)) SDL_LockSurface(source);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    for (int y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(source->pixels) + (y - top) * source->pitch);
+        auto* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 s = from[x - left];
+            const Uint32 sa = s >> 24;
+            if (sa == 0) continue;
+            const Uint32 d = to[x];
+            const Uint32 da = d >> 24;
+            if (sa == 255 || da == 0) {
+                to[x] = s;
+                continue;
+            }
+            // Straight alpha: out = s*sa + d*da*(1 - sa), divided by the new alpha,
+            // in units of 255*255 so nothing is rounded away before the division.
+            const Uint32 dWeight = da * (255 - sa);
+            const Uint32 outA255 = sa * 255 + dWeight;  // alpha * 255
+            const auto channel = [&](int shift) {
+                const Uint32 sc = (s >> shift) & 0xFF;
+                const Uint32 dc = (d >> shift) & 0xFF;
+                return (sc * sa * 255 + dc * dWeight + outA255 / 2) / outA255;
+            };
+            to[x] = (((outA255 + 127) / 255) << 24) | (channel(16) << 16) | (channel(8) << 8) |
+                    channel(0);
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    if (converted) SDL_FreeSurface(converted);
 }
 
 void TextCache::Evict(std::uint64_t frame, std::uint64_t idleFrames) {

@@ -36,6 +36,12 @@ struct TextTexture {
     std::uint64_t lastUsed = 0;
 };
 
+// Composites source over target with its top-left corner at (left, top) pixels,
+// clipped to target: straight-alpha "over", so a clear target takes source's
+// pixels exactly (no darkened edges) and a pixel already drawn keeps what source
+// leaves of it. Both surfaces ARGB8888; another source format is converted.
+void CompositeOver(SDL_Surface* source, SDL_Surface* target, int left, int top);
+
 class TextCache {
   public:
     explicit TextCache(SDL_Renderer* renderer);

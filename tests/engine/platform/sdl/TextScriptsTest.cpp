@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/detail/FontSet.h"
 #include "engine/platform/sdl/detail/SceneRenderer.h"
 #include "engine/platform/sdl/detail/SdlLibraries.h"
+#include "engine/platform/sdl/detail/TextCache.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
@@ -218,6 +219,72 @@ TEST_F(ChangedRegionTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsAFullFrame
     full.scene->Draw(scene, 270, 480);
     SDL_RenderFlush(full.renderer);
     EXPECT_TRUE(SamePixels(partial.surface, full.surface));
+}
+
+}  // namespace
+}  // namespace engine::sdl::detail
+
+namespace engine::sdl::detail {
+namespace {
+
+// Glyph pieces composited onto a line's clear surface.
+class CompositeOverTest : public testing::Test {
+  protected:
+    static SDL_Surface* Filled(int w, int h, Uint32 argb) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, argb);
+        return s;
+    }
+    static Uint32 At(const SDL_Surface* s, int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+        return value;
+    }
+};
+
+TEST_F(CompositeOverTest, ANeighboursClearBoxNeverErasesAnEdgeAlreadyDrawn) {
+    SDL_Surface* line = Filled(8, 1, 0);
+    SDL_Surface* left = Filled(4, 1, 0xFF202020);
+    SDL_Rect edge{3, 0, 1, 1};
+    SDL_FillRect(left, &edge, 0x60202020);  // the antialiased last column of a bracket
+    SDL_Surface* right = Filled(4, 1, 0x00000000);
+    SDL_Rect stem{2, 0, 2, 1};
+    SDL_FillRect(right, &stem, 0xFF202020);
+    CompositeOver(left, line, 0, 0);
+    CompositeOver(right, line, 2, 0);  // overhangs the first piece by two pixels
+    EXPECT_EQ(At(line, 3, 0), 0x60202020u) << "the edge survives the clear pixel over it";
+    EXPECT_EQ(At(line, 2, 0), 0xFF202020u);
+    EXPECT_EQ(At(line, 4, 0), 0xFF202020u);
+    EXPECT_EQ(At(line, 7, 0), 0u);
+    for (SDL_Surface* s : {line, left, right}) SDL_FreeSurface(s);
+}
+
+TEST_F(CompositeOverTest, StraightAlphaKeepsColoursAndAddsCoverage) {
+    struct Case {
+        Uint32 below, above, expected;
+    };
+    const Case cases[] = {
+        {0x00000000, 0x80FF8200, 0x80FF8200},  // onto clear: the colour as it is, not darkened
+        {0x80FFFFFF, 0x80000000, 0xC0555555},  // half over half: 3/4 cover, 1/3 of the white left
+        {0xFF00FF00, 0xFFFF0000, 0xFFFF0000},  // opaque covers
+        {0xFF00FF00, 0x00FF0000, 0xFF00FF00},  // clear leaves alone
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* target = Filled(1, 1, c.below);
+        SDL_Surface* source = Filled(1, 1, c.above);
+        CompositeOver(source, target, 0, 0);
+        EXPECT_EQ(At(target, 0, 0), c.expected) << std::hex << c.below << " " << c.above;
+        SDL_FreeSurface(target);
+        SDL_FreeSurface(source);
+    }
+    // Clipped at every side without touching memory outside the target.
+    SDL_Surface* target = Filled(2, 2, 0);
+    SDL_Surface* big = Filled(6, 6, 0xFF123456);
+    CompositeOver(big, target, -2, -3);
+    EXPECT_EQ(At(target, 1, 1), 0xFF123456u);
+    CompositeOver(big, target, 5, 5);
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(big);
 }
 
 }  // namespace
