@@ -11,6 +11,7 @@
 #include "core/language/TextFormat.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/FadeAlpha.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Slider.h"
 #include "engine/scene/Text.h"
@@ -99,17 +100,6 @@ Node& MakeButton(Node& parent, const char* name, const char* operation, Vec2 pos
     label.SetSizeDelta({-20.0f, -20.0f});
     Label(label, 46.0f, Color::White(), true);
     return button;
-}
-
-void SetAlpha(Node* node, float alpha) {
-    if (!node) return;
-    if (auto* group = node->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = alpha;
-    } else if (auto* image = node->GetComponent<engine::Image>()) {
-        image->color.a = alpha;
-    } else if (auto* text = node->GetComponent<engine::Text>()) {
-        text->color.a = alpha;
-    }
 }
 
 void SetScale(Node* node, float scale) {
@@ -263,16 +253,16 @@ void TreasureHuntManager::PlayGetDriftingBottleAnimation() {
     }
     // The reset: reel away, bottle back, fragment view at its starting values.
     if (Node* strip = reel.Get()) {
-        SetAlpha(strip, 0.0f);
+        engine::SetFadeAlpha(strip, 0.0f);
         if (auto* slider = strip->GetComponent<engine::Slider>()) slider->SetValue(kReelRestValue);
         strip->SetActive(false);
     }
     if (Node* view = fragmentView.Get()) {
-        SetAlpha(view, 0.0f);
-        SetAlpha(view->Find("title"), 0.0f);
+        engine::SetFadeAlpha(view, 0.0f);
+        engine::SetFadeAlpha(view->Find("title"), 0.0f);
         SetScale(view->Find("title"), 3.0f);
         SetScale(view->Find("light"), 0.0f);
-        SetAlpha(view->Find("receive"), 0.0f);
+        engine::SetFadeAlpha(view->Find("receive"), 0.0f);
         view->SetActive(false);
     }
     if (Node* map = fullMap.Get()) map->SetActive(false);
@@ -374,7 +364,7 @@ void TreasureHuntManager::UnfoldReel(bool isPlot) {
     engine::TweenRunner* runner = engine::TweenRunner::Of(*strip);
     if (runner) runner->KillTweensOf(*strip);
     isCanNext = false;
-    SetAlpha(strip, 0.0f);
+    engine::SetFadeAlpha(strip, 0.0f);
     auto* slider = strip->GetComponent<engine::Slider>();
     if (slider) slider->SetValue(kReelRestValue);
     if (Node* opening = bottle.Get()) opening->SetActive(false);
@@ -386,7 +376,7 @@ void TreasureHuntManager::UnfoldReel(bool isPlot) {
         if (!isPlot) isDismiss = true;
     };
     if (!runner) {
-        SetAlpha(strip, 1.0f);
+        engine::SetFadeAlpha(strip, 1.0f);
         if (slider) slider->SetValue(1.0f);
         opened();
         return;
@@ -429,10 +419,10 @@ void TreasureHuntManager::SetFullMapViewNormal() {
     Node* map = fullMap.Get();
     if (!map) return;
     SetScale(map->Find("title"), 3.0f);
-    SetAlpha(map->Find("title"), 0.0f);
+    engine::SetFadeAlpha(map->Find("title"), 0.0f);
     SetScale(map->Find("light"), 0.0f);
-    SetAlpha(map->Find("message"), 0.0f);
-    SetAlpha(map->Find("closeMessage"), 0.0f);
+    engine::SetFadeAlpha(map->Find("message"), 0.0f);
+    engine::SetFadeAlpha(map->Find("closeMessage"), 0.0f);
 }
 
 void TreasureHuntManager::PlayFullMapAnimation() {

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/FadeAlpha.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "engine/script/OperationRegistry.h"
@@ -39,18 +40,6 @@ void SetBackground(Node& panel, engine::Color color) {
     if (auto* image = panel.GetComponent<engine::Image>()) image->color = color;
 }
 
-// The alpha a fade tween would move: the canvas group's, else the image's or the text's.
-void SetAlpha(Node* node, float alpha) {
-    if (!node) return;
-    if (auto* group = node->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = alpha;
-    } else if (auto* image = node->GetComponent<engine::Image>()) {
-        image->color.a = alpha;
-    } else if (auto* text = node->GetComponent<engine::Text>()) {
-        text->color.a = alpha;
-    }
-}
-
 // A button faded out takes no taps (and lets them through) until it has faded in again: a
 // player must not take a reward through a button they cannot see.
 void SetTappable(Node* node, bool tappable) {
@@ -63,7 +52,7 @@ void SetTappable(Node* node, bool tappable) {
 
 void HideFaded(Node* node) {
     SetTappable(node, false);
-    SetAlpha(node, 0.0f);
+    engine::SetFadeAlpha(node, 0.0f);
 }
 
 // Fades `node` in at `at` seconds of the sequence; a button becomes tappable when it starts
@@ -131,13 +120,13 @@ void UiManager::InitChallengeVictoryNormal() {
     SetBackground(*panel, kClearBlack);
     if (Node* title = content->Find("title")) {
         title->SetLocalScale(3.0f);
-        SetAlpha(title, 0.0f);
+        engine::SetFadeAlpha(title, 0.0f);
     }
-    SetAlpha(content->Find("message"), 0.0f);
+    engine::SetFadeAlpha(content->Find("message"), 0.0f);
     if (Node* light = content->Find("light")) light->SetLocalScale(0.0f);
     HideFaded(content->Find("receive"));
     HideFaded(content->Find("double"));
-    SetAlpha(content->Find("doubleMessage"), 0.0f);
+    engine::SetFadeAlpha(content->Find("doubleMessage"), 0.0f);
     if (Node* left = content->Find("light/leftOrnament")) left->SetAnchoredPosition({-150, -100});
     if (Node* right = content->Find("light/rightOrnament")) {
         right->SetAnchoredPosition({150, -100});
@@ -205,8 +194,8 @@ void UiManager::InitChallengeFailureNormal() {
     if (!panel || !content) return;
     SetBackground(*panel, kClearBlack);
     if (Node* title = content->Find("title")) title->SetAnchoredPosition({0, 1185});
-    SetAlpha(content->Find("message"), 0.0f);
-    SetAlpha(content->Find("message2"), 0.0f);
+    engine::SetFadeAlpha(content->Find("message"), 0.0f);
+    engine::SetFadeAlpha(content->Find("message2"), 0.0f);
     HideFaded(content->Find("leave"));
     HideFaded(content->Find("continue"));
 }
@@ -274,7 +263,7 @@ void UiManager::SetBlindBoxUiNormal() {
     if (Node* title = content->Find("title")) {
         title->SetActive(true);
         title->SetLocalScale(3.0f);
-        SetAlpha(title, 0.0f);
+        engine::SetFadeAlpha(title, 0.0f);
     }
     if (Node* title2 = content->Find("title2")) title2->SetActive(false);
     if (Node* boxes = content->Find("boxes")) {
@@ -292,13 +281,13 @@ void UiManager::SetBlindBoxUiNormal() {
             if (Node* light = box->Find("light")) light->SetActive(false);
             if (Node* num = box->Find("num")) {
                 num->SetLocalScale(0.0f);
-                SetAlpha(num, 1.0f);
+                engine::SetFadeAlpha(num, 1.0f);
             }
         }
     }
     if (Node* receive = content->Find("receive")) {
         receive->SetActive(false);
-        SetAlpha(receive, 0.0f);
+        engine::SetFadeAlpha(receive, 0.0f);
     }
 }
 
