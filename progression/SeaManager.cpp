@@ -26,6 +26,7 @@
 #include "progression/Calls.h"
 #include "progression/RowStack.h"
 #include "progression/SkillsUtils.h"
+#include "ui/UiManager.h"
 
 namespace progression {
 namespace {
@@ -40,6 +41,9 @@ constexpr float kReturnExperienceAt = 0.5f;
 constexpr float kReturnFormulaAt = 1.3f;
 constexpr float kReturnResetAt = 2.2f;
 constexpr float kReturnTopBarAt = 2.5f;
+// How far the fish-experience dialog rises above its resting place while its return face is
+// open (anchored units of the sea sheet), so the face above it sits mid-screen.
+constexpr float kExperienceDialogRise = 170.0f;
 
 using engine::SetText;
 
@@ -68,6 +72,16 @@ const std::string& Element(const std::vector<std::string>& list, int index) {
 
 std::string Coloured(std::string_view text, std::string_view colour) {
     return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
+}
+
+// Two phrases as one line: with a space, except after Chinese, which runs words together.
+std::string JoinWords(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty()) return first + second;
+    // A CJK ideograph is three UTF-8 bytes whose lead byte is 0xE3..0xE9.
+    const bool cjk = first.size() >= 3 &&
+                     static_cast<unsigned char>(first[first.size() - 3]) >= 0xE3 &&
+                     static_cast<unsigned char>(first[first.size() - 3]) <= 0xE9;
+    return cjk ? first + second : first + " " + second;
 }
 
 std::vector<std::string> NumberedSprites(const char* format, std::size_t count) {
@@ -354,6 +368,9 @@ void SeaManager::UnlockDeepWaterLevelMember() {
 
 void SeaManager::InitTopSeaIconAndName() {
     SetText(seaName.Get(), Element(calls::Texts().seaPointsName, nowPoint - 1));
+    // The return face's strip starts its ride up at the current point.
+    SetDeepText(fishExperienceDialog, "stripFrom",
+                Element(calls::Texts().seaPointsName, nowPoint - 1));
     SetSprite(seaIcon.Get(), Element(ordinaryFishIcon, nowPoint - 1));
 }
 
@@ -468,7 +485,11 @@ void SeaManager::ReturnFirstSea() {
     // A second confirm during the timeline would add the experience twice.
     if (isReturning_) return;
     isReturning_ = true;
+    // Counted again now: the automatic fishers go on catching while the offer is read.
     addExperienceValue = ComputeReturnExperience();
+    ui::UiManager& screen = game_.GetUiManager();
+    screen.addExperienceValue = addExperienceValue;
+    screen.PlayReturnFirstSeaAnimation();
     engine::TaskRunner* tasks =
         game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
     if (!tasks) {
@@ -492,13 +513,18 @@ void SeaManager::ChangeExperienceText() {
     core::IllustratedHandbookData& book = Book();
     book.fishExperience += addExperienceValue;
     SetDeepText(fishExperienceDialog, "formulaExperience", std::to_string(book.fishExperience));
-    game_.GetGameManager().ClearNumberOfFishing();
+    core::GameManager& gameManager = game_.GetGameManager();
+    gameManager.ClearNumberOfFishing();
     RefreshFishingExperienceValue(0);
+    // The fish count is stored at once; the experience it became must be too, or a close
+    // before the reset would lose both.
+    gameManager.SaveGameData();
 }
 
 void SeaManager::ReturnFirstSeaRefreshData() {
     core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 1);
     calls::HideSeaAreaDialog(game_, false);
+    game_.GetUiManager().HideReturnNormalSeaDialog();
     InitData();
     core::GameManager& gameManager = game_.GetGameManager();
     gameManager.ClearMoney();
@@ -554,9 +580,17 @@ void SeaManager::RefreshFishExperienceText() {
     SetDeepText(dialog, "experienceLabel", texts.fishExperience);
     SetDeepText(dialog, "rewardLabel", texts.getReward);
     // The return button's caption is its label; a layout may also carry a "returnText" node.
+    // The return face's confirm button reads the same.
     SetDeepText(dialog, "returnText", texts.returnText);
-    SetText(dialog ? dialog->Find("returnBtn/label") : nullptr, texts.returnText);
-    SetDeepText(dialog, "shallowWater", texts.shallowWater);
+    for (const char* button : {"returnBtn", "confirmBtn"}) {
+        engine::Node* node = dialog ? dialog->Find(button) : nullptr;
+        SetText(node ? node->Find("label") : nullptr, texts.returnText);
+        SetText(node ? node->Find("shallowWater") : nullptr, texts.shallowWater);
+    }
+    if (!dialog || !dialog->Find("returnBtn/shallowWater")) {
+        SetDeepText(dialog, "shallowWater", texts.shallowWater);
+    }
+    SetDeepText(dialog, "bannerText", JoinWords(texts.returnText, texts.shallowWater));
     SetDeepText(dialog, "returnLine1", texts.collectFishingExperience);
     SetDeepText(dialog, "returnLine2",
                 texts.betterOne + Coloured(texts.cash, "#FE8506") + texts.obtain +
@@ -573,17 +607,20 @@ void SeaManager::GetExperienceDialogNormalPos() {
     }
 }
 
+float SeaManager::ExperienceDialogRaisedPosY() const {
+    return experienceDialogNormalPosY + kExperienceDialogRise;
+}
+
 void SeaManager::SetExperienceDialogCenter() {
+    // Anchored as laid out (across the sheet's bottom); a rise cut short starts from rest.
     if (engine::Node* dialog = fishExperienceDialog.Get()) {
-        dialog->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        dialog->SetAnchoredPosition({-75.0f, -729.0f});
+        dialog->SetAnchoredPosition({experienceDialogNormalPosX, experienceDialogNormalPosY});
     }
 }
 
 void SeaManager::SetExperienceDialogBottomCenter() {
     if (engine::Node* dialog = fishExperienceDialog.Get()) {
-        dialog->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        dialog->SetAnchoredPosition({0.0f, 1430.0f});
+        dialog->SetAnchoredPosition({experienceDialogNormalPosX, ExperienceDialogRaisedPosY()});
     }
 }
 

@@ -5,7 +5,8 @@
 // after a return, raised by GoNextPoint. The colours and listed prices come from
 // content/scene.json (SeaContent.h). The return's logic runs here on its own
 // timeline (ReturnFirstSea: 0.5 s experience, 1.3 s formula, 2.2 s reset, 2.5 s top
-// bar); the main screen plays the matching animation alongside.
+// bar); the main screen plays the matching animation alongside (UiManager's
+// PlayReturnFirstSeaAnimation, started by ReturnFirstSea).
 //
 // Scene nodes, looked up by name at wake; each is optional (a missing one is
 // simply not drawn): seaBg (Image), pointsContent (one widget per point, made
@@ -104,9 +105,15 @@ class SeaManager : public core::Manager {
     void RefreshFishExperienceText();
 
     // --- the fish-experience dialog's placement ----------------------------------------
+    // The dialog rests across the sea sheet's bottom and rises while its return face is open.
     engine::Node* GetExperienceDialog() const { return fishExperienceDialog.Get(); }
+    // Remembers the resting anchored position (read once, at start).
     void GetExperienceDialogNormalPos();
+    // The anchored y of the dialog while the return face is open.
+    float ExperienceDialogRaisedPosY() const;
+    // At rest: where the return face's rise starts.
     void SetExperienceDialogCenter();
+    // Risen: where the return face's closing and the return's animation start.
     void SetExperienceDialogBottomCenter();
 
     int nowPoint = 1;

@@ -67,7 +67,7 @@ const std::vector<Lookup>& Lookups() {
         {"taskPanel", &UiManager::taskPanel},
         {"shopTurntableIncomePanel", &UiManager::shopTurntableIncomePanel},
         {"adsGainPanel", &UiManager::adsGainPanel},
-        {"experienceDismiss", &UiManager::experienceDismiss},
+        {"seaAreaDialog/content/experienceDismiss", &UiManager::experienceDismiss},
         {"whiteLight", &UiManager::whiteLight},
         {"effectsLayer/flyBook", &UiManager::flyBook},
         {"effectsLayer/star", &UiManager::star},
@@ -197,6 +197,7 @@ void UiManager::Awake() {
     BuildTweens();
     BindButtons();
     RegisterOperations();
+    RegisterSeaReturnOperations();
 }
 
 void UiManager::Start() {

@@ -159,6 +159,21 @@ class UiManager : public core::Manager {
     engine::Node* GetVipSkillContent() const;
     void ShowExperienceDismiss();
     void HideExperienceDismiss();
+
+    // --- the return to the first sea (ui/UiSeaReturn.cpp) ------------------------------------
+    // The return button of the fish-experience dialog: the dialog rises and turns to its return
+    // face, showing the experience the return would add, over the dim. A tap while the
+    // fish-experience hint shows only dismisses the hint.
+    void ShowReturnNormalSeaDialog();
+    // Declines (the face's close button), or closes the face during the reset; changes nothing
+    // in the saved game. The dialog sinks back to its place in 0.2 s.
+    void HideReturnNormalSeaDialog();
+    // 0.5 s into the return: the experience is added and the formula shows the new total.
+    void ChangeExperienceText();
+    // The return's animation after the player confirms (2.8 s, game clock): the added value
+    // flies into the formula, the white flash covers the reset from 1.9 s to 2.8 s.
+    void PlayReturnFirstSeaAnimation();
+    bool IsShowReturnNormalSeaDialog() const { return isShowReturnNormalSeaDialog_; }
     void ShowWhiteLight();
     void HideWhiteLight();
     void ShowChallengeProgress();
@@ -349,6 +364,12 @@ class UiManager : public core::Manager {
     std::vector<engine::Vec2> diamondRestPositions_;
 
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
+    // The return face's buttons and script operations (ui/UiSeaReturn.cpp).
+    void RegisterSeaReturnOperations();
+    // Puts the return face back to how it rests under the normal face.
+    void SetReturnFaceNormal();
+    bool isShowReturnNormalSeaDialog_ = false;
+    engine::Sequence returnFaceSequence_;
     bool isCanHideUnlockMember_ = false;
 
     engine::LifeToken life_;  // ends our timers when the manager goes

@@ -376,19 +376,161 @@ def sea_area_dialog():
         {"include": "../rows/pointMessageDialog.json",
          "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
                   "anchoredPosition": [0, 445]}},
-        node("fishExperienceDialog", rect((0, 0), (1, 0), (0.5, 0), (0, 20), (0, 290)),
-             {"image": shape("#D6ECFF", 30, raycast=False)}, [
-            label("title", "Fish experience", rect((0, 1), (1, 1), (0.5, 1), (0, -10), (-40, 70)),
-                  46, INK, bold=True),
-            # Ends well short of the return button: right-to-left text sits at its right end.
-            label("fishExperienceNum", "0", rect((0, 0), (0.55, 0), (0, 0), (30, 30), (0, 120)),
-                  48, INK, align="left", bold=True),
-            button("returnBtn", "ShowReturnNormalSeaDialog",
-                   rect((1, 0), pivot=(1, 0), pos=(-20, 20), size=(360, 140)), "orange", "Return",
-                   caption_size=46),
-        ]),
     ]
-    return sliding_dialog("seaAreaDialog", "Sea Areas", "HideSeaAreaDialog", body)
+    d = sliding_dialog("seaAreaDialog", "Sea Areas", "HideSeaAreaDialog", body)
+    # After the sheet's close button, so the dim of the return face covers it too.
+    d["children"][0]["children"] += [experience_dismiss(), fish_experience_dialog()]
+    return d
+
+
+# --- the fish-experience dialog and its return face -------------------------------------
+ORANGE = "#FE8506"
+
+
+def experience_dismiss():
+    """The dim behind the return face: the sheet's rect turned inside out, so it covers the
+    whole screen (the top bar stays over it) and takes every tap under the face."""
+    return node("experienceDismiss", rect((0, 0), (1, 1), (0.5, 0.5), (0, 150), (40, 340)),
+                {"image": shape(DIM + "00")}, active=False)
+
+
+def fade_group(n, alpha=0):
+    n.setdefault("components", {})["canvasGroup"] = {"alpha": alpha}
+    return n
+
+
+def formula_line():
+    """Stars x experience = the catch bonus, each number under its label. Left to right in
+    every language: it reads as a sum."""
+    cols = [("starsLabel", "Stars", "formulaStars", "0", 0.20, 0.43, INK),
+            ("experienceLabel", "Fish Experience", "formulaExperience", "0", 0.49, 0.72, INK),
+            ("rewardLabel", "Catch Bonus", "formulaReward", "0%", 0.78, 1.0, ORANGE)]
+    kids = [node("currentLabel", rect((0, 0), (0.19, 1), (0.5, 0.5), (4, 0), (-4, 0)),
+                 {"text": dict(text("Current", 26, INK, bold=True), minFontSize=18)})]
+    for lname, ltext, vname, vtext, a, b, colour in cols:
+        kids.append(label(lname, ltext, rect((a, 0.5), (b, 1), (0.5, 0.5), (0, 0), (0, 0)), 26,
+                          "#5A4636"))
+        kids.append(label(vname, vtext, rect((a, 0), (b, 0.5), (0.5, 0.5), (0, 4), (0, 10)), 44,
+                          colour, bold=True))
+    kids.append(label("times", "x", rect((0.43, 0), (0.49, 0.5), (0.5, 0.5), (0, 4), (0, 10)), 36,
+                      INK, bold=True))
+    kids.append(label("equals", "=", rect((0.72, 0), (0.78, 0.5), (0.5, 0.5), (0, 4), (0, 10)), 36,
+                      INK, bold=True))
+    return node("formula", rect((0, 0.5), pivot=(0, 0.5), pos=(24, -64.66), size=(610, 96)),
+                {"image": shape("#FFFFFFB3", 20, raycast=False)}, kids)
+
+
+def return_caption(size=48):
+    """The return button's two lines: "Return" over "to Shallow Water"."""
+    return [label("label", "Return", rect((0, 0.45), (1, 1), (0.5, 0.5), (0, -6), (-24, -12)),
+                  size, WHITE, bold=True, outline=3),
+            label("shallowWater", "to Shallow Water", rect((0, 0), (1, 0.45), (0.5, 0.5), (0, 8),
+                                                           (-24, -8)), 30, WHITE, bold=True,
+                  outline=2)]
+
+
+def strip_content():
+    """What scrolls through the return face's strip: from the deep water up to the first sea,
+    whose name waits 1000 units below the top (the strip's content rises by that much)."""
+    depths = ["#0B2740", "#0F3658", "#154A73", "#1C5F8E", "#2676A8", "#3390C2", "#45A9D8",
+              "#5EC2E8"]
+    bands = [node("band%d" % i, rect((0, 1), (1, 1), (0.5, 1), (0, -125 * i), (0, 125)),
+                  {"image": shape(c, raycast=False)}) for i, c in enumerate(depths)]
+    # Where the ride starts: the sea point the boat is at (SeaManager writes its name).
+    bands[0]["children"] = [label("stripFrom", "", stretch(inset=10), 44, WHITE, bold=True,
+                                  outline=3)]
+    bands.append(node("shallows", rect((0, 1), (1, 1), (0.5, 1), (0, -1000), (0, 120)),
+                      {"image": shape("#8FE0F5", raycast=False)},
+                      [label("stripLabel", "Sunny Shallows", stretch(inset=10), 48, FRAME,
+                             bold=True)]))
+    return node("stripContent", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 1120)), None, bands)
+
+
+def return_face():
+    """The offer of the return, over the dialog; hidden at rest (scale 0, its parts clear)."""
+    banner = node("banner", rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -10), size=(760, 130)),
+                  {"image": shape(HEADER, 40, raycast=False)}, [
+        # The light that pours out of the banner over the experience: grows downwards.
+        node("arrow", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 10), size=(635, 0)),
+             {"image": dict(sprite("fx/light", raycast=False, preserve=False),
+                            color="#FFE27ACC")}),
+        node("bannerFace", stretch(inset=6), {"image": shape(HEADER, 36, raycast=False)},
+             [label("bannerText", "Return to Shallow Water", stretch(inset=12), 52, WHITE,
+                    bold=True, outline=4)]),
+    ], scale=0)
+    panel = fade_group(node("experiencePanel", rect(pos=(0, 110), size=(820, 400)), None, [
+        node("image", stretch(), {"image": shape("#FFFFFF", 34, raycast=False)}),
+        label("returnLine1", "Turn your catch into fish experience",
+              rect(pos=(0, 117), size=(760, 80)), 42, INK, bold=True),
+        label("addExperienceText", "+0", rect(pos=(0, 8), size=(400, 130)), 110, ORANGE,
+              bold=True, outline=5, outline_color=WHITE),
+        node("returnLine2", rect(pos=(0, -109), size=(760, 100)),
+             {"text": dict(text("", 36, INK), wrap=True)}),
+    ]))
+    message = fade_group(node("message", rect(pos=(0, -215), size=(860, 170)), None, [
+        node("lossMessage", rect((0, 0.5), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
+             {"text": dict(text("", 32, "#B8321F"), wrap=True)}),
+        node("keepMessage", rect((0, 0), (1, 0.5), (0.5, 0.5), (0, 0), (0, 0)),
+             {"text": dict(text("", 32, "#1F7A3A"), wrap=True)}),
+    ]))
+    strip = fade_group(node("maskedStrip", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 24),
+                                                size=(860, 120)),
+                            {"image": shape("#0B2740", 24, raycast=False),
+                             "scrollView": {"content": "stripContent", "horizontal": False,
+                                            "vertical": False}},
+                            [strip_content()]))
+    return node("returnFace", rect((0.5, 1), pivot=(0.5, 0), pos=(0, 16), size=(980, 900)),
+                {"image": shape(FRAME, 46)}, [
+        node("frameFace", stretch(inset=8), {"image": shape(CREAM, 40, raycast=False)}),
+        banner, panel, message, strip,
+        node("close", rect((1, 1), pivot=(0.5, 0.5), pos=(-30, -30), size=(110, 110)),
+             {"image": shape(FRAME, 55), "button": {"operation": "HideReturnNormalSeaDialog"}},
+             [node("face", stretch(inset=7), {"image": {"shape": "circle", "color": BTN["red"],
+                                                       "raycastTarget": False}}),
+              label("x", "X", stretch(inset=14), 48, WHITE, bold=True, outline=3)]),
+    ], scale=0)
+
+
+def fish_experience_dialog():
+    """The strip under the sea list: stars, the experience a return would bring, the formula
+    of the catch bonus and the return button. Rises to the middle of the screen when the
+    return face opens above it."""
+    spot = rect((1, 0.5), pivot=(1, 0.5), pos=(-20, 0), size=(320, 220))
+    confirm = node("confirmBtn", spot, {"image": shape(FRAME, 32),
+                                        "button": {"operation": "ReturnFirstSea"}},
+                   [node("face", stretch(inset=6), {"image": shape(BTN["green"], 26,
+                                                                   raycast=False)})]
+                   + return_caption(), scale=0)
+    return node("fishExperienceDialog", rect((0, 0), (1, 0), (0.5, 0), (0, 50), (-60, 290)),
+                {"image": shape("#D6ECFF", 30, raycast=False)}, [
+        label("title", "Fish experience", rect((0, 1), (0, 1), (0, 1), (24, -10), (430, 60)),
+              44, INK, bold=True),
+        node("stars", rect((0, 1), pivot=(0, 1), pos=(464, -12), size=(170, 58)),
+             {"image": shape("#FFFFFFB3", 28, raycast=False)}, [
+            node("icon", rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(50, 50)),
+                 {"image": sprite("fx/star", raycast=False)}),
+            label("starsNum", "0", rect((0, 0), (1, 1), (0, 0.5), (60, 0), (-66, 0)), 40, INK,
+                  align="left", bold=True)]),
+        # A number beside two lines: reads the same way in left-to-right and right-to-left text.
+        node("experience", rect((0, 0.5), pivot=(0, 0.5), pos=(24, 26), size=(610, 84)), None, [
+            node("numBg", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(150, 80)),
+                 {"image": shape(ORANGE, 40, raycast=False)},
+                 [label("fishExperienceNum", "0", stretch(inset=6), 50, WHITE, bold=True,
+                        outline=3)]),
+            label("collectTitle", "Collect", rect((0, 0.5), (1, 1), (0, 0.5), (166, 0),
+                                                  (-166, 0)), 34, INK, align="left", bold=True),
+            label("collectMessage", "Fish Experience",
+                  rect((0, 0), (1, 0.5), (0, 0.5), (166, 0), (-166, 0)), 30, "#5A4636",
+                  align="left"),
+        ]),
+        formula_line(),
+        node("returnBtn", spot, {"image": shape(FRAME, 32),
+                                 "button": {"operation": "ShowReturnNormalSeaDialog"}},
+             [node("face", stretch(inset=6), {"image": shape(BTN["orange"], 26, raycast=False)})]
+             + return_caption()),
+        confirm,
+        return_face(),
+    ])
 
 
 def shop_dialog():
@@ -732,7 +874,7 @@ def panels():
     out.append(bag_dialog("taskPanel", "Task", "HideTaskDialog", button_op="ReceiveTask"))
     out.append(bag_dialog("shopTurntableIncomePanel", "Income Boost", "HideShopTurntableIncomeDialog"))
     out.append(ads_gain_dialog())
-    out.append(node("experienceDismiss", stretch(), {"image": shape(DIM + "00")}, active=False))
+    # The return face's dim lives in the sea dialog, under the face (experience_dismiss).
     # Flights over everything: the book that counts new stars, its star, the diamonds that fly
     # to the top bar. The book rests off the left edge; the star waits at the screen centre.
     fly_book = node("flyBook", rect((0, 0), pivot=(0.5, 0.5), pos=(-200, 450), size=(180, 180)),

@@ -1,0 +1,315 @@
+// The return to the first sea as the player sees it: the fish-experience dialog rising and
+// turning to its return face, declining it, and the animation of a confirmed return. What the
+// return changes is SeaManager's (ReturnFirstSea runs the reset on its own timeline); these
+// operations place, animate and hand the player's choice over.
+//
+// The return face lives inside the fish-experience dialog (seaAreaDialog/content/
+// fishExperienceDialog/returnFace), the dim just before it in the sea sheet, so the face slides
+// out with the sea dialog when the reset closes it.
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/Game.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "engine/script/OperationRegistry.h"
+#include "engine/tween/TweenRunner.h"
+#include "progression/SeaManager.h"
+#include "ui/GuideManager.h"
+#include "ui/UiManager.h"
+
+namespace ui {
+namespace {
+
+using engine::Ease;
+using engine::Node;
+using engine::Sequence;
+
+// Where the parts of the face rest, in their parents' anchored units.
+constexpr float kFormulaRestY = -64.66f;
+constexpr float kFormulaRaisedY = 16.0f;  // in the room the collect panel leaves
+const engine::Vec2 kArrowRestSize{635.0f, 0.0f};
+const engine::Vec2 kLine1RestPosition{0.0f, 117.0f};
+const engine::Vec2 kLine2RestPosition{0.0f, -109.0f};
+const engine::Vec2 kAddTextRestPosition{0.0f, 8.0f};
+constexpr float kDimFadeSeconds = 0.2f;  // HideExperienceDismiss deactivates the dim after this
+// The white flash of a confirmed return, seconds after the confirm: fully white by 2.2 s, when
+// SeaManager resets the sea, and fading out again at 2.5 s.
+constexpr float kWhiteLightAt = 1.9f;
+constexpr float kWhiteLightEndAt = 2.5f;
+
+// The widgets of the fish-experience dialog that the return animates.
+struct ReturnWidgets {
+    Node* dialog = nullptr;
+    Node* face = nullptr;
+    Node* confirm = nullptr;
+    Node* experience = nullptr;  // the normal face's collect panel
+    Node* formula = nullptr;
+    Node* formulaExperience = nullptr;
+    Node* formulaReward = nullptr;
+    Node* banner = nullptr;
+    Node* arrow = nullptr;
+    Node* panel = nullptr;
+    Node* panelImage = nullptr;
+    Node* addText = nullptr;
+    Node* line1 = nullptr;
+    Node* line2 = nullptr;
+    Node* message = nullptr;
+    Node* strip = nullptr;
+    Node* stripContent = nullptr;
+
+    // Every widget the animations move is there (a partial layout is only placed, not animated).
+    bool Complete() const {
+        return dialog && face && confirm && experience && formula && formulaExperience &&
+               formulaReward && banner && arrow && panel && panelImage && addText && line1 &&
+               line2 && message && strip && stripContent;
+    }
+};
+
+ReturnWidgets FindWidgets(const progression::SeaManager& sea) {
+    ReturnWidgets w;
+    w.dialog = sea.GetExperienceDialog();
+    if (!w.dialog) return w;
+    Node* dialog = w.dialog;
+    w.face = dialog->Find("returnFace");
+    w.confirm = dialog->Find("confirmBtn");
+    w.experience = dialog->Find("experience");
+    w.formula = dialog->Find("formula");
+    w.formulaExperience = dialog->FindDeep("formulaExperience");
+    w.formulaReward = dialog->FindDeep("formulaReward");
+    if (Node* face = w.face) {
+        w.banner = face->Find("banner");
+        w.arrow = face->Find("banner/arrow");
+        w.panel = face->Find("experiencePanel");
+        w.panelImage = face->Find("experiencePanel/image");
+        w.addText = face->Find("experiencePanel/addExperienceText");
+        w.line1 = face->Find("experiencePanel/returnLine1");
+        w.line2 = face->Find("experiencePanel/returnLine2");
+        w.message = face->Find("message");
+        w.strip = face->Find("maskedStrip");
+        w.stripContent = face->FindDeep("stripContent");
+    }
+    return w;
+}
+
+// The alpha a fade tween moves: the canvas group's, else the image's or the text's.
+void SetAlpha(Node* node, float alpha) {
+    if (!node) return;
+    if (auto* group = node->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = alpha;
+    } else if (auto* image = node->GetComponent<engine::Image>()) {
+        image->color.a = alpha;
+    } else if (auto* text = node->GetComponent<engine::Text>()) {
+        text->color.a = alpha;
+    }
+}
+
+void SetTappable(Node* node, bool tappable) {
+    if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) {
+        button->interactable = tappable;
+    }
+}
+
+void SetScale(Node* node, float scale) {
+    if (node) node->SetLocalScale(scale);
+}
+
+// The world position of the centre of a node's rect.
+engine::Vec2 WorldCentre(const Node& node) {
+    const engine::Rect local = node.LocalRect();
+    return node.LocalToWorld({local.x + local.width / 2.0f, local.y + local.height / 2.0f});
+}
+
+}  // namespace
+
+void UiManager::ShowReturnNormalSeaDialog() {
+    core::PlayClickSound();
+    GuideManager& guide = game_.GetGuideManager();
+    if (guide.IsShowFishExperienceGuide()) {
+        guide.HideFishExperienceGuide();  // the hint takes this tap
+        return;
+    }
+    if (guide.IsShowCollectFishExperienceGuide()) guide.HideCollectFishExperienceGuide();
+    progression::SeaManager& sea = game_.GetSeaManager();
+    // Open already, or the reset of a confirmed return is under way.
+    if (isShowReturnNormalSeaDialog_ || sea.IsReturning()) return;
+    isShowReturnNormalSeaDialog_ = true;
+    addExperienceValue = sea.ComputeReturnExperience();
+    sea.addExperienceValue = addExperienceValue;
+
+    const ReturnWidgets w = FindWidgets(sea);
+    returnFaceSequence_.Kill();
+    SetReturnFaceNormal();
+    engine::SetText(w.addText, "+" + std::to_string(addExperienceValue));
+    SetTappable(w.confirm, true);
+    sea.SetExperienceDialogCenter();
+    ShowExperienceDismiss();
+    // A decline just before leaves the dim's deactivation pending: take it back once it has run.
+    After(kDimFadeSeconds + 0.05f, [this] {
+        if (isShowReturnNormalSeaDialog_ && experienceDismiss) experienceDismiss->SetActive(true);
+    });
+
+    const engine::Vec2 raised{sea.experienceDialogNormalPosX, sea.ExperienceDialogRaisedPosY()};
+    engine::TweenRunner* r = Tweens();
+    if (!r || !w.Complete()) {
+        // No animation here (a bare scene or a partial layout): show the end state at once.
+        if (w.dialog) w.dialog->SetAnchoredPosition(raised);
+        SetScale(w.face, 1.0f);
+        SetScale(w.confirm, 1.0f);
+        SetScale(w.banner, 1.0f);
+        SetScale(w.experience, 0.0f);
+        SetAlpha(w.panel, 1.0f);
+        SetAlpha(w.message, 1.0f);
+        SetAlpha(w.strip, 1.0f);
+        return;
+    }
+    Sequence s = r->CreateSequence();
+    s.Insert(0.0f, r->AnchorMove(*w.dialog, raised, 0.3f).SetEase(Ease::Linear));
+    s.Insert(0.15f, r->Scale(*w.confirm, 1.5f, 0.3f).SetEase(Ease::Linear));
+    s.Insert(0.3f, r->Scale(*w.experience, 0.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.3f, r->AnchorMoveY(*w.formula, kFormulaRaisedY, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.3f, r->Scale(*w.face, 1.0f, 0.3f).SetEase(Ease::OutBack));
+    s.Insert(0.3f, r->Fade(*w.strip, 1.0f, 0.3f).SetEase(Ease::Linear));
+    s.Insert(0.45f, r->Scale(*w.confirm, 1.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.65f, r->Scale(*w.banner, 1.0f, 0.35f).SetEase(Ease::OutBack));
+    s.Insert(1.0f, r->Resize(*w.arrow, {635.0f, 585.0f}, 0.35f).SetEase(Ease::OutBack));
+    s.Insert(1.35f, r->Fade(*w.panel, 1.0f, 0.3f).SetEase(Ease::Linear));
+    s.Insert(1.35f, r->Fade(*w.message, 1.0f, 0.3f).SetEase(Ease::Linear));
+    returnFaceSequence_ = s;
+}
+
+void UiManager::HideReturnNormalSeaDialog() {
+    core::PlayClickSound();
+    if (!isShowReturnNormalSeaDialog_) return;
+    isShowReturnNormalSeaDialog_ = false;
+    progression::SeaManager& sea = game_.GetSeaManager();
+    const ReturnWidgets w = FindWidgets(sea);
+    SetTappable(w.confirm, false);  // no confirm through a face that is going
+    HideExperienceDismiss();
+    sea.SetExperienceDialogBottomCenter();
+    returnFaceSequence_.Kill();
+
+    const engine::Vec2 rest{sea.experienceDialogNormalPosX, sea.experienceDialogNormalPosY};
+    engine::TweenRunner* r = Tweens();
+    if (!r || !w.Complete()) {
+        if (w.dialog) w.dialog->SetAnchoredPosition(rest);
+        SetScale(w.confirm, 0.0f);
+        SetScale(w.face, 0.0f);
+        SetScale(w.experience, 1.0f);
+        if (w.formula)
+            w.formula->SetAnchoredPosition({w.formula->AnchoredPosition().x, kFormulaRestY});
+        SetReturnFaceNormal();
+        return;
+    }
+    Sequence s = r->CreateSequence();
+    s.Insert(0.0f, r->AnchorMove(*w.dialog, rest, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.0f, r->Scale(*w.confirm, 0.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.0f, r->Scale(*w.face, 0.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.0f, r->Scale(*w.experience, 1.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.0f, r->AnchorMoveY(*w.formula, kFormulaRestY, 0.2f).SetEase(Ease::Linear));
+    s.OnComplete([this] { SetReturnFaceNormal(); }).SetLink(engine::Owner(life_));
+    returnFaceSequence_ = s;
+}
+
+void UiManager::SetReturnFaceNormal() {
+    const ReturnWidgets w = FindWidgets(game_.GetSeaManager());
+    SetScale(w.banner, 0.0f);
+    if (w.arrow) w.arrow->SetSizeDelta(kArrowRestSize);
+    SetAlpha(w.panel, 0.0f);
+    SetAlpha(w.message, 0.0f);
+    SetAlpha(w.strip, 0.0f);
+    if (w.stripContent) w.stripContent->SetAnchoredPosition({0.0f, 0.0f});
+    for (auto [line, position] :
+         {std::pair{w.line1, kLine1RestPosition}, std::pair{w.line2, kLine2RestPosition}}) {
+        if (!line) continue;
+        SetAlpha(line, 1.0f);
+        line->SetAnchoredPosition(position);
+    }
+    if (w.addText) {
+        w.addText->SetAnchoredPosition(kAddTextRestPosition);
+        w.addText->SetLocalScale(1.0f);
+    }
+    if (auto* image = w.panelImage ? w.panelImage->GetComponent<engine::Image>() : nullptr) {
+        image->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    SetScale(w.formulaExperience, 1.0f);
+    SetScale(w.formulaReward, 1.0f);
+}
+
+void UiManager::ChangeExperienceText() {
+    game_.GetSeaManager().ChangeExperienceText();
+}
+
+void UiManager::PlayReturnFirstSeaAnimation() {
+    progression::SeaManager& sea = game_.GetSeaManager();
+    const ReturnWidgets w = FindWidgets(sea);
+    SetTappable(w.confirm, false);
+    // The flash covers the reset whether or not the face could be animated.
+    After(kWhiteLightAt, [this] { ShowWhiteLight(); });
+    After(kWhiteLightEndAt, [this] { HideWhiteLight(); });
+    engine::TweenRunner* r = Tweens();
+    if (!r || !w.Complete() || !isShowReturnNormalSeaDialog_) return;
+    sea.SetExperienceDialogBottomCenter();
+    returnFaceSequence_.Kill();
+
+    Sequence s = r->CreateSequence();
+    s.Insert(0.0f, r->Scale(*w.confirm, 0.0f, 0.3f).SetEase(Ease::InBack));
+    s.Insert(0.0f, r->Scale(*w.addText, 1.5f, 0.2f).SetEase(Ease::Linear));
+    for (Node* line : {w.line1, w.line2}) {
+        s.Insert(
+            0.0f,
+            r->AnchorMoveY(*line, line->AnchoredPosition().y + 100.0f, 0.2f).SetEase(Ease::Linear));
+        s.Insert(0.0f, r->Fade(*line, 0.0f, 0.2f).SetEase(Ease::Linear));
+    }
+    s.Insert(0.0f, r->Fade(*w.panelImage, 0.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.0f, r->Resize(*w.arrow, {800.0f, 400.0f}, 0.5f).SetEase(Ease::OutBack));
+    s.Insert(0.2f,
+             r->Move(*w.addText, WorldCentre(*w.formulaExperience), 0.3f).SetEase(Ease::Linear));
+    s.Insert(0.4f, r->Scale(*w.addText, 0.0f, 0.1f).SetEase(Ease::Linear));
+    s.Insert(0.5f, r->Resize(*w.arrow, {635.0f, 800.0f}, 0.5f).SetEase(Ease::OutBack));
+    s.Insert(0.5f, r->Scale(*w.formulaExperience, 1.5f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.8f, r->Scale(*w.formulaExperience, 1.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(0.5f, r->Fade(*w.message, 0.0f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(1.0f, r->AnchorMoveY(*w.stripContent, 1000.0f, 1.0f).SetEase(Ease::Linear));
+    s.Insert(1.1f, r->Scale(*w.formulaReward, 1.5f, 0.2f).SetEase(Ease::Linear));
+    s.Insert(1.3f, r->Scale(*w.formulaReward, 1.0f, 0.2f).SetEase(Ease::Linear));
+    returnFaceSequence_ = s;
+}
+
+void UiManager::RegisterSeaReturnOperations() {
+    // The buttons of the fish-experience dialog and its return face.
+    // Found through the sea dialog: SeaManager wakes after us and has not looked it up yet.
+    if (Node* dialog = seaAreaDialog ? seaAreaDialog->FindDeep("fishExperienceDialog") : nullptr) {
+        const auto bind = [dialog](const char* path, std::function<void()> handler) {
+            Node* node = dialog->Find(path);
+            if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) {
+                button->SetHandler(std::move(handler));
+            }
+        };
+        bind("returnBtn", [this] { ShowReturnNormalSeaDialog(); });
+        bind("confirmBtn", [this] { game_.GetSeaManager().ReturnFirstSea(); });
+        bind("returnFace/close", [this] { HideReturnNormalSeaDialog(); });
+    }
+    engine::script::OperationRegistry* registry = game_.Context().operations;
+    if (!registry) return;
+    using Handler = void (UiManager::*)();
+    const std::pair<const char*, Handler> plain[] = {
+        {"ShowReturnNormalSeaDialog", &UiManager::ShowReturnNormalSeaDialog},
+        {"HideReturnNormalSeaDialog", &UiManager::HideReturnNormalSeaDialog},
+        {"ChangeExperienceText", &UiManager::ChangeExperienceText},
+        {"PlayReturnFirstSeaAnimation", &UiManager::PlayReturnFirstSeaAnimation},
+    };
+    for (const auto& [name, method] : plain) {
+        registry->Add(std::string("UiManager.") + name, [method = method] {
+            if (instance) (instance->*method)();
+        });
+    }
+    registry->Add("UiManager.IsShowReturnNormalSeaDialog",
+                  [] { return instance && instance->isShowReturnNormalSeaDialog_; });
+    registry->Add("UiManager.GetAddExperienceValue",
+                  [] { return instance ? instance->addExperienceValue : 0; });
+}
+
+}  // namespace ui
