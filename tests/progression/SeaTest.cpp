@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/GameEnums.h"
+#include "core/save/GameDataUtils.h"
 #include "engine/scene/Button.h"
 #include "progression/SeaContent.h"
 #include "progression/SeaManager.h"
@@ -161,6 +162,13 @@ TEST_P(ReturnTest, ReturnTradesPointMoneyAndBoatForExperience) {
     EXPECT_EQ(Data().bookData.fishExperience, experienceBefore + GetParam().experienceGained);
     EXPECT_EQ(Manager().GetNumberOfFishing(), 0);
     EXPECT_EQ(Sea().nowPoint, 4);  // the reset waits for the white flash
+    {
+        // The cleared fish count is stored at once, so the experience it became is saved too:
+        // a close before the reset must not lose both.
+        core::GameData saved;
+        core::GameDataUtils::LoadGameData(saved);
+        EXPECT_EQ(saved.bookData.fishExperience, experienceBefore + GetParam().experienceGained);
+    }
     Advance(2.0f);
 
     EXPECT_FALSE(Sea().IsReturning());
