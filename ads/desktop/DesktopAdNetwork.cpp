@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/LanguageManager.h"
+#include "core/language/LanguageData.h"
+
 namespace ads {
 namespace {
 
@@ -47,10 +50,12 @@ void DesktopAdNetwork::LoadInterstitial(const std::string& /*unitId*/,
     BeginLoad(interstitial_);
 }
 
-void DesktopAdNetwork::OpenPanel(const char* title) {
+void DesktopAdNetwork::OpenPanel() {
     engine::Scene* scene = scene_ ? scene_() : nullptr;
     if (scene == nullptr) return;
-    panel_.Open(*scene, title, [this] { Close(); });
+    // A house ad for the game, with the logo of the player's language.
+    const core::LanguageData* texts = core::CurrentTexts();
+    panel_.Open(*scene, texts ? texts->logo : std::string(), [this] { Close(); });
     RefreshPanel();
 }
 
@@ -59,7 +64,7 @@ void DesktopAdNetwork::ShowRewarded() {
     rewarded_.state = State::Showing;
     rewarded_.playedSeconds = 0;
     rewarded_.earned = false;
-    OpenPanel("Rewarded video");
+    OpenPanel();
     Fire(rewardedEvents_.opening);
 }
 
@@ -67,7 +72,7 @@ void DesktopAdNetwork::ShowInterstitial() {
     if (interstitial_.state != State::Loaded || IsShowing()) return;
     interstitial_.state = State::Showing;
     interstitial_.playedSeconds = 0;
-    OpenPanel("Advertisement");
+    OpenPanel();
 }
 
 bool DesktopAdNetwork::IsShowing() const {
@@ -102,17 +107,16 @@ bool DesktopAdNetwork::Close() {
 void DesktopAdNetwork::RefreshPanel() {
     if (!panel_.IsOpen()) return;
     if (rewarded_.state == State::Showing) {
-        if (rewarded_.earned) {
-            panel_.SetStatus("Reward earned - close to collect");
-        } else {
-            const int left = static_cast<int>(std::ceil(RewardSecondsLeft()));
-            panel_.SetStatus("Reward in " + std::to_string(left) + " s");
-        }
+        panel_.SetCountdown(static_cast<int>(std::ceil(RewardSecondsLeft())));
+        panel_.SetProgress(rewarded_.playedSeconds / kRewardedSeconds);
+        panel_.SetEarned(rewarded_.earned);
         panel_.SetClosable(true);  // closing early is allowed; it just earns nothing
     } else if (interstitial_.state == State::Showing) {
-        const bool closable = interstitial_.playedSeconds >= kInterstitialLockSeconds;
-        panel_.SetStatus(closable ? "Close to continue" : "");
-        panel_.SetClosable(closable);
+        const float locked = kInterstitialLockSeconds - interstitial_.playedSeconds;
+        panel_.SetCountdown(static_cast<int>(std::ceil(locked)));
+        panel_.SetProgress(interstitial_.playedSeconds / kInterstitialLockSeconds);
+        panel_.SetEarned(false);
+        panel_.SetClosable(locked <= 0.0f);
     }
 }
 

@@ -1,5 +1,5 @@
 // The ad network of desktop and headless runs: advertisements that load after a
-// delay, fill or fail as the DesktopAdMode says, and play as a full-screen panel
+// delay, fill or fail as the DesktopAdMode says, and play as a full-screen view
 // drawn in the scene (DesktopAdPanel).
 //
 // Loads take 0.5 s of real time (8 s in Slow); Never fails every load, Flaky fails
@@ -60,7 +60,7 @@ class DesktopAdNetwork final : public AdNetwork {
     };
 
     void BeginLoad(Slot& slot);
-    void OpenPanel(const char* title);
+    void OpenPanel();
     void RefreshPanel();
     void FinishLoad(Slot& slot, const std::function<void()>& loaded,
                     const std::function<void()>& failed);

@@ -1,6 +1,9 @@
-// The desktop network's advertisement: a full-screen panel on top of the scene
-// with a title, a countdown and a close button bound to "CloseAdvertisement".
-// It only draws and reports the close; DesktopAdNetwork decides what a close means.
+// The desktop network's advertisement: a full-screen view over the whole canvas, drawn on top
+// of the scene and catching every touch under it. It shows a house ad for the game (the logo
+// of the player's language over a boat), a countdown ring in the top-left corner, a bar that
+// fills while the video plays, and a close button in the top-right corner bound to
+// "CloseAdvertisement". It carries no words, so it reads the same in every language. It only
+// draws and reports the close; DesktopAdNetwork decides what a close means.
 #pragma once
 
 #include <functional>
@@ -20,21 +23,29 @@ class DesktopAdPanel {
     static constexpr const char* kNodeName = "advertisementPanel";
     static constexpr const char* kCloseOperation = "CloseAdvertisement";
 
-    // Builds the panel as the last child of the root (drawn over everything and
-    // catching every touch). onClose runs when the close button is pressed.
-    void Open(engine::Scene& scene, const std::string& title, std::function<void()> onClose);
+    // Builds the panel as the last child of the root (drawn over everything). logoSprite is
+    // the sprite shown on the ad's card (empty: the English logo). onClose runs when the
+    // close button is pressed.
+    void Open(engine::Scene& scene, const std::string& logoSprite, std::function<void()> onClose);
     // Removes the panel; harmless when it is not open.
     void Close();
     bool IsOpen() const { return root_.IsAlive(); }
 
-    // The line under the title ("Reward in 3 s").
-    void SetStatus(const std::string& text);
+    // Whole seconds left in the countdown ring; 0 or less hides the number.
+    void SetCountdown(int secondsLeft);
+    // How far the video has played, 0 to 1 (clamped); fills the bar and the ring.
+    void SetProgress(float fraction);
+    // A reward earned: the ring shows a star instead of the number.
+    void SetEarned(bool earned);
     // Whether the close button reacts; its face dims while it does not.
     void SetClosable(bool closable);
 
   private:
     engine::NodeHandle root_;
-    engine::NodeHandle status_;
+    engine::NodeHandle ring_;
+    engine::NodeHandle count_;
+    engine::NodeHandle star_;
+    engine::NodeHandle fill_;
     engine::NodeHandle closeButton_;
 };
 
