@@ -237,7 +237,10 @@ void UiManager::InitBoxDialog(Node& panel, NodeHandle item, Sequence& tweener) {
             LiftedItem{item, item->Parent()->Handle(), item->SiblingIndex(), item->Position()};
         // The spot's place in the shown dialog: read at full scale, then back to hidden.
         content->SetLocalScale(1.0f);
-        const engine::Vec2 spot = iconSpot->Position();
+        // Its centre, whatever its pivot: most spots hang from their top edge, and an item
+        // sent to the pivot would land on the title bar.
+        const engine::Rect spotRect = iconSpot->LocalRect();
+        const engine::Vec2 spot = iconSpot->LocalToWorld(spotRect.Center());
         content->SetLocalScale(0.0f);
         // Above the dialog, in the layer that holds the panels.
         item->SetParent(*panel.Parent(), true);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "core/AppServices.h"
 #include "core/Game.h"
@@ -326,24 +327,53 @@ class BagDialogTest : public UiManagerTest {
     engine::Vec2 itemStart;
 };
 
-TEST_F(BagDialogTest, TheItemFliesToTheIconSpotAndBackToItsPlaceInTheList) {
-    UiManager& ui = WakeWithBag();
-    Node& panel = *ui.moneyBoxPanel;
-    ui.InitBoxDialog(panel, item, ui.moneyBoxScaleTweener);
-    Run(0.4f);
-    const Node& spot = *panel.Find("content/body/iconBg");
-    EXPECT_EQ(item->Parent(), panel.Parent()) << "drawn above the dialog";
-    EXPECT_NEAR(item->Position().x, spot.Position().x, 0.5f);
-    EXPECT_NEAR(item->Position().y, spot.Position().y, 0.5f);
-    EXPECT_FLOAT_EQ(item->LocalScale().x, 1.5f);
+// The node's rect in world units: its lower-left and upper-right corners.
+std::pair<engine::Vec2, engine::Vec2> WorldCorners(const Node& node) {
+    const engine::Rect rect = node.LocalRect();
+    return {node.LocalToWorld({rect.x, rect.y}),
+            node.LocalToWorld({rect.x + rect.width, rect.y + rect.height})};
+}
 
-    ui.ClearBoxDialog(panel, false, ui.moneyBoxScaleTweener);
-    Run(0.5f);
-    EXPECT_EQ(item->Parent(), bag);
-    EXPECT_EQ(item->SiblingIndex(), 1);
-    EXPECT_NEAR(item->Position().x, itemStart.x, 0.5f);
-    EXPECT_FLOAT_EQ(item->LocalScale().x, 1.0f);
-    EXPECT_FALSE(panel.IsActiveSelf());
+TEST_F(BagDialogTest, TheItemLandsInTheMiddleOfEveryDialogsIconSpotBelowItsTitleBar) {
+    UiManager& ui = WakeWithBag();
+    const struct {
+        engine::NodeHandle UiManager::*panel;
+        engine::Sequence UiManager::*tweener;
+    } dialogs[] = {
+        {&UiManager::moneyBoxPanel, &UiManager::moneyBoxScaleTweener},
+        {&UiManager::diamondBoxPanel, &UiManager::diamondBoxScaleTweener},
+        {&UiManager::goodBoxPanel, &UiManager::goodBoxScaleTweener},
+        {&UiManager::fishBookPanel, &UiManager::fishBookScaleTweener},
+        {&UiManager::taskPanel, &UiManager::taskScaleTweener},
+        {&UiManager::shopTurntableIncomePanel, &UiManager::shopTurntableIncomeScaleTweener},
+        {&UiManager::adsGainPanel, &UiManager::adsGainScaleTweener},
+    };
+    for (const auto& dialog : dialogs) {
+        Node& panel = *(ui.*dialog.panel);
+        SCOPED_TRACE(panel.Name());
+        ui.InitBoxDialog(panel, item, ui.*dialog.tweener);
+        Run(0.4f);
+        const Node& spot = *panel.Find("content/body/iconBg");
+        const auto [spotLow, spotHigh] = WorldCorners(spot);
+        const auto [itemLow, itemHigh] = WorldCorners(*item);
+        EXPECT_EQ(item->Parent(), panel.Parent()) << "drawn above the dialog";
+        EXPECT_FLOAT_EQ(item->LocalScale().x, 1.5f);
+        EXPECT_NEAR(item->Position().x, (spotLow.x + spotHigh.x) / 2.0f, 0.5f);
+        EXPECT_NEAR(item->Position().y, (spotLow.y + spotHigh.y) / 2.0f, 0.5f);
+        EXPECT_GE(itemLow.y, spotLow.y) << "inside the spot";
+        EXPECT_LE(itemHigh.y, spotHigh.y) << "inside the spot";
+        const auto [headerLow, headerHigh] = WorldCorners(*panel.Find("content/header"));
+        EXPECT_LT(itemHigh.y, headerLow.y) << "clear of the title bar";
+
+        ui.ClearBoxDialog(panel, false, ui.*dialog.tweener);
+        Run(0.5f);
+        EXPECT_EQ(item->Parent(), bag);
+        EXPECT_EQ(item->SiblingIndex(), 1);
+        EXPECT_NEAR(item->Position().x, itemStart.x, 0.5f);
+        EXPECT_NEAR(item->Position().y, itemStart.y, 0.5f);
+        EXPECT_FLOAT_EQ(item->LocalScale().x, 1.0f);
+        EXPECT_FALSE(panel.IsActiveSelf());
+    }
 }
 
 TEST_F(BagDialogTest, ATakenRewardShrinksAwayAndIsDestroyed) {
