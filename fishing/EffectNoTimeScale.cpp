@@ -7,7 +7,7 @@ namespace fishing {
 namespace {
 
 void TakeOver(engine::Node& root) {
-    engine::ForEachEmitter(root, [](engine::ParticleEmitter& e) { e.SetDrivenExternally(true); });
+    engine::VisitEmitters(root, [](engine::ParticleEmitter& e) { e.SetDrivenExternally(true); });
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ void EffectNoTimeScale::Update(const engine::FrameTime& frame) {
     engine::Node* root = mParticle.Get();
     if (!root) return;
     // The emitters' own updates stand aside so they are not advanced twice.
-    engine::ForEachEmitter(*root, [&](engine::ParticleEmitter& emitter) {
+    engine::VisitEmitters(*root, [&](engine::ParticleEmitter& emitter) {
         emitter.SetDrivenExternally(true);
         if (emitter.GetNode().IsActiveInHierarchy()) emitter.Advance(frame.realDeltaSeconds);
     });

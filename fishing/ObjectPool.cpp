@@ -113,6 +113,7 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
     if (created) names_.push_back(name);
     Pool& pool = poolIt->second;
 
+    ShelveHidden();
     Node* object = LastFree(pool);
     if (!object) {
         if (!prefab && loader_) prefab = loader_(name);
@@ -133,8 +134,56 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
     }
     SetShown(*object, true);
     if (position) object->SetPosition(position->Position());
-    object->SetParent(parent, true);
+    MoveUnder(*object, parent);
     return object->Handle();
+}
+
+void ObjectPool::MoveUnder(Node& object, Node& parent) {
+    Node* from = object.Parent();
+    if (from && from->Parent() == &parent && IsShelf(*from)) {
+        // The shelf sits at the layer's origin: the local transform is the same
+        // under either, and is kept exactly rather than recomputed.
+        parent.AddChild(object.Detach());
+        return;
+    }
+    object.SetParent(parent, true);
+}
+
+bool ObjectPool::IsShelf(const Node& node) const {
+    const Node* layer = node.Parent();
+    if (!layer) return false;
+    const auto it = shelves_.find(layer);
+    return it != shelves_.end() && it->second.layer.Get() == layer &&
+           it->second.shelf.Get() == &node;
+}
+
+Node& ObjectPool::ShelfOf(Node& layer) {
+    Shelf& entry = shelves_[&layer];
+    Node* shelf = entry.shelf.Get();
+    if (entry.layer.Get() != &layer || !shelf || shelf->Parent() != &layer ||
+        shelf->IsDestroyed()) {
+        shelf = &layer.CreateChild(kShelfName);
+        shelf->SetChildOrderFree(true);
+        // Shown-flag changes of our own: the free bits stay trusted.
+        SetShown(*shelf, false);
+        entry = {layer.Handle(), shelf->Handle()};
+    }
+    return *shelf;
+}
+
+void ObjectPool::ShelveHidden() {
+    if (toShelve_.empty()) return;
+    std::vector<NodeHandle> layers;
+    layers.swap(toShelve_);
+    for (const NodeHandle& handle : layers) {
+        Node* layer = handle.Get();
+        if (!layer || layer->IsDestroyed() || IsShelf(*layer)) continue;
+        Node& shelf = ShelfOf(*layer);
+        layer->MoveChildrenTo(shelf, [this, &shelf](const Node& child) {
+            return &child != &shelf && !child.IsActiveSelf() && !child.IsDestroyed() &&
+                   Holds(child);
+        });
+    }
 }
 
 void ObjectPool::Unspawn(const Node& object) {
@@ -146,6 +195,14 @@ void ObjectPool::Unspawn(const Node& object) {
     SetShown(*node, false);
     Pool& pool = *it->second.pool;
     if (!pool.stale) SetFree(pool, it->second.slot, !node->IsDestroyed());
+    // Shelved at the next Spawn, never here: callers hide objects while they
+    // walk the layer's children.
+    Node* layer = node->Parent();
+    if (layer && !IsShelf(*layer) &&
+        std::none_of(toShelve_.begin(), toShelve_.end(),
+                     [layer](const NodeHandle& h) { return h.Get() == layer; })) {
+        toShelve_.push_back(layer->Handle());
+    }
 }
 
 void ObjectPool::Unspawn(const NodeHandle& object) {
@@ -173,6 +230,18 @@ void ObjectPool::Clear() {
     const std::vector<std::string> names = names_;
     for (const std::string& name : names) ClearPool(name);
     names_.clear();
+    toShelve_.clear();
+    // The shelves are the pool's own, and empty now.
+    for (auto& [layer, entry] : shelves_) {
+        Node* shelf = entry.shelf.Get();
+        if (!shelf || entry.layer.Get() != layer || shelf->Parent() != layer) continue;
+        if (shelf->GetScene()) {
+            shelf->Destroy();
+        } else {
+            shelf->Detach().reset();
+        }
+    }
+    shelves_.clear();
 }
 
 std::vector<NodeHandle> ObjectPool::Objects(const std::string& name) const {

@@ -1,13 +1,18 @@
 // Keeps fish, money labels, combo labels and splash effects for reuse: an object
-// given back is hidden where it is, and the next Spawn of the same pool name shows
-// it again instead of copying the template anew. One pool per name.
+// given back is hidden, and the next Spawn of the same pool name shows it again
+// instead of copying the template anew. One pool per name.
 //
 // The pool resets nothing: a reused object keeps the scale, rotation, colour and
 // state it had, only its parent (and, when asked, its position) changes; callers
 // reset what they need (a fish calls InitFishNormal). An object is free while it
-// is hidden (not active itself) and in use while shown. The objects belong to the
-// scene tree they were put in; the pool only keeps handles, so objects deleted
-// with their scene simply drop out of it. Main thread only.
+// is hidden (not active itself) and in use while shown. A hidden object stays
+// where it is until the next Spawn, which first moves every object hidden since
+// onto a shelf: a hidden child of the object's parent, at its origin, so world
+// and local transforms stay as they were. The busy layers then hold only what is
+// shown, and showing or hiding an object costs the same in a layer of thousands.
+// The objects belong to the scene tree they were put in; the pool only keeps
+// handles, so objects deleted with their scene simply drop out of it. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -47,14 +52,15 @@ class ObjectPool {
                              engine::Node& parent);
 
     // Hides the object if a pool holds it and it is shown; it stays under its parent
-    // where it is. Objects the pool never made are not touched.
+    // where it is until the next Spawn puts it on the parent's shelf. Objects the
+    // pool never made are not touched. Safe while the parent's children are walked.
     void Unspawn(const engine::Node& object);
     void Unspawn(const engine::NodeHandle& object);
 
     // Destroys every object of the pool, in use or not, and removes the pool; its
     // name stays in Names() until Clear.
     void ClearPool(const std::string& name);
-    // ClearPool for every name, then forgets the names.
+    // ClearPool for every name, then forgets the names and removes the shelves.
     void Clear();
 
     // Finds a template by resource name for the Spawn without a template; the
@@ -70,6 +76,11 @@ class ObjectPool {
     std::vector<engine::NodeHandle> Objects(const std::string& name) const;
     // Whether some pool holds the object.
     bool Holds(const engine::Node& object) const;
+    // Whether the node is a shelf the pool keeps hidden objects on.
+    bool IsShelf(const engine::Node& node) const;
+
+    // Name of the shelf node under a layer.
+    static constexpr const char* kShelfName = "pooledObjects";
 
   private:
     struct Entry {
@@ -103,6 +114,12 @@ class ObjectPool {
     void SetShown(engine::Node& node, bool shown);
     void CheckForeignChanges();
     void Forget(const Entry& entry);
+    // The shelf under `layer`, made (hidden, at the layer's origin) when missing.
+    engine::Node& ShelfOf(engine::Node& layer);
+    // Moves the objects hidden since the last call onto their parents' shelves.
+    void ShelveHidden();
+    // Puts a taken object under `parent`, keeping its world position.
+    void MoveUnder(engine::Node& object, engine::Node& parent);
 
     std::unordered_map<std::string, Pool> pools_;
     std::vector<std::string> names_;
@@ -110,6 +127,14 @@ class ObjectPool {
     std::unordered_map<const engine::Node*, Record> index_;
     // Node::ActivityChanges() as far as the bits account for it.
     std::uint64_t knownChanges_ = 0;
+    // Layers that may hold objects hidden since the last ShelveHidden.
+    std::vector<engine::NodeHandle> toShelve_;
+    // Layer -> its shelf; the layer handle tells a reused address from the layer.
+    struct Shelf {
+        engine::NodeHandle layer;
+        engine::NodeHandle shelf;
+    };
+    std::unordered_map<const engine::Node*, Shelf> shelves_;
     // Identity-transform root that new copies of detached templates start under.
     std::unique_ptr<engine::Node> staging_;
     ResourceLoader loader_;

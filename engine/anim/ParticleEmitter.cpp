@@ -23,10 +23,7 @@ void MoveParticle(Particle& p, Vec2 gravity, float seconds) {
 }  // namespace
 
 void ForEachEmitter(Node& root, const std::function<void(ParticleEmitter&)>& fn) {
-    for (const auto& component : root.Components()) {
-        if (auto* emitter = dynamic_cast<ParticleEmitter*>(component.get())) fn(*emitter);
-    }
-    for (const auto& child : root.Children()) ForEachEmitter(*child, fn);
+    VisitEmitters(root, fn);
 }
 
 ParticleEmitter::ParticleEmitter() {

@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -104,7 +105,8 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
     void SetDrivenExternally(bool driven) { drivenExternally_ = driven; }
     bool IsDrivenExternally() const { return drivenExternally_; }
 
-    bool WantsUpdate() const override { return true; }
+    // Not while driven from outside: the scene need not call it for nothing.
+    bool WantsUpdate() const override { return !drivenExternally_; }
     void Update(const FrameTime& frame) override;
 
   private:
@@ -124,6 +126,15 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
 
 // Every emitter in the subtree under `root` (itself included), in tree order.
 void ForEachEmitter(Node& root, const std::function<void(ParticleEmitter&)>& fn);
+// The same as a template, for the per-frame walks of many pooled effects.
+template <class Fn>
+void VisitEmitters(Node& root, Fn&& fn) {
+    // ParticleEmitter is final: the exact type is the only one to look for.
+    for (const auto& component : root.Components()) {
+        if (component->IsExactly<ParticleEmitter>()) fn(static_cast<ParticleEmitter&>(*component));
+    }
+    for (const auto& child : root.Children()) VisitEmitters(*child, fn);
+}
 // Play or Stop every emitter of the subtree (the trail starts all its effects).
 void PlayEmitters(Node& root);
 void StopEmitters(Node& root, bool clear = false);

@@ -37,6 +37,12 @@ public:
     Component& operator=(const Component&) = delete;
 
     Node& GetNode() const { return *node_; }
+    // Whether this is exactly a T (not a class derived from it): a pointer
+    // compare, for walks over many components where a dynamic_cast would show.
+    template <class T>
+    bool IsExactly() const {
+        return typeId_ == ComponentTypeId::Of<T>();
+    }
 
     // Called once, right after the component was added to its node.
     virtual void OnAttach() {}

@@ -61,7 +61,13 @@ std::unique_ptr<Node> Node::Detach() {
     auto& siblings = parent_->children_;
     const auto it = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> owned = std::move(*it);
-    siblings.erase(it);
+    if (parent_->childOrderFree_ && it + 1 != siblings.end()) {
+        *it = std::move(siblings.back());
+        (*it)->siblingHint_ = static_cast<std::size_t>(it - siblings.begin());
+        siblings.pop_back();
+    } else {
+        siblings.erase(it);
+    }
     parent_ = nullptr;
     MarkTransformDirty();
     return owned;

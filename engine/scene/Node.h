@@ -100,6 +100,21 @@ class Node {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Declares that the order of this node's children carries no meaning (a hidden
+    // shelf that is never drawn, like the object pool's): taking a child out then
+    // moves the last child into its place instead of shifting all that follow,
+    // so it costs the same in a shelf of thousands.
+    void SetChildOrderFree(bool free) { childOrderFree_ = free; }
+    bool IsChildOrderFree() const { return childOrderFree_; }
+    // Moves every child for which pred(child) holds under newParent, appended in
+    // their order, in one pass over the children however many move. Their local
+    // transforms are kept, so their world transforms stay as they were only when
+    // newParent has this node's world transform (a child at the origin, untilted,
+    // unscaled). Not while this node's children are being walked. Returns how
+    // many moved.
+    template <class Pred>
+    std::size_t MoveChildrenTo(Node& newParent, Pred&& pred);
+
     // Finds a descendant by a relative path of names ("panel/content/title").
     Node* Find(std::string_view path) const;
     // Depth-first search of the whole subtree for the first node of that name.
@@ -199,6 +214,7 @@ class Node {
 
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool childOrderFree_ = false;
 
     Vec2 localPosition_{};  // used when the node has no rect transform
     Vec3 euler_{};
@@ -229,6 +245,34 @@ T& Node::AddComponent(Args&&... args) {
     components_.push_back(std::move(component));
     AttachComponent(ref);
     return ref;
+}
+
+template <class Pred>
+std::size_t Node::MoveChildrenTo(Node& newParent, Pred&& pred) {
+    if (&newParent == this) return 0;
+    for (const Node* n = &newParent; n; n = n->parent_) {
+        // A moved child may not become its own ancestor: then nothing moves.
+        if (n->parent_ == this && pred(*n)) return 0;
+    }
+    std::size_t kept = 0;
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        std::unique_ptr<Node>& child = children_[i];
+        if (pred(*child)) {
+            Node& ref = *child;
+            ref.parent_ = &newParent;
+            newParent.children_.push_back(std::move(child));
+            ref.siblingHint_ = newParent.children_.size() - 1;
+            ref.MarkTransformDirty();
+            ++moved;
+            continue;
+        }
+        if (kept != i) children_[kept] = std::move(child);
+        children_[kept]->siblingHint_ = kept;
+        ++kept;
+    }
+    children_.resize(kept);
+    return moved;
 }
 
 template <class T>

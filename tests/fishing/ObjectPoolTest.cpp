@@ -95,6 +95,48 @@ TEST_F(ObjectPoolTest, UnspawnHidesInPlace) {
     EXPECT_EQ(fish->Position(), (Vec2{300, 400}));
 }
 
+// A layer of thousands must not hold every object ever hidden in it: the next
+// Spawn shelves them, so the layer keeps only what is shown, in the order shown,
+// and the objects' transforms stay exactly as they were.
+TEST_F(ObjectPoolTest, HiddenObjectsGoOnAShelfAndTheLayerKeepsWhatIsShownInOrder) {
+    layer.SetPosition({100, 50});
+    layer.SetLocalScale(1.5f);
+    std::vector<NodeHandle> fish;
+    for (int i = 0; i < 6; ++i) fish.push_back(SpawnFish(layer));
+    fish[1]->SetLocalRotation(30.0f);
+    const engine::Vec2 local = fish[1]->LocalPosition();
+    for (const auto& child : layer.Children()) {
+        if (child.get() != fish[3].Get()) pool.Unspawn(*child);  // while walking them
+    }
+    const NodeHandle label = pool.Spawn(prefab, "label", layer);
+    ASSERT_EQ(layer.ChildCount(), 3u);  // the fish still shown, the shelf, the label
+    EXPECT_EQ(layer.Child(0), fish[3].Get());
+    EXPECT_EQ(layer.Child(2), label.Get());
+    const Node& shelf = *layer.Child(1);
+    EXPECT_TRUE(pool.IsShelf(shelf));
+    EXPECT_FALSE(shelf.IsActiveSelf());
+    EXPECT_EQ(shelf.ChildCount(), 5u);
+    EXPECT_EQ(fish[1]->Parent(), &shelf);
+    EXPECT_EQ(fish[1]->LocalPosition(), local);
+    EXPECT_EQ(fish[1]->LocalRotation(), 30.0f);
+
+    // Taken back: the last free in creation order, shown last, transform untouched.
+    EXPECT_EQ(SpawnFish(layer), fish[5]);
+    EXPECT_EQ(SpawnFish(layer), fish[4]);
+    EXPECT_EQ(SpawnFish(layer), fish[2]);
+    EXPECT_EQ(SpawnFish(layer), fish[1]);
+    EXPECT_EQ(layer.Child(layer.ChildCount() - 1), fish[1].Get());
+    EXPECT_EQ(fish[1]->LocalPosition(), local);
+    EXPECT_EQ(fish[1]->LocalRotation(), 30.0f);
+    // Into another layer it keeps its world position, as from anywhere.
+    const engine::Vec2 world = fish[0]->Position();
+    EXPECT_EQ(pool.Spawn(prefab, "fish", capture), fish[0]);
+    EXPECT_EQ(fish[0]->Parent(), &capture);
+    EXPECT_NEAR(fish[0]->Position().x, world.x, 1e-3f);
+    EXPECT_NEAR(fish[0]->Position().y, world.y, 1e-3f);
+    EXPECT_EQ(pool.Objects("fish").size(), 6u);
+}
+
 TEST_F(ObjectPoolTest, UnspawnOfAnAlreadyHiddenObjectChangesNothing) {
     const NodeHandle a = SpawnFish(layer);
     const NodeHandle b = SpawnFish(layer);

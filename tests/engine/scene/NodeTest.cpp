@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -102,4 +105,56 @@ TEST(Node, CachedWorldMatricesFollowEveryChangeUpTheChain) {
     ExpectNear(icon.Position(), {-100, -100});
     panel.EnsureRect().sizeDelta = {400, 400};
     ExpectNear(icon.Position(), {-200, -200});
+}
+
+namespace {
+
+std::string Names(const Node& parent) {
+    std::string names;
+    for (const auto& child : parent.Children()) names += child->Name();
+    return names;
+}
+
+}  // namespace
+
+TEST(Node, MovingManyChildrenKeepsBothOrdersAndEverySiblingIndex) {
+    Scene scene;
+    Node& layer = scene.Root().CreateChild("layer");
+    for (const char* name : {"a", "B", "c", "D", "E", "f"}) layer.CreateChild(name);
+    Node& shelf = layer.CreateChild("s");
+    shelf.CreateChild("x");
+    layer.Child(1)->SetLocalPosition({7, 8});
+    const std::size_t moved = layer.MoveChildrenTo(
+        shelf, [](const Node& child) { return std::isupper(child.Name()[0]) != 0; });
+    EXPECT_EQ(moved, 3u);
+    EXPECT_EQ(Names(layer), "acfs");
+    EXPECT_EQ(Names(shelf), "xBDE");
+    for (const Node* parent : {&layer, &shelf}) {
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            EXPECT_EQ(parent->Child(i)->SiblingIndex(), static_cast<int>(i));
+            EXPECT_EQ(parent->Child(i)->Parent(), parent);
+        }
+    }
+    EXPECT_EQ(shelf.Child(1)->LocalPosition(), (Vec2{7, 8}));
+    // Never into a child that moves itself.
+    EXPECT_EQ(layer.MoveChildrenTo(shelf, [](const Node& child) { return child.Name() == "s"; }),
+              0u);
+    EXPECT_EQ(Names(layer), "acfs");
+}
+
+TEST(Node, AShelfWhoseOrderIsFreeFillsAGapWithItsLastChild) {
+    Node shelf("shelf");
+    shelf.SetChildOrderFree(true);
+    for (const char* name : {"a", "b", "c", "d"}) shelf.CreateChild(name);
+    std::unique_ptr<Node> b = shelf.Child(1)->Detach();
+    EXPECT_EQ(b->Name(), "b");
+    EXPECT_EQ(Names(shelf), "adc");
+    EXPECT_EQ(shelf.Child(1)->SiblingIndex(), 1);
+    shelf.Child(2)->Detach().reset();  // the last: nothing to fill
+    EXPECT_EQ(Names(shelf), "ad");
+    // An ordered parent still shifts.
+    Node layer("layer");
+    for (const char* name : {"a", "b", "c"}) layer.CreateChild(name);
+    layer.Child(0)->Detach().reset();
+    EXPECT_EQ(Names(layer), "bc");
 }
