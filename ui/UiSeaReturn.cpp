@@ -28,7 +28,7 @@ using engine::Node;
 using engine::Sequence;
 
 // Where the parts of the face rest, in their parents' anchored units.
-constexpr float kFormulaRestY = -64.66f;
+constexpr float kFormulaRestY = -76.0f;
 constexpr float kFormulaRaisedY = 16.0f;  // in the room the collect panel leaves
 const engine::Vec2 kArrowRestSize{635.0f, 0.0f};
 const engine::Vec2 kLine1RestPosition{0.0f, 117.0f};

@@ -408,15 +408,16 @@ def formula_line():
     kids = [node("currentLabel", rect((0, 0), (0.19, 1), (0.5, 0.5), (4, 0), (-4, 0)),
                  {"text": dict(text("Current", 26, INK, bold=True), minFontSize=18)})]
     for lname, ltext, vname, vtext, a, b, colour in cols:
-        kids.append(label(lname, ltext, rect((a, 0.5), (b, 1), (0.5, 0.5), (0, 0), (0, 0)), 26,
-                          "#5A4636"))
-        kids.append(label(vname, vtext, rect((a, 0), (b, 0.5), (0.5, 0.5), (0, 4), (0, 10)), 44,
+        # Two lines if need be: the longer languages name these in three words.
+        kids.append(node(lname, rect((a, 0.4), (b, 1), (0.5, 0.5), (0, 0), (0, 0)),
+                         {"text": dict(text(ltext, 26, "#5A4636"), minFontSize=16, wrap=True)}))
+        kids.append(label(vname, vtext, rect((a, 0), (b, 0.4), (0.5, 0.5), (0, 4), (0, 8)), 44,
                           colour, bold=True))
-    kids.append(label("times", "x", rect((0.43, 0), (0.49, 0.5), (0.5, 0.5), (0, 4), (0, 10)), 36,
+    kids.append(label("times", "x", rect((0.43, 0), (0.49, 0.4), (0.5, 0.5), (0, 4), (0, 8)), 36,
                       INK, bold=True))
-    kids.append(label("equals", "=", rect((0.72, 0), (0.78, 0.5), (0.5, 0.5), (0, 4), (0, 10)), 36,
+    kids.append(label("equals", "=", rect((0.72, 0), (0.78, 0.4), (0.5, 0.5), (0, 4), (0, 8)), 36,
                       INK, bold=True))
-    return node("formula", rect((0, 0.5), pivot=(0, 0.5), pos=(24, -64.66), size=(610, 96)),
+    return node("formula", rect((0, 0.5), pivot=(0, 0.5), pos=(24, -76), size=(610, 120)),
                 {"image": shape("#FFFFFFB3", 20, raycast=False)}, kids)
 
 
@@ -512,7 +513,7 @@ def fish_experience_dialog():
             label("starsNum", "0", rect((0, 0), (1, 1), (0, 0.5), (60, 0), (-66, 0)), 40, INK,
                   align="left", bold=True)]),
         # A number beside two lines: reads the same way in left-to-right and right-to-left text.
-        node("experience", rect((0, 0.5), pivot=(0, 0.5), pos=(24, 26), size=(610, 84)), None, [
+        node("experience", rect((0, 0.5), pivot=(0, 0.5), pos=(24, 32), size=(610, 80)), None, [
             node("numBg", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(150, 80)),
                  {"image": shape(ORANGE, 40, raycast=False)},
                  [label("fishExperienceNum", "0", stretch(inset=6), 50, WHITE, bold=True,
