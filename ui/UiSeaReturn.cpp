@@ -246,6 +246,9 @@ void UiManager::PlayReturnFirstSeaAnimation() {
     progression::SeaManager& sea = game_.GetSeaManager();
     const ReturnWidgets w = FindWidgets(sea);
     SetTappable(w.confirm, false);
+    // SeaManager counts the experience again at the confirm (fishers catch while the offer is
+    // read): the value that flies into the formula is that one.
+    engine::SetText(w.addText, "+" + std::to_string(addExperienceValue));
     // The flash covers the reset whether or not the face could be animated.
     After(kWhiteLightAt, [this] { ShowWhiteLight(); });
     After(kWhiteLightEndAt, [this] { HideWhiteLight(); });
