@@ -130,7 +130,7 @@ void BagManager::InitAdsGainData(int position) {
     engine::SetText(panel->FindDeep("title"), texts.increaseRevenue);
     // The boost's own bag item flies into the spot and stands for its picture.
     Show(body ? body->Find("iconBg/icon") : nullptr, false);
-    engine::SetText(claim ? claim->Find("label") : nullptr, texts.receive);
+    engine::SetText(claim ? claim->Find("label") : nullptr, texts.lookAdGain);
     engine::SetText(refuse ? refuse->Find("label") : nullptr, texts.noThanks);
     const std::string what = core::BaseUtils::GetGainTypeMessage(record->gainType, texts);
 

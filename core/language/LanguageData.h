@@ -160,6 +160,7 @@ struct LanguageData {
     // Ad-gain boosts.
     std::string increaseRevenue;
     std::string dontMissTheBoat;
+    std::string lookAdGain;  // the offer's accept button: watch an ad for the boost
     std::string seaFishDoubleMessage;
     std::string additionalThreeFisherMessage;
     // Treasure hunt.
@@ -338,6 +339,7 @@ struct LanguageData {
         visit("blindBoxTitle2", self.blindBoxTitle2);
         visit("increaseRevenue", self.increaseRevenue);
         visit("dontMissTheBoat", self.dontMissTheBoat);
+        visit("lookAdGain", self.lookAdGain);
         visit("seaFishDoubleMessage", self.seaFishDoubleMessage);
         visit("additionalThreeFisherMessage", self.additionalThreeFisherMessage);
         visit("treasurePlot", self.treasurePlot);
