@@ -113,8 +113,14 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
     if (created) names_.push_back(name);
     Pool& pool = poolIt->second;
 
-    ShelveHidden();
+    // Shelving is one pass over a layer: done when the object handed out would
+    // otherwise be taken out of a busy layer, or once enough objects wait, so a
+    // frame of catches pays for a few passes instead of one per catch.
+    if (hiddenSinceShelving_ >= kShelveBatch) ShelveHidden();
     Node* object = LastFree(pool);
+    if (object && object->Parent() && !IsShelf(*object->Parent()) && !toShelve_.empty()) {
+        ShelveHidden();
+    }
     if (!object) {
         if (!prefab && loader_) prefab = loader_(name);
         if (!prefab) {
@@ -172,6 +178,7 @@ Node& ObjectPool::ShelfOf(Node& layer) {
 }
 
 void ObjectPool::ShelveHidden() {
+    hiddenSinceShelving_ = 0;
     if (toShelve_.empty()) return;
     std::vector<NodeHandle> layers;
     layers.swap(toShelve_);
@@ -198,8 +205,9 @@ void ObjectPool::Unspawn(const Node& object) {
     // Shelved at the next Spawn, never here: callers hide objects while they
     // walk the layer's children.
     Node* layer = node->Parent();
-    if (layer && !IsShelf(*layer) &&
-        std::none_of(toShelve_.begin(), toShelve_.end(),
+    if (!layer || IsShelf(*layer)) return;
+    ++hiddenSinceShelving_;
+    if (std::none_of(toShelve_.begin(), toShelve_.end(),
                      [layer](const NodeHandle& h) { return h.Get() == layer; })) {
         toShelve_.push_back(layer->Handle());
     }

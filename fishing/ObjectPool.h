@@ -6,9 +6,10 @@
 // state it had, only its parent (and, when asked, its position) changes; callers
 // reset what they need (a fish calls InitFishNormal). An object is free while it
 // is hidden (not active itself) and in use while shown. A hidden object stays
-// where it is until the next Spawn, which first moves every object hidden since
-// onto a shelf: a hidden child of the object's parent, at its origin, so world
-// and local transforms stay as they were. The busy layers then hold only what is
+// where it is until a Spawn would take it from there, or enough objects were
+// hidden: then every object hidden since moves onto a shelf in one pass, a hidden
+// child of the object's parent at its origin, so world and local transforms stay
+// as they were. The busy layers then hold only what is
 // shown, and showing or hiding an object costs the same in a layer of thousands.
 // The objects belong to the scene tree they were put in; the pool only keeps
 // handles, so objects deleted with their scene simply drop out of it. Main
@@ -52,7 +53,7 @@ class ObjectPool {
                              engine::Node& parent);
 
     // Hides the object if a pool holds it and it is shown; it stays under its parent
-    // where it is until the next Spawn puts it on the parent's shelf. Objects the
+    // where it is until a later Spawn puts it on the parent's shelf. Objects the
     // pool never made are not touched. Safe while the parent's children are walked.
     void Unspawn(const engine::Node& object);
     void Unspawn(const engine::NodeHandle& object);
@@ -129,6 +130,8 @@ class ObjectPool {
     std::uint64_t knownChanges_ = 0;
     // Layers that may hold objects hidden since the last ShelveHidden.
     std::vector<engine::NodeHandle> toShelve_;
+    std::size_t hiddenSinceShelving_ = 0;
+    static constexpr std::size_t kShelveBatch = 256;
     // Layer -> its shelf; the layer handle tells a reused address from the layer.
     struct Shelf {
         engine::NodeHandle layer;

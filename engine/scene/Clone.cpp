@@ -40,6 +40,8 @@ class NodeCloner {
                 continue;
             }
             clone->typeId_ = component->typeId_;
+            clone->mayUpdate_ = component->mayUpdate_;
+            if (clone->mayUpdate_) ++copy->updatersBelow_;
             clone->node_ = copy.get();
             added.push_back(clone.get());
             copy->components_.push_back(std::move(clone));
@@ -48,6 +50,7 @@ class NodeCloner {
             if (child->destroyed_) continue;
             std::unique_ptr<Node> childCopy = Copy(*child, remap, added);
             childCopy->parent_ = copy.get();
+            copy->updatersBelow_ += childCopy->updatersBelow_;
             copy->children_.push_back(std::move(childCopy));
         }
         return copy;

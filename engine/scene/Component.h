@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/time/Time.h"
 
@@ -70,6 +71,17 @@ private:
     friend class NodeCloner;
     Node* node_ = nullptr;
     ComponentTypeId typeId_;
+    // Its class overrides WantsUpdate, so it may want updates at some time; the
+    // scene's walk skips subtrees holding none of these.
+    bool mayUpdate_ = false;
 };
+
+namespace detail {
+// True when T (or a base between it and Component) overrides WantsUpdate:
+// &T::WantsUpdate then names a member of that class, not of Component.
+template <class T>
+inline constexpr bool kMayUpdate =
+    !std::is_same_v<decltype(&T::WantsUpdate), bool (Component::*)() const>;
+}  // namespace detail
 
 }  // namespace engine

@@ -52,6 +52,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
     ref.siblingHint_ = children_.size() - 1;
+    if (ref.updatersBelow_ != 0) AddUpdaters(ref.updatersBelow_);
     ref.MarkTransformDirty();
     return ref;
 }
@@ -68,6 +69,7 @@ std::unique_ptr<Node> Node::Detach() {
     } else {
         siblings.erase(it);
     }
+    if (updatersBelow_ != 0) parent_->AddUpdaters(-updatersBelow_);
     parent_ = nullptr;
     MarkTransformDirty();
     return owned;
@@ -340,6 +342,10 @@ engine::Rect Node::LocalRect() const {
 }
 
 // --- components ----------------------------------------------------------------------
+
+void Node::AddUpdaters(int delta) {
+    for (Node* node = this; node; node = node->parent_) node->updatersBelow_ += delta;
+}
 
 void Node::AttachComponent(Component& component) {
     component.node_ = this;

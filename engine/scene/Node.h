@@ -183,6 +183,9 @@ class Node {
     template <class T>
     void RemoveComponent();
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Components in this subtree (this node included) whose class may want
+    // updates, shown or hidden: the scene's walk skips subtrees without any.
+    int UpdatingComponentsBelow() const { return updatersBelow_; }
 
     // --- destruction --------------------------------------------------------------
     // Marks the node (and its subtree) for deletion at the end of the frame; until
@@ -204,6 +207,8 @@ class Node {
     Vec2 AnchorReference() const;  // anchor point in parent-local coordinates
     Vec2 ParentSize() const;
     void AttachComponent(Component& component);
+    // Adds delta to the updater count of this node and every ancestor.
+    void AddUpdaters(int delta);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -215,6 +220,7 @@ class Node {
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool childOrderFree_ = false;
+    int updatersBelow_ = 0;
 
     Vec2 localPosition_{};  // used when the node has no rect transform
     Vec3 euler_{};
@@ -242,7 +248,9 @@ T& Node::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     component->typeId_ = ComponentTypeId::Of<T>();
+    component->mayUpdate_ = detail::kMayUpdate<T>;
     components_.push_back(std::move(component));
+    if (ref.mayUpdate_) AddUpdaters(1);
     AttachComponent(ref);
     return ref;
 }
@@ -256,10 +264,12 @@ std::size_t Node::MoveChildrenTo(Node& newParent, Pred&& pred) {
     }
     std::size_t kept = 0;
     std::size_t moved = 0;
+    int updaters = 0;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         std::unique_ptr<Node>& child = children_[i];
         if (pred(*child)) {
             Node& ref = *child;
+            updaters += ref.updatersBelow_;
             ref.parent_ = &newParent;
             newParent.children_.push_back(std::move(child));
             ref.siblingHint_ = newParent.children_.size() - 1;
@@ -272,6 +282,10 @@ std::size_t Node::MoveChildrenTo(Node& newParent, Pred&& pred) {
         ++kept;
     }
     children_.resize(kept);
+    if (updaters != 0) {
+        AddUpdaters(-updaters);
+        newParent.AddUpdaters(updaters);
+    }
     return moved;
 }
 
@@ -294,7 +308,9 @@ void Node::RemoveComponent() {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (dynamic_cast<T*>(it->get())) {
             (*it)->OnDetach();
+            const bool mayUpdate = (*it)->mayUpdate_;
             components_.erase(it);
+            if (mayUpdate) AddUpdaters(-1);
             return;
         }
     }

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 void CollectUpdates(Node& node, std::vector<std::pair<Node*, Component*>>& out) {
+    // Whole layers of pooled fish and labels hold nothing that updates.
+    if (node.UpdatingComponentsBelow() == 0) return;
     if (!node.IsActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components()) {
         if (component->WantsUpdate()) out.emplace_back(&node, component.get());

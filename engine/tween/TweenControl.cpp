@@ -128,7 +128,8 @@ void TweenRunner::Advance(std::uint32_t index, float deltaSeconds) {
     slot.elapsedSeconds = now;
     slot.freshStart = false;
     const std::uint32_t version = slot.version;
-    if (!Render(index, now, old, true, fromStart, true)) return;
+    // Step checked the target just before: no second walk up its parents.
+    if (!RenderLive(index, now, old, true, fromStart, true)) return;
     if (!slot.alive || slot.version != version) return;
     if (now >= total) {
         FinishForward(index);
@@ -146,7 +147,7 @@ void TweenRunner::AdvanceBackwards(std::uint32_t index, float deltaSeconds) {
     if (now == old && now > 0.0f) return;
     slot.elapsedSeconds = now;
     const std::uint32_t version = slot.version;
-    if (!Render(index, now, old, false, false, false)) return;
+    if (!RenderLive(index, now, old, false, false, false)) return;
     if (!slot.alive || slot.version != version) return;
     if (now <= 0.0f) FinishBackward(index);
 }

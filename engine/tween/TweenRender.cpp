@@ -58,6 +58,12 @@ float Lerp(const TweenSlot& slot, int i, float eased) {
     return slot.from[i] + (slot.to[i] - slot.from[i]) * eased;
 }
 
+// Whether rendering the tween may call code of the game (a setter, a slider's
+// listeners, a nested timeline's callbacks), which may destroy nodes.
+bool RunsOutsideCode(const TweenSlot& slot) {
+    return !slot.HasTarget() || slot.property == TweenProperty::SliderValue;
+}
+
 float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -235,13 +241,28 @@ void TweenRunner::Capture(Slot& slot) {
 
 bool TweenRunner::Render(std::uint32_t index, float newElapsed, float oldElapsed, bool fire,
                          bool fromStart, bool forward) {
+    if (IsTargetGone(At(index))) return true;
+    return RenderLive(index, newElapsed, oldElapsed, fire, fromStart, forward);
+}
+
+bool TweenRunner::RenderLive(std::uint32_t index, float newElapsed, float oldElapsed, bool fire,
+                             bool fromStart, bool forward) {
     Slot& slot = At(index);
     if (slot.property == TweenProperty::Sequence) {
         return RenderSequenceLoops(index, newElapsed, oldElapsed, fire, fromStart, forward);
     }
-    if (IsTargetGone(slot)) return true;
     Apply(slot, PointAt(slot, newElapsed).local, forward);
     return true;
+}
+
+bool TweenRunner::TargetGoneCached(const Slot& slot, GoneCache& cache) const {
+    if (!slot.HasTarget()) return false;
+    const Node* target = slot.target.Get();
+    if (!target || target != cache.node) {
+        cache.node = target;
+        cache.gone = IsNodeGone(target);
+    }
+    return cache.gone;
 }
 
 bool TweenRunner::RenderSequenceLoops(std::uint32_t index, float newElapsed, float oldElapsed,
@@ -288,6 +309,10 @@ bool TweenRunner::RenderSequenceSpan(std::uint32_t index, float fromLocal, float
     const std::uint32_t version = slot.version;
     auto changed = [&slot, version] { return !slot.alive || slot.version != version; };
 
+    // The tweens of a timeline mostly move one node: whether it is gone is asked
+    // once, until something that may run outside code (a callback, a setter, a
+    // nested timeline) could have destroyed it.
+    GoneCache gone;
     if (forward) {
         const float a = fromLocal;
         const float b = toLocal;
@@ -299,6 +324,7 @@ bool TweenRunner::RenderSequenceSpan(std::uint32_t index, float fromLocal, float
                 const bool passed = fromStart ? start >= a : start > a;
                 if (!fire || !passed || !item.callback) continue;
                 item.callback();
+                gone = {};
                 if (changed()) return false;
                 continue;
             }
@@ -306,17 +332,22 @@ bool TweenRunner::RenderSequenceSpan(std::uint32_t index, float fromLocal, float
             const float total = child.TotalSeconds();
             const float end = start + total;
             if (end < a && child.started) continue;  // long passed
-            if (IsTargetGone(child)) continue;
+            if (TargetGoneCached(child, gone)) continue;
             if (!child.started) Begin(item.child);
             const float childOld = std::clamp(a - start, 0.0f, total);
             const float childNew = std::clamp(b - start, 0.0f, total);
             const bool childFromStart = fromStart ? a <= start : a < start;
             child.elapsedSeconds = childNew;
-            if (!Render(item.child, childNew, childOld, fire, childFromStart, true)) return false;
+            const bool runsOutsideCode = RunsOutsideCode(child);
+            if (!RenderLive(item.child, childNew, childOld, fire, childFromStart, true)) {
+                return false;
+            }
+            if (runsOutsideCode) gone = {};
             if (changed()) return false;
             const bool reachedEnd = b >= end && (a < end || (total <= 0.0f && childFromStart));
             if (fire && reachedEnd && child.onComplete) {
                 child.onComplete();
+                gone = {};
                 if (changed()) return false;
             }
         }
@@ -335,11 +366,13 @@ bool TweenRunner::RenderSequenceSpan(std::uint32_t index, float fromLocal, float
         const float start = item.startSeconds;
         const float total = child.TotalSeconds();
         if (start > a || start + total < b) continue;  // not touched by this span
-        if (IsTargetGone(child)) continue;
+        if (TargetGoneCached(child, gone)) continue;
         const float childOld = std::clamp(a - start, 0.0f, total);
         const float childNew = std::clamp(b - start, 0.0f, total);
         child.elapsedSeconds = childNew;
-        if (!Render(item.child, childNew, childOld, false, false, false)) return false;
+        const bool runsOutsideCode = RunsOutsideCode(child);
+        if (!RenderLive(item.child, childNew, childOld, false, false, false)) return false;
+        if (runsOutsideCode) gone = {};
         if (changed()) return false;
     }
     return true;

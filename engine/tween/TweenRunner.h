@@ -195,6 +195,16 @@ class TweenRunner {
     // Each returns false when a callback changed or killed the tween it renders.
     bool Render(std::uint32_t index, float newElapsed, float oldElapsed, bool fire, bool fromStart,
                 bool forward);
+    // Render for a tween whose target is known to be there (just checked, and no
+    // outside code ran since).
+    bool RenderLive(std::uint32_t index, float newElapsed, float oldElapsed, bool fire,
+                    bool fromStart, bool forward);
+    // The last target asked about, and whether it was gone.
+    struct GoneCache {
+        const Node* node = nullptr;
+        bool gone = false;
+    };
+    bool TargetGoneCached(const Slot& slot, GoneCache& cache) const;
     bool RenderSequenceLoops(std::uint32_t index, float newElapsed, float oldElapsed, bool fire,
                              bool fromStart, bool forward);
     bool RenderSequenceSpan(std::uint32_t index, float fromLocal, float toLocal, bool fire,

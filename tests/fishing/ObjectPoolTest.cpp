@@ -95,9 +95,10 @@ TEST_F(ObjectPoolTest, UnspawnHidesInPlace) {
     EXPECT_EQ(fish->Position(), (Vec2{300, 400}));
 }
 
-// A layer of thousands must not hold every object ever hidden in it: the next
-// Spawn shelves them, so the layer keeps only what is shown, in the order shown,
-// and the objects' transforms stay exactly as they were.
+// A layer of thousands must not hold every object ever hidden in it: a spawn
+// that would take one out of the layer first shelves all of them, so the layer
+// keeps only what is shown, in the order shown, and the objects' transforms stay
+// exactly as they were.
 TEST_F(ObjectPoolTest, HiddenObjectsGoOnAShelfAndTheLayerKeepsWhatIsShownInOrder) {
     layer.SetPosition({100, 50});
     layer.SetLocalScale(1.5f);
@@ -108,20 +109,21 @@ TEST_F(ObjectPoolTest, HiddenObjectsGoOnAShelfAndTheLayerKeepsWhatIsShownInOrder
     for (const auto& child : layer.Children()) {
         if (child.get() != fish[3].Get()) pool.Unspawn(*child);  // while walking them
     }
-    const NodeHandle label = pool.Spawn(prefab, "label", layer);
-    ASSERT_EQ(layer.ChildCount(), 3u);  // the fish still shown, the shelf, the label
+    EXPECT_EQ(layer.ChildCount(), 6u);  // nothing moves until a spawn
+
+    // The last free in creation order, shown last.
+    EXPECT_EQ(SpawnFish(layer), fish[5]);
+    ASSERT_EQ(layer.ChildCount(), 3u);  // the fish still shown, the shelf, the one taken
     EXPECT_EQ(layer.Child(0), fish[3].Get());
-    EXPECT_EQ(layer.Child(2), label.Get());
+    EXPECT_EQ(layer.Child(2), fish[5].Get());
     const Node& shelf = *layer.Child(1);
     EXPECT_TRUE(pool.IsShelf(shelf));
     EXPECT_FALSE(shelf.IsActiveSelf());
-    EXPECT_EQ(shelf.ChildCount(), 5u);
+    EXPECT_EQ(shelf.ChildCount(), 4u);
     EXPECT_EQ(fish[1]->Parent(), &shelf);
     EXPECT_EQ(fish[1]->LocalPosition(), local);
     EXPECT_EQ(fish[1]->LocalRotation(), 30.0f);
 
-    // Taken back: the last free in creation order, shown last, transform untouched.
-    EXPECT_EQ(SpawnFish(layer), fish[5]);
     EXPECT_EQ(SpawnFish(layer), fish[4]);
     EXPECT_EQ(SpawnFish(layer), fish[2]);
     EXPECT_EQ(SpawnFish(layer), fish[1]);

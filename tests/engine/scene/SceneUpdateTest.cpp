@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Clone.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ using namespace engine;
 namespace {
 
 // Logs its name each update and runs an optional action the first time.
-class Probe final : public Component {
+class Probe final : public Cloneable<Probe> {
   public:
     Probe(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     bool WantsUpdate() const override { return true; }
@@ -107,6 +108,53 @@ TEST(SceneUpdate, NodesMadeMidWalkWaitAFrameEvenAtADeletedNodesAddress) {
     log.clear();
     scene.Update({});
     EXPECT_EQ(log, (std::vector<std::string>{"a", "new", "new", "new", "new"}));
+}
+
+// The walk skips subtrees with nothing that updates; the counts behind that must
+// follow every way a component or a subtree comes and goes.
+TEST(SceneUpdate, SubtreesWithoutUpdatesAreSkippedAndTheCountsFollowEveryChange) {
+    Scene scene;
+    std::vector<std::string> log;
+    Node& layer = scene.Root().CreateChild("layer");
+    Node& quiet = scene.Root().CreateChild("quiet");
+    for (int i = 0; i < 3; ++i) quiet.CreateChild("plain").CreateChild("leaf");
+    EXPECT_EQ(quiet.UpdatingComponentsBelow(), 0);
+
+    Node& holder = layer.CreateChild("holder");
+    AddProbe(holder, "a", log);
+    AddProbe(holder, "b", log);
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 2);
+    EXPECT_EQ(scene.Root().UpdatingComponentsBelow(), 2);
+
+    // Moved under a quiet subtree, it is found there.
+    holder.SetParent(*quiet.Child(1), true);
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 0);
+    EXPECT_EQ(quiet.UpdatingComponentsBelow(), 2);
+    scene.Update({});
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+    // A copy counts its own; a removed component and a detached subtree no more.
+    Node& copy = layer.AddChild(Clone(holder));
+    EXPECT_EQ(copy.UpdatingComponentsBelow(), 2);
+    EXPECT_EQ(scene.Root().UpdatingComponentsBelow(), 4);
+    holder.Find("a")->RemoveComponent<Probe>();
+    EXPECT_EQ(quiet.UpdatingComponentsBelow(), 1);
+    std::unique_ptr<Node> taken = holder.Detach();
+    EXPECT_EQ(quiet.UpdatingComponentsBelow(), 0);
+    EXPECT_EQ(taken->UpdatingComponentsBelow(), 1);
+    copy.MoveChildrenTo(quiet, [](const Node& child) { return child.Name() == "b"; });
+    EXPECT_EQ(copy.UpdatingComponentsBelow(), 1);
+    EXPECT_EQ(quiet.UpdatingComponentsBelow(), 1);
+    EXPECT_EQ(scene.Root().UpdatingComponentsBelow(), 2);
+    log.clear();
+    scene.Update({});
+    // The copy's a under the layer, then its b now under the quiet subtree.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+    // Deleting at the end of the frame takes its count along.
+    quiet.Destroy();
+    scene.EndFrame();
+    EXPECT_EQ(scene.Root().UpdatingComponentsBelow(), 1);
 }
 
 TEST(NodeTransform, MatrixStaysRightWhenOnlySomePartsChange) {
