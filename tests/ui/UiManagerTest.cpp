@@ -80,6 +80,47 @@ TEST_F(UiManagerTest, TheLayoutHoldsEveryPathLookedUpAtWake) {
               std::vector<std::string>{});
 }
 
+// Later siblings draw over earlier ones: a panel opened while another shows, or from it, must
+// come after it under the canvas root.
+TEST_F(UiManagerTest, APanelOpenedOverAnotherDrawsAboveIt) {
+    Wake();
+    const struct {
+        const char* below;
+        const char* above;
+    } pairs[] = {
+        {"getNewMemberPanel", "unlockMemberPanel"},  // hiring from the offer
+        {"upgradeDialog", "memberMessagePanel"},
+        {"upgradeDialog", "upgradeGoodPanel"},
+        {"upgradeGoodPanel", "upgradeGoodMask"},
+        {"shopDialog", "boxRemindPanel"},
+        {"shopDialog", "openBoxPanel"},  // buying a box
+        {"goodBoxPanel", "openBoxPanel"},
+        {"treasureHuntPanel", "openBoxPanel"},  // taking the treasure
+        {"treasureDetailsPanel", "openBoxPanel"},
+        {"vipPanel", "vipDetailsPanel"},
+        {"vipPanel", "resetPanel"},
+        {"challengePanel", "challengeVictoryPanel"},
+        {"challengeVictoryPanel", "blindBoxPanel"},
+        {"challengeVictoryPanel", "signInPanel"},  // a new day while the result shows
+        {"challengeFailurePanel", "signInPanel"},
+        {"blindBoxPanel", "dailyTaskPanel"},
+        {"treasureHuntPanel", "treasureDetailsPanel"},
+        {"dailyTaskPanel", "effectsLayer"},  // diamonds fly out of every dialog
+        {"openBoxPanel", "effectsLayer"},
+        {"openBoxPanel", "guidePanel"},
+        {"effectsLayer", "whiteLight"},
+    };
+    const Node& root = scene.Root();
+    for (const auto& pair : pairs) {
+        const Node* below = root.Find(pair.below);
+        const Node* above = root.Find(pair.above);
+        ASSERT_NE(below, nullptr) << pair.below;
+        ASSERT_NE(above, nullptr) << pair.above;
+        EXPECT_LT(below->SiblingIndex(), above->SiblingIndex())
+            << pair.above << " must draw over " << pair.below;
+    }
+}
+
 TEST_F(UiManagerTest, EveryButtonOfTheCatalogueIsBoundAfterWake) {
     Wake();
     // Buttons of later features' own operations are bound by those managers.

@@ -1049,6 +1049,14 @@ def guide_panel():
     ])
 
 
+def draw_over(ps, name, below):
+    """The panels with `name` moved to just after `below`, so it draws over it."""
+    moved = [p for p in ps if p["name"] == name]
+    rest = [p for p in ps if p["name"] != name]
+    at = [p["name"] for p in rest].index(below) + 1
+    return rest[:at] + moved + rest[at:]
+
+
 def main():
     hud = {"uiTop": ui_top(), "uiBottom": ui_bottom(), "uiLeft": ui_left(), "uiRight": ui_right()}
     write("world/gameCanvas.json", world())
@@ -1060,6 +1068,11 @@ def main():
     effects = [p for p in ps if p["name"] == "effectsLayer"]
     ps = [p for p in ps if p["name"] != "effectsLayer"]
     ps.insert(len(ps) - 1, effects[0])
+    # A panel opened from another draws over it: the unlocked crew member comes out of the
+    # new-member offer; the box opening out of the shop, the equipment box dialog and the
+    # treasure's rewards, so it goes over every ordinary panel.
+    ps = draw_over(ps, "unlockMemberPanel", "getNewMemberPanel")
+    ps = draw_over(ps, "openBoxPanel", "dailyTaskPanel")
     # Draw order: the sliding sheets under the HUD (the top bar stays over them), the HUD,
     # then every other panel over it.
     for p in ps[:2]:
