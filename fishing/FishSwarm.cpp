@@ -44,11 +44,33 @@ bool Collinear(Vec2 d1, Vec2 d2) {
 }
 
 // Whether a circle reaches a rectangle.
-bool CircleReachesRect(Vec2 center, float radius, const engine::Rect& rect) {
-    const float dx = std::max({rect.x - center.x, 0.0f, center.x - (rect.x + rect.width)});
-    const float dy = std::max({rect.y - center.y, 0.0f, center.y - (rect.y + rect.height)});
+// Tested for every swimmer against every collider each step: kept to plain
+// compares the compiler folds into the loop.
+inline bool CircleReachesRect(Vec2 center, float radius, const engine::Rect& rect) {
+    const float dx = std::max(std::max(rect.x - center.x, center.x - (rect.x + rect.width)), 0.0f);
+    const float dy = std::max(std::max(rect.y - center.y, center.y - (rect.y + rect.height)), 0.0f);
     return dx * dx + dy * dy <= radius * radius;
 }
+
+// Edges of the smallest rectangle around several, compared as CircleReachesRect
+// compares each one's, so a circle that misses it misses every one of them.
+struct Extent {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    void Take(const engine::Rect& rect, bool first) {
+        const float r = rect.x + rect.width;
+        const float t = rect.y + rect.height;
+        left = first ? rect.x : std::min(left, rect.x);
+        bottom = first ? rect.y : std::min(bottom, rect.y);
+        right = first ? r : std::max(right, r);
+        top = first ? t : std::max(top, t);
+    }
+    bool Reached(Vec2 center, float radius) const {
+        const float dx = std::max(std::max(left - center.x, center.x - right), 0.0f);
+        const float dy = std::max(std::max(bottom - center.y, center.y - top), 0.0f);
+        return dx * dx + dy * dy <= radius * radius;
+    }
+};
 
 // What the fish layer looks like this step; nearly every swimmer shares one.
 struct ParentView {
@@ -312,9 +334,16 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
         exitShapes_.push_back(shape);
     });
 
+    // All of the trail lies in one small rectangle: most fish are ruled out by it.
+    Extent touchBounds;
+    for (std::size_t k = 0; k < touchShapes_.size(); ++k) {
+        touchBounds.Take(touchShapes_[k].bounds, k == 0);
+    }
     // The first collider a fish touches, 0 for none.
-    const auto touchedBy = [this](Fish& fish, Vec2 center, float reach, engine::ShapeInWorld& box,
-                                  bool& boxMade) -> std::uint64_t {
+    const auto touchedBy = [this, &touchBounds](Fish& fish, Vec2 center, float reach,
+                                                engine::ShapeInWorld& box,
+                                                bool& boxMade) -> std::uint64_t {
+        if (!touchBounds.Reached(center, reach)) return 0;
         for (std::size_t k = 0; k < touchShapes_.size(); ++k) {
             if (!CircleReachesRect(center, reach, touchShapes_[k].bounds)) continue;
             if (!boxMade) {
