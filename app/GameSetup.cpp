@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "ads/AdsOperations.h"
 #include "app/LoadingController.h"
+#include "app/scenario/MonkeyStep.h"
 #include "app/scenario/SweepStep.h"
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
@@ -18,6 +19,7 @@ namespace app {
 void InstallGame(GameApp& app) {
     app.SetSceneInstaller(InstallLoadingScene);
     RegisterSweepStep();
+    RegisterMonkeyStep();
     engine::script::OperationRegistry& operations = app.Operations();
     core::RegisterMoneyOperations(operations);
     core::RegisterBaseUtilsOperations(operations);

@@ -352,6 +352,10 @@ void BagManager::ClickRightItemClickListener(int position) {
     ui::GuideManager& guide = game_.GetGuideManager();
     if (guide.IsShowTaskGuide()) guide.HideTaskGuide();
     if (isShowRightItemDialog) return;
+    // An item flying back from a closed dialog is out of the column until it lands; a tap
+    // on it then would open the item that took its place, and the closing dialog's timer
+    // would put that new dialog away with its item still lifted, freezing the bag.
+    if (ItemCount() != static_cast<int>(Items().size())) return;
     core::BagItemData* record = ItemData(position);
     Node* child = ItemAt(position);
     if (!record || !child) return;

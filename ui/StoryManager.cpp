@@ -88,7 +88,12 @@ void StoryManager::Start() {
         maskTweener = runner->CreateSequence();
         maskTweener.Insert(0.0f, runner->Fade(*mask, kMaskAlpha, kMaskSeconds, engine::Paint::Image)
                                      .SetEase(Ease::Linear));
-        maskTweener.SetAutoKill(false).SetLink(engine::Owner(life_)).Pause();
+        // The mask goes when its fade-out has played back to the start: HideMask's timer has
+        // the fade's length and can fire in the frame before the fade ends, see it still
+        // playing and leave an invisible mask over the screen, swallowing every touch.
+        maskTweener.SetAutoKill(false).SetLink(engine::Owner(life_)).Pause().OnRewind([this] {
+            if (Node* off = mask.Get()) off->SetActive(false);
+        });
     }
 }
 
@@ -417,7 +422,13 @@ void StoryManager::HideFirstMemberDialogue() {
     isCanClick = false;
     HideBox(kMyBox, 0.0f, [this] {
         HideMask();
-        // The first crew member comes free, without a bag item.
+        // The first crew member comes free, without a bag item. A player who hired one from
+        // the crew tab meanwhile has had the free hire: the offer would ask diamonds under a
+        // hint that lets nothing else be tapped, so the menus come back instead.
+        if (game_.GetGameManager().gameData.membersData.membersNum > 0) {
+            game_.GetUiManager().ShowAllHomeMenu(false);
+            return;
+        }
         game_.GetBoatMemberManager().ShowGetNewMemberDialog(false, 0, 0);
     });
 }
@@ -498,6 +509,7 @@ void StoryManager::HideMask() {
     Node* shade = mask.Get();
     if (!shade) return;
     maskTweener.PlayBackwards();
+    // The rewind (see Start) deactivates it; this covers a fade that had nothing to play back.
     After(
         kMaskSeconds,
         [this] {

@@ -1,0 +1,148 @@
+#include "app/scenario/MonkeyWatch.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "ads/desktop/DesktopAdPanel.h"
+#include "app/GameApp.h"
+#include "core/GameManager.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/scene/HitTest.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Visibility.h"
+#include "rewards/BagManager.h"
+#include "ui/StoryManager.h"
+#include "ui/UiManager.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kCanvasWidth = 1080.0f;
+constexpr float kCanvasHeight = 1920.0f;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// An ad or the intro pauses the game on purpose, for as long as the player lets it.
+bool PauseIsExcused(GameApp& app) {
+    if (const ads::AdsManager* ads = ads::AdsManager::instance; ads && ads->isShowingRewarded) {
+        return true;
+    }
+    if (const engine::Node* panel = app.GetScene().Find(ads::DesktopAdPanel::kNodeName);
+        panel && panel->IsActiveInHierarchy()) {
+        return true;
+    }
+    const ui::StoryManager* story = ui::StoryManager::instance;
+    return story && story->IsIntroRunning();
+}
+
+bool HintShows(GameApp& app) {
+    const engine::Node* layer = app.GetScene().Find("guidePanel");
+    if (!layer || !layer->IsActiveInHierarchy()) return false;
+    for (const auto& child : layer->Children()) {
+        if (child->IsActiveSelf()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> MonkeyWatch::AfterFrame(GameApp& app, double realSeconds) {
+    const float scale = app.GetClock().TimeScale();
+    if (scale >= 1.0f || PauseIsExcused(app)) {
+        pausedSeconds_ = 0.0;
+        return std::nullopt;
+    }
+    pausedSeconds_ += realSeconds;
+    if (pausedSeconds_ > limits_.pausedRealSeconds) {
+        return "the game clock has run at time scale " + Number(static_cast<double>(scale)) +
+               " for " + Number(pausedSeconds_) + " s of real time with no ad or intro showing";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
+    const double now = app.GetClock().Frame().gameSeconds;
+    const double elapsed = lastGameSeconds_ < 0.0 ? 0.0 : now - lastGameSeconds_;
+    lastGameSeconds_ = now;
+
+    if (const core::GameManager* game = core::GameManager::instance) {
+        if (game->GetMoney().IsNegative())
+            return "the money is negative: " + game->GetMoney().ToString();
+        if (game->GetDiamondsNum() < 0) {
+            return "the diamond count is negative: " + std::to_string(game->GetDiamondsNum());
+        }
+    }
+    if (const int stored = core::PlayerPrefsUtils::GetInt(core::Key::diamond); stored < 0) {
+        return "the stored diamond count is negative: " + std::to_string(stored);
+    }
+
+    if (const ui::UiManager* ui = ui::UiManager::instance) {
+        const std::vector<std::string> active = ui->ActivePanels();
+        if (static_cast<int>(active.size()) > limits_.maxActivePanels) {
+            std::string names;
+            for (const auto& name : active) names += (names.empty() ? "" : ", ") + name;
+            return std::to_string(active.size()) + " panels are active at once: " + names;
+        }
+        // A panel whose content sits at scale 0 shows nothing but may still swallow touches.
+        std::map<std::string, double> stillHalfOpen;
+        for (const auto& name : active) {
+            const engine::Node* panel = ui->Find(name);
+            const engine::Node* content = panel ? panel->Find("content") : nullptr;
+            if (!content || !content->IsActiveSelf()) continue;
+            const engine::Vec2 scale = content->LocalScale();
+            if (std::fabs(scale.x) > 1e-3f && std::fabs(scale.y) > 1e-3f) continue;
+            auto since = halfOpenSince_.find(name);
+            const double first = since == halfOpenSince_.end() ? now : since->second;
+            if (now - first > limits_.halfOpenGameSeconds) {
+                return "the panel " + name + " has been active with its content at scale 0 for " +
+                       Number(now - first) + " s of game time";
+            }
+            stillHalfOpen[name] = first;
+        }
+        halfOpenSince_ = std::move(stillHalfOpen);
+    }
+
+    // The bag column: every item settles inside the screen (sliding in from the top is fine).
+    if (const rewards::BagManager* bag = rewards::BagManager::instance) {
+        std::string outside;
+        for (int i = 0; i < bag->ItemCount() && outside.empty(); ++i) {
+            const engine::Node* item = bag->ItemAt(i);
+            if (!item || !item->IsActiveInHierarchy()) continue;
+            const engine::Rect rect = engine::WorldRect(*item);
+            const engine::Vec2 centre = engine::WorldCenter(*item);
+            if (centre.y < 0.0f || centre.y > kCanvasHeight || centre.x < 0.0f ||
+                centre.x > kCanvasWidth + rect.width) {
+                outside = "the bag item " + std::to_string(i) + " (" + item->Path() +
+                          ") sits at (" + Number(static_cast<double>(centre.x)) + ", " +
+                          Number(static_cast<double>(centre.y)) + "), outside the screen";
+            }
+        }
+        // With no bag dialog open every record has its item back in the column (a hint may
+        // lift one above its mask meanwhile).
+        const core::GameManager* game = core::GameManager::instance;
+        const int records = game ? static_cast<int>(game->gameData.bagData.data.size()) : 0;
+        if (game && outside.empty() && !bag->IsShowRightItemDialog() && !HintShows(app) &&
+            records != bag->ItemCount()) {
+            outside = "the bag holds " + std::to_string(records) + " records but its column " +
+                      std::to_string(bag->ItemCount()) + " items, with no bag dialog open";
+        }
+        if (outside.empty()) {
+            bagOutsideSeconds_ = 0.0;
+        } else {
+            bagOutsideSeconds_ += elapsed;
+            if (bagOutsideSeconds_ > limits_.bagOutsideGameSeconds) {
+                return outside + " for " + Number(bagOutsideSeconds_) + " s of game time";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace app
