@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/GameSetup.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "core/data/GameEnums.h"
 
 namespace app {
 namespace {
@@ -22,7 +23,8 @@ json Call(const char* operation, json args = json::array()) {
 // The same calendar, seed and frame time for every language, so the pictures compare.
 constexpr double kTourWallClock = 1767225600.0;  // 2026-01-01 00:00 UTC
 constexpr int kTourSeed = 23;
-constexpr float kClosingSeconds = 0.7f;  // every hide animation is done by then
+constexpr float kClosingSeconds = 0.7f;   // every hide animation is done by then
+constexpr std::size_t kOpenBoxTaps = 12;  // more than an ordinary box holds
 
 std::string PictureName(int number, const std::string& name) {
     char prefix[8];
@@ -108,7 +110,6 @@ const std::vector<TourStop>& TourStops() {
              {call("ShowShopTurntableIncomeDialog")},
              0.8f,
              {call("HideShopTurntableIncomeDialog", {false})}},
-            {"adsGain", {call("ShowAdsGainPanel")}, 0.8f, {call("HideAdsGainPanel", {false})}},
             {"challenge",
              {call("ShowChallengeDialog")},
              0.8f,
@@ -142,7 +143,64 @@ const std::vector<TourStop>& TourStops() {
             // Mid-flight: the book has taken its star and counts up.
             {"flyBook", {call("ShowFlyBook", {1, 4})}, 1.2f, {}},
             {"diamondFlight", {call("PlayGetDiamondAnimation", {25})}, 0.2f, {}},
+            // A real offer in the bag, after the main task's item; refused again on closing.
+            {"adsGain",
+             {Call("BagManager.AddBagData",
+                   {static_cast<int>(core::BagItemType::AdsGain), 0, 0, 2, 0, false, 0}),
+              Call("BagManager.ClickRightItemClickListener", {1})},
+             0.8f,
+             {Call("BagManager.AdsGainNoThank", {1})}},
+            {"challengeVictory",
+             {call("ShowChallengeVictoryPanel")},
+             3.0f,
+             {call("HideChallengeVictoryPanel")}},
+            {"challengeFailure",
+             {call("ShowChallengeFailurePanel")},
+             3.0f,
+             {call("HideChallengeFailurePanel", {false})}},
+            {"blindBox", {call("ShowBlindBoxPanel")}, 2.0f, {call("HideBlindBoxPanel")}},
+            {"treasureMap",
+             {Call("TreasureHuntManager.ShowFullMapPanel")},
+             3.0f,
+             {Call("TreasureHuntManager.HideFullMapPanel")}},
+            // The first goods out of an ordinary box; the rest are taken on closing.
+            {"openBox",
+             {Call("BoxManager.ShowOpenBoxPanelNoDiamond", {0}), Call("BoxManager.OpenBox"),
+              Call("BoxManager.OpenBox"), Call("BoxManager.OpenBox")},
+             1.5f,
+             std::vector<json>(kOpenBoxTaps, Call("BoxManager.OpenBox"))},
         };
+        // The opening story, played again as on a first run. Its intro types for a while;
+        // skipped, each dialogue line has typed out by its picture.
+        list.push_back({"storyIntro",
+                        {Call("PlayerPrefsUtils.SetBool", {"isFirstGame", true}),
+                         Call("StoryManager.ShowFirstStory")},
+                        6.0f,
+                        {}});
+        // Skipping the intro plays an advertisement first: the desktop ad view.
+        list.push_back({"storySkipAd",
+                        {Call("StoryManager.QuickBackground")},
+                        1.5f,
+                        {Call("AdsManager.CloseAdvertisement")}});
+        list.push_back({"storyCaptain", {}, 3.0f, {}});
+        list.push_back({"storyCaptain2", {Call("StoryManager.NextStory")}, 4.0f, {}});
+        list.push_back({"storyFishHint", {Call("StoryManager.NextStory")}, 2.0f, {}});
+        list.push_back({"storyVisitor", {Call("StoryManager.ShowNpcFirstComeStory")}, 10.0f, {}});
+        list.push_back({"storyFishExperience",
+                        {Call("StoryManager.ShowGoCollectFishExperienceDialogue")},
+                        10.0f,
+                        {}});
+        // The hints, each over the main screen.
+        for (const char* hint :
+             {"QuickUpgradeGuide", "TaskGuide", "FirstShopGuide", "GoNextSeaGuide",
+              "FishExperienceGuide", "FirstGetNewMemberGuide", "CollectFishExperienceGuide"}) {
+            list.push_back({std::string("guide") + hint,
+                            {Call(("GuideManager.Show" + std::string(hint)).c_str())},
+                            0.8f,
+                            {Call(("GuideManager.Hide" + std::string(hint)).c_str()),
+                             // Closing the first hint opens the sign-in, as after a first upgrade.
+                             Call("UiManager.HideSignInDialog")}});
+        }
         return list;
     }();
     return stops;

@@ -137,6 +137,7 @@ void DesktopAdPanel::Close() {
 
 void DesktopAdPanel::SetCountdown(int secondsLeft) {
     engine::SetText(count_.Get(), secondsLeft > 0 ? std::to_string(secondsLeft) : std::string());
+    RefreshRing();
 }
 
 void DesktopAdPanel::SetProgress(float fraction) {
@@ -152,6 +153,18 @@ void DesktopAdPanel::SetProgress(float fraction) {
 void DesktopAdPanel::SetEarned(bool earned) {
     if (Node* star = star_.Get()) star->SetActive(earned);
     if (Node* count = count_.Get()) count->SetActive(!earned);
+    RefreshRing();
+}
+
+void DesktopAdPanel::RefreshRing() {
+    // An empty ring says nothing: it goes once there is neither a number nor a star.
+    Node* count = count_.Get();
+    Node* star = star_.Get();
+    Node* ring = count ? count->Parent() : nullptr;
+    if (!ring || !star) return;
+    const auto* label = count->GetComponent<engine::Text>();
+    const bool hasNumber = count->IsActiveSelf() && label && !label->text.empty();
+    ring->SetActive(hasNumber || star->IsActiveSelf());
 }
 
 void DesktopAdPanel::SetClosable(bool closable) {

@@ -41,6 +41,8 @@ class DesktopAdPanel {
     void SetClosable(bool closable);
 
   private:
+    void RefreshRing();
+
     engine::NodeHandle root_;
     engine::NodeHandle ring_;
     engine::NodeHandle count_;

@@ -103,6 +103,7 @@ TEST_F(DesktopAdView, AnInterstitialCannotBeClosedWhileItIsLocked) {
     Run(DesktopAdNetwork::kInterstitialLockSeconds);
     EXPECT_TRUE(CloseButton().interactable);
     EXPECT_EQ(Count(), "") << "no number once it can be closed";
+    EXPECT_FALSE(Panel()->Find("countdown")->IsActiveSelf()) << "no empty ring left";
     EXPECT_TRUE(network.Close());
     EXPECT_FALSE(network.IsShowing());
 }

@@ -237,6 +237,9 @@ class TextFitTest : public testing::TestWithParam<int> {
             ++measured_;
             CheckText(stop, path, text, rect, true);
 
+            // Story lines and hints are whole sentences the tour shows one by one, each measured
+            // where it shows; a list's word inside one is not a slot for the list's others.
+            if (path.rfind("storyContent/", 0) == 0 || path.rfind("guidePanel/", 0) == 0) continue;
             const ListEntry* shown = LongestListEntryIn(text.text);
             if (!shown) continue;
             for (const std::string& variantText : Variants(*shown, text.text)) {
