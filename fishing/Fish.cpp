@@ -149,11 +149,11 @@ void Fish::PaySelf(int range) {
 
 void Fish::FishFlyBucket(engine::Vec2 position, float scale) {
     engine::Node& node = GetNode();
-    const engine::NodeHandle self = node.Handle();
     core::GameManager* manager = core::GameManager::instance;
     FishCreaterManager* creater = Creater();
     engine::Node* barrel = manager ? manager->GetNowBoatBarrel() : nullptr;
-    engine::TweenRunner* runner = engine::TweenRunner::Of(node);
+    // Without a tween runner the scene runs no animation at all: no flight either.
+    const engine::TweenRunner* runner = engine::TweenRunner::Of(node);
     if (!barrel || !creater || !runner) {
         ObjectPool::Instance().Unspawn(node);
         return;
@@ -167,18 +167,10 @@ void Fish::FishFlyBucket(engine::Vec2 position, float scale) {
     const float distance =
         std::sqrt(toward.x * toward.x + toward.y * toward.y) / kCanvasUnitsPerSeaUnit;
     const float d = std::max(distance / 3.0f * 0.5f, 0.35f);
-    const float h = d / 2.0f;
     const float grow = 2.0f * scale * manager->GetCanvasScaler();
-    runner->CreateSequence()
-        .Append(runner->Scale(node, grow, h).SetEase(engine::Ease::Linear))
-        .Append(runner->Scale(node, 0.1f, h).SetEase(engine::Ease::Linear))
-        .Insert(0.0f, runner->Move(node, target, d).SetEase(engine::Ease::Linear))
-        .SetClock(engine::ClockKind::Real)
-        .OnComplete([self] {
-            core::GameManager* gm = core::GameManager::instance;
-            if (gm) gm->GameObject().GetFishCreaterManager().PlayBarrelLanding();
-            if (self) ObjectPool::Instance().Unspawn(self);
-        });
+    // Grows over the first half, shrinks to a tenth over the second, moving all
+    // the way, on the real clock; the landing gives it back to the pool.
+    creater->Flights().Start(node, target, grow, d);
 }
 
 }  // namespace fishing

@@ -71,6 +71,10 @@ FishCreaterManager::FishCreaterManager(core::Game& game) : core::Manager(game) {
     BuildSea();
     swarm_.onTouched = [](Fish& fish) { fish.OnTouched(); };
     swarm_.onExit = [](Fish& fish) { fish.OnExitReached(); };
+    flights_.onLanded = [this](const engine::NodeHandle& fish) {
+        PlayBarrelLanding();
+        if (fish) ObjectPool::Instance().Unspawn(fish);
+    };
 }
 
 FishCreaterManager::~FishCreaterManager() = default;
@@ -160,7 +164,12 @@ void FishCreaterManager::Awake() {
             physics->SetTagsTouch("Fish", "Gestures");
             physics->SetTagsTouch("Fish", "FishDestroy");
             physics->SetTagsTouch("Boss", "Gestures");
-            physics->AddGatheredHook(life_, [this, physics] { swarm_.Step(*physics); });
+            // The flights move after the frame's tweens and before the catches,
+            // where a timeline of tweens would have moved them.
+            physics->AddGatheredHook(life_, [this, physics] {
+                flights_.Step(realDeltaSeconds_);
+                swarm_.Step(*physics);
+            });
         }
     }
     RegisterOperations();
@@ -168,6 +177,7 @@ void FishCreaterManager::Awake() {
 
 void FishCreaterManager::Update(const engine::FrameTime& frame) {
     const float dt = frame.gameDeltaSeconds;
+    realDeltaSeconds_ = frame.realDeltaSeconds;
     const core::GameManager* manager = core::GameManager::instance;
     swarm_.BeginFrame(dt, manager && manager->isGoNextSea);
     CreateFishTiming(dt);

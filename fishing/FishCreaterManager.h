@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 #include "engine/tasks/Routine.h"
+#include "fishing/FishFlights.h"
 #include "fishing/FishSwarm.h"
 
 namespace fishing {
@@ -70,6 +71,9 @@ class FishCreaterManager : public core::Manager {
 
     // The swimming fish of the sea, stepped as packed data.
     FishSwarm& Swarm() { return swarm_; }
+    // Caught fish on their way to the barrel; each landing pulses the barrel and
+    // gives the fish back to the pool. Stepped right after the frame's tweens.
+    FishFlights& Flights() { return flights_; }
 
     // Fish and bosses on screen (for the dump and tests).
     int ActiveFishCount() const;
@@ -109,6 +113,8 @@ class FishCreaterManager : public core::Manager {
     engine::Routine ReleaseShoal(engine::Vec2 start, engine::Vec2 end);
 
     FishSwarm swarm_;
+    FishFlights flights_;
+    float realDeltaSeconds_ = 0.0f;  // of the current frame, for the flights
     engine::LifeToken life_;
 };
 

@@ -1,0 +1,100 @@
+#include "fishing/FishFlights.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/tasks/Owner.h"
+
+namespace fishing {
+namespace {
+
+// The share of a part of `partSeconds` reached after `localSeconds` of it.
+float Progress(float localSeconds, float partSeconds) {
+    if (partSeconds <= 0.0f) return 1.0f;
+    const float local =
+        localSeconds >= partSeconds ? partSeconds : std::clamp(localSeconds, 0.0f, partSeconds);
+    const float t = std::clamp(local / partSeconds, 0.0f, 1.0f);
+    // The ends are exact, so a finished part sits on its end value.
+    if (!(t > 0.0f)) return 0.0f;
+    return t >= 1.0f ? 1.0f : t;
+}
+
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+
+engine::Vec2 Lerp(engine::Vec2 from, engine::Vec2 to, float t) {
+    return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)};
+}
+
+constexpr float kEndScale = 0.1f;
+
+}  // namespace
+
+void FishFlights::Start(engine::Node& fish, engine::Vec2 target, float grow, float seconds) {
+    Flight flight;
+    flight.fish = fish.Handle();
+    flight.target = target;
+    flight.grow = grow;
+    flight.seconds = seconds > 0.0f ? seconds : 0.0f;
+    flight.half = seconds / 2.0f > 0.0f ? seconds / 2.0f : 0.0f;
+    (stepping_ ? started_ : flights_).push_back(std::move(flight));
+}
+
+void FishFlights::Render(Flight& flight, float old, float now) {
+    engine::Node* node = flight.fish.Get();
+    if (engine::IsNodeGone(node)) return;
+    // Growing: [0, half]; skipped once long past.
+    if (!(flight.half < old && flight.moving)) {
+        if (!flight.moving) flight.fromScale = node->LocalScale();
+        const float t = Progress(std::clamp(now, 0.0f, flight.half), flight.half);
+        node->SetLocalScale(Lerp(flight.fromScale, {flight.grow, flight.grow}, t));
+    }
+    // Moving: [0, seconds].
+    if (!flight.moving) {
+        flight.fromPosition = node->Position();
+        flight.moving = true;
+    }
+    const float move = Progress(std::clamp(now, 0.0f, flight.seconds), flight.seconds);
+    node->SetPosition(Lerp(flight.fromPosition, flight.target, move));
+    // Shrinking: [half, 2 x half], from the scale it has when it begins.
+    if (flight.half > now) return;
+    if (!flight.shrinking) {
+        flight.halfScale = node->LocalScale();
+        flight.shrinking = true;
+    }
+    const float t = Progress(std::clamp(now - flight.half, 0.0f, flight.half), flight.half);
+    node->SetLocalScale(Lerp(flight.halfScale, {kEndScale, kEndScale}, t));
+}
+
+void FishFlights::Step(float realDeltaSeconds) {
+    stepping_ = true;
+    std::vector<engine::NodeHandle> landed;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < flights_.size(); ++i) {
+        Flight& flight = flights_[i];
+        const float old = flight.elapsed;
+        const float now = std::min(old + realDeltaSeconds, flight.seconds);
+        const bool first = !flight.moving;
+        if (now != old || first) {
+            flight.elapsed = now;
+            Render(flight, old, now);
+        }
+        if (now >= flight.seconds) {
+            landed.push_back(std::move(flight.fish));
+            continue;
+        }
+        if (kept != i) flights_[kept] = std::move(flight);
+        ++kept;
+    }
+    flights_.resize(kept);
+    // Landings run game code (a splash, the pool): after the walk, in order.
+    for (const engine::NodeHandle& fish : landed) {
+        if (onLanded) onLanded(fish);
+    }
+    stepping_ = false;
+    for (Flight& flight : started_) flights_.push_back(std::move(flight));
+    started_.clear();
+}
+
+}  // namespace fishing
