@@ -399,6 +399,7 @@ void BagManager::ClickRightItemClickListener(int position) {
         case BagItemType::FragmentClue:
             // The treasure hunt unrolls its clue reel and clears the flag when it is put away.
             isShowRightItemDialog = true;
+            game_.GetTreasureHuntManager().isReelFromBag = true;
             game_.GetTreasureHuntManager().UnfoldReel(false);
             break;
         default:

@@ -101,6 +101,9 @@ class TreasureHuntManager : public core::Manager {
     bool isDismiss = false;             // the next tap on the reel closes it (never cleared)
     bool isFullMapCanDismiss = false;   // the full map's animation has ended
     bool isShowFragment = false;        // the fragment view waits for its receive button
+    // The reel was unrolled from the bag's clue item, whose dialog flag it clears when put
+    // away; a reel from a bottle caught at sea leaves the flag to whichever bag dialog set it.
+    bool isReelFromBag = false;
 
     engine::NodeHandle openDriftingBottlePanel, bottle, fragmentView, reel, fullMap,
         treasureHuntBtn;

@@ -391,7 +391,8 @@ void TreasureHuntManager::UnfoldReel(bool isPlot) {
 void TreasureHuntManager::PutAwayReel(bool isShowNext) {
     Node* strip = reel.Get();
     const auto closed = [this, isShowNext] {
-        game_.GetBagManager().SetIsShowRightItemDialog(false);
+        if (isReelFromBag) game_.GetBagManager().SetIsShowRightItemDialog(false);
+        isReelFromBag = false;
         if (isShowNext) {
             UnfoldReel(false);
             return;

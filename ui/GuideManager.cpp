@@ -18,6 +18,7 @@
 #include "rewards/BagManager.h"
 #include "rewards/SignInManager.h"
 #include "ui/StoryManager.h"
+#include "ui/UiManager.h"
 
 namespace ui {
 namespace {
@@ -236,11 +237,23 @@ void GuideManager::ShowTaskGuide() {
     if (isQuiet || isShowQuickUpgradeGuide || isShowTaskGuide) return;
     Node* list = game_.GetBagManager().GetBoxContent();
     if (!list || list->ChildCount() == 0) return;
+    // The right menu slides 150 units off the screen while a panel is open, and a lifted item
+    // keeps its place: lifted now, it would stay out of reach under a shade that takes every
+    // touch. Update tries again until the menu is back and at rest.
+    const bool menuMoving = game_.GetUiManager().rightMoveTweener.IsPlaying();
+    const engine::Rect item = WorldRect(*list->Child(0));
+    isTaskGuideWaiting = menuMoving || item.x + item.width * 0.5f > kCanvasWidth;
+    if (isTaskGuideWaiting) return;
     taskContent = list->Child(0)->Handle();
     if (Lift(taskPanel, taskContent, taskParent)) isShowTaskGuide = true;
 }
 
+void GuideManager::Update(const engine::FrameTime&) {
+    if (isTaskGuideWaiting) ShowTaskGuide();
+}
+
 void GuideManager::HideTaskGuide() {
+    isTaskGuideWaiting = false;
     if (!isShowTaskGuide) return;
     isShowTaskGuide = false;
     // Back at the top, so the bag list keeps its order.

@@ -30,6 +30,8 @@ class GuideManager : public core::Manager {
     void Awake() override;
     // Writes the hint texts.
     void Start() override;
+    // Shows the task hint that waits for the bag column to be back on screen.
+    void Update(const engine::FrameTime& frame) override;
 
     // Stores the four first-time flags (and so the arrival story) as done.
     static void StoreFirstTimeFlagsSeen();
@@ -46,7 +48,8 @@ class GuideManager : public core::Manager {
     void ShowQuickUpgradeGuide();
     void HideQuickUpgradeGuide();
     // The first main task is done: points at the first bag item (not while the quick-upgrade
-    // hint shows).
+    // hint shows). While a panel keeps the right menu slid away it waits for the menu to be
+    // back: its shade would hold the screen over an item out of reach.
     void ShowTaskGuide();
     void HideTaskGuide();
     // The first opening of the shop: points at the wheel's spin button.
@@ -86,6 +89,7 @@ class GuideManager : public core::Manager {
 
     bool isShowQuickUpgradeGuide = false;
     bool isShowTaskGuide = false;
+    bool isTaskGuideWaiting = false;  // finished while the bag column was off screen
     bool isShowFirstShopGuide = false;
     bool isShowGoNextSeaGuide = false;
     bool isShowFishExperienceGuide = false;
