@@ -720,10 +720,24 @@ void UiManager::ShowVipDetailsDialog(int position) {
     isShowVipDetailsPanel = true;
 }
 
+namespace {
+
+// A pop-up that reopens over another entry waits 0.35 s; the VIP panel may close meanwhile, and
+// the pop-up must not come back over the home screen without it.
+bool VipPanelShows(const UiManager& ui) {
+    return ui.vipPanel && ui.vipPanel->IsActiveSelf() && !ui.vipSequence.IsBackwards();
+}
+
+}  // namespace
+
 void UiManager::HideVipDetailsDialog(int position, bool isShow) {
     vipDetailsScaleTweener.PlayBackwards();
     isShowVipDetailsPanel = false;
-    if (isShow) After(0.35f, [this, position] { ShowVipDetailsDialog(position); });
+    if (isShow) {
+        After(0.35f, [this, position] {
+            if (VipPanelShows(*this)) ShowVipDetailsDialog(position);
+        });
+    }
 }
 
 void UiManager::ShowVipSkillDetails(int positionI, int positionJ) {
@@ -750,7 +764,9 @@ void UiManager::HideVipSkillDetails(int positionI, int positionJ, bool isShow) {
     vipSkillScaleTweener.PlayBackwards();
     isShowVipSkillDetailsPanel = false;
     if (isShow) {
-        After(0.35f, [this, positionI, positionJ] { ShowVipSkillDetails(positionI, positionJ); });
+        After(0.35f, [this, positionI, positionJ] {
+            if (VipPanelShows(*this)) ShowVipSkillDetails(positionI, positionJ);
+        });
     }
 }
 

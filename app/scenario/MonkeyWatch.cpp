@@ -42,6 +42,16 @@ bool PauseIsExcused(GameApp& app) {
     return story && story->IsIntroRunning();
 }
 
+// Visible and at least partly inside the canvas.
+bool IsOnScreen(const engine::Node& panel) {
+    if (!engine::IsVisible(panel)) return false;
+    const engine::Node* content = panel.Find("content");
+    if (content && !engine::IsVisible(*content)) return false;
+    const engine::Rect rect = engine::WorldRect(content ? *content : panel);
+    return rect.x < kCanvasWidth && rect.x + rect.width > 0.0f && rect.y < kCanvasHeight &&
+           rect.y + rect.height > 0.0f;
+}
+
 bool HintShows(GameApp& app) {
     const engine::Node* layer = app.GetScene().Find("guidePanel");
     if (!layer || !layer->IsActiveInHierarchy()) return false;
@@ -85,10 +95,27 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
 
     if (const ui::UiManager* ui = ui::UiManager::instance) {
         const std::vector<std::string> active = ui->ActivePanels();
-        if (static_cast<int>(active.size()) > limits_.maxActivePanels) {
+        // Sliding dialogs stay active off the screen; what counts is what the player sees.
+        std::vector<std::string> shown;
+        for (const auto& name : active) {
+            if (const engine::Node* panel = ui->Find(name); panel && IsOnScreen(*panel)) {
+                shown.push_back(name);
+            }
+        }
+        if (static_cast<int>(shown.size()) > limits_.maxActivePanels) {
             std::string names;
-            for (const auto& name : active) names += (names.empty() ? "" : ", ") + name;
-            return std::to_string(active.size()) + " panels are active at once: " + names;
+            for (const auto& name : shown) names += (names.empty() ? "" : ", ") + name;
+            return std::to_string(shown.size()) + " panels show at once: " + names;
+        }
+        // The VIP panel's pop-ups belong to it.
+        const engine::Node* vip = ui->vipPanel.Get();
+        if (!vip || !vip->IsActiveInHierarchy()) {
+            for (const char* name : {"vipDetailsPanel", "vipSkillPanel"}) {
+                if (const engine::Node* popUp = ui->Find(name);
+                    popUp && engine::IsVisible(*popUp)) {
+                    return std::string("the VIP pop-up ") + name + " shows without the VIP panel";
+                }
+            }
         }
         // A panel whose content sits at scale 0 shows nothing but may still swallow touches.
         std::map<std::string, double> stillHalfOpen;

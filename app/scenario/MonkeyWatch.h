@@ -14,7 +14,7 @@ namespace app {
 class GameApp;
 
 struct MonkeyLimits {
-    // Most catalogue panels active at once.
+    // Most catalogue panels showing on the screen at once.
     int maxActivePanels = 5;
     // Real seconds the game clock may run slowed or stopped with no ad and no intro showing.
     double pausedRealSeconds = 60.0;
