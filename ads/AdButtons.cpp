@@ -18,7 +18,11 @@ int lastButtonCount = 0;
 
 engine::Node& MakeLoadingMark(engine::Node& button) {
     engine::Node& mark = button.CreateChild("loading");
+    // Every part of the rect is set: a new child keeps its plain position, which is not the
+    // button's centre.
     mark.SetAnchors({0, 0}, {1, 1});
+    mark.SetPivot({0.5f, 0.5f});
+    mark.SetAnchoredPosition({0, 0});
     mark.SetSizeDelta({0, 0});
     auto& veil = mark.AddComponent<engine::Image>();
     veil.shape = engine::ImageShape::RoundedRect;
@@ -29,6 +33,7 @@ engine::Node& MakeLoadingMark(engine::Node& button) {
     dots.SetText("...");
     dots.fontSize = 56.0f;
     dots.bold = true;
+    dots.verticalAlign = engine::TextVerticalAlign::Bottom;  // under the caption, not over it
     return mark;
 }
 

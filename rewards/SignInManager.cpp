@@ -63,8 +63,13 @@ engine::Node& Overlay(engine::Node& cell, const char* name, engine::Color color,
     engine::Node& mark = cell.CreateChild(name);
     mark.EnsureRect();
     if (ring) {
+        // A rim just outside the cell, drawn under the cell's icon and texts. Every part of the
+        // rect is set: a new child keeps its plain position, which is not the cell's centre.
         mark.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        mark.SetSizeDelta({12.0f, 12.0f});
+        mark.SetPivot({0.5f, 0.5f});
+        mark.SetAnchoredPosition({0.0f, 0.0f});
+        mark.SetSizeDelta({16.0f, 16.0f});
+        mark.SetAsFirstSibling();
     } else {
         // A round tick in the top-right corner.
         mark.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
@@ -74,6 +79,7 @@ engine::Node& Overlay(engine::Node& cell, const char* name, engine::Color color,
     }
     auto& image = mark.AddComponent<engine::Image>();
     image.shape = ring ? engine::ImageShape::RoundedRect : engine::ImageShape::Circle;
+    image.cornerRadius = ring ? 30.0f : 0.0f;  // the cell's corners and the rim's width
     image.color = color;
     image.raycastTarget = false;
     mark.SetActive(false);
