@@ -702,7 +702,18 @@ engine::Node* UiManager::GetVipSkillContent() const {
     return vipPanel ? vipPanel->Find("content/body/vipSkillTree/vipSkillContent") : nullptr;
 }
 
+namespace {
+
+// The VIP pop-ups belong to the VIP panel: a tap on its tree while it closes, or a pop-up that
+// reopens over another entry 0.35 s after the tap, must not show one over the home screen.
+bool VipPanelShows(const UiManager& ui) {
+    return ui.vipPanel && ui.vipPanel->IsActiveSelf() && !ui.vipSequence.IsBackwards();
+}
+
+}  // namespace
+
 void UiManager::ShowVipDetailsDialog(int position) {
+    if (!VipPanelShows(*this)) return;
     PlayUiSound(UiSound::Click);
     // Over the title of the tapped level entry (when the list has it).
     Node* levels = GetVipLevelContent();
@@ -720,27 +731,14 @@ void UiManager::ShowVipDetailsDialog(int position) {
     isShowVipDetailsPanel = true;
 }
 
-namespace {
-
-// A pop-up that reopens over another entry waits 0.35 s; the VIP panel may close meanwhile, and
-// the pop-up must not come back over the home screen without it.
-bool VipPanelShows(const UiManager& ui) {
-    return ui.vipPanel && ui.vipPanel->IsActiveSelf() && !ui.vipSequence.IsBackwards();
-}
-
-}  // namespace
-
 void UiManager::HideVipDetailsDialog(int position, bool isShow) {
     vipDetailsScaleTweener.PlayBackwards();
     isShowVipDetailsPanel = false;
-    if (isShow) {
-        After(0.35f, [this, position] {
-            if (VipPanelShows(*this)) ShowVipDetailsDialog(position);
-        });
-    }
+    if (isShow) After(0.35f, [this, position] { ShowVipDetailsDialog(position); });
 }
 
 void UiManager::ShowVipSkillDetails(int positionI, int positionJ) {
+    if (!VipPanelShows(*this)) return;
     PlayUiSound(UiSound::Click);
     Node* tree = GetVipSkillContent();
     if (vipSkillPanel && tree && positionI >= 0 &&
@@ -764,9 +762,7 @@ void UiManager::HideVipSkillDetails(int positionI, int positionJ, bool isShow) {
     vipSkillScaleTweener.PlayBackwards();
     isShowVipSkillDetailsPanel = false;
     if (isShow) {
-        After(0.35f, [this, positionI, positionJ] {
-            if (VipPanelShows(*this)) ShowVipSkillDetails(positionI, positionJ);
-        });
+        After(0.35f, [this, positionI, positionJ] { ShowVipSkillDetails(positionI, positionJ); });
     }
 }
 

@@ -107,15 +107,21 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
             for (const auto& name : shown) names += (names.empty() ? "" : ", ") + name;
             return std::to_string(shown.size()) + " panels show at once: " + names;
         }
-        // The VIP panel's pop-ups belong to it.
+        // The VIP panel's pop-ups belong to it (both shrink away as it closes).
         const engine::Node* vip = ui->vipPanel.Get();
+        std::string orphan;
         if (!vip || !vip->IsActiveInHierarchy()) {
             for (const char* name : {"vipDetailsPanel", "vipSkillPanel"}) {
                 if (const engine::Node* popUp = ui->Find(name);
                     popUp && engine::IsVisible(*popUp)) {
-                    return std::string("the VIP pop-up ") + name + " shows without the VIP panel";
+                    orphan = name;
                 }
             }
+        }
+        orphanPopUpSeconds_ = orphan.empty() ? 0.0 : orphanPopUpSeconds_ + elapsed;
+        if (orphanPopUpSeconds_ > limits_.halfOpenGameSeconds) {
+            return "the VIP pop-up " + orphan + " has shown without the VIP panel for " +
+                   Number(orphanPopUpSeconds_) + " s of game time";
         }
         // A panel whose content sits at scale 0 shows nothing but may still swallow touches.
         std::map<std::string, double> stillHalfOpen;

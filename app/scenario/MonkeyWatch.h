@@ -39,6 +39,7 @@ class MonkeyWatch {
     double lastGameSeconds_ = -1.0;                // game clock at the previous AfterAction
     std::map<std::string, double> halfOpenSince_;  // panel name -> game seconds
     double bagOutsideSeconds_ = 0.0;               // game seconds some bag item has been off screen
+    double orphanPopUpSeconds_ = 0.0;              // game seconds a VIP pop-up has shown alone
 };
 
 }  // namespace app
