@@ -24,7 +24,11 @@ void EffectNoTimeScale::Update(const engine::FrameTime& frame) {
     // The emitters' own updates stand aside so they are not advanced twice.
     engine::VisitEmitters(*root, [&](engine::ParticleEmitter& emitter) {
         emitter.SetDrivenExternally(true);
-        if (emitter.GetNode().IsActiveInHierarchy()) emitter.Advance(frame.realDeltaSeconds);
+        // The scene updates this component only while its own node is shown.
+        const engine::Node& node = emitter.GetNode();
+        if (&node == &GetNode() || node.IsActiveInHierarchy()) {
+            emitter.Advance(frame.realDeltaSeconds);
+        }
     });
 }
 

@@ -81,11 +81,16 @@ void ParticleEmitter::EmitAt(Vec2 origin, float ageSeconds) {
 }
 
 void ParticleEmitter::Simulate(float seconds) {
-    for (Particle& p : particles_) {
+    // One pass: age, drop the dead (in order), move the living.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle p = particles_[i];
         p.ageSeconds += seconds;
+        if (p.ageSeconds >= p.lifeSeconds) continue;
         MoveParticle(p, settings.gravity, seconds);
+        particles_[kept++] = p;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.ageSeconds >= p.lifeSeconds; });
+    particles_.resize(kept);
 }
 
 void ParticleEmitter::Advance(float seconds) {
