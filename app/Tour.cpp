@@ -134,12 +134,17 @@ const std::vector<TourStop>& TourStops() {
              {call("ShowUnlockMemberPanel")},
              4.0f,
              {call("HideUnlockMemberPanel")}},
-            {"upgradeGood", {call("ShowUpgradeGoodPanel")}, 0.8f, {call("HideUpgradeGoodPanel")}},
-            {"slotsFull", {call("HideUpgradeGoodPanelForFull")}, 0.8f, {}},
-            {"experienceDismiss",
-             {call("ShowExperienceDismiss")},
+            // The first good of the stock, filled as a player's tap fills it.
+            {"upgradeGood",
+             {Call("GoodsManager.ClickGoodsItemListener", {0, false})},
              0.8f,
-             {call("HideExperienceDismiss")}},
+             {call("HideUpgradeGoodPanel")}},
+            {"slotsFull", {call("HideUpgradeGoodPanelForFull")}, 0.8f, {}},
+            // The return face of the fish-experience dialog, over its dim.
+            {"experienceDismiss",
+             {call("ShowSeaAreaDialog", {false}), call("ShowReturnNormalSeaDialog")},
+             2.0f,
+             {call("HideReturnNormalSeaDialog"), call("HideSeaAreaDialog", {false})}},
             // Mid-flight: the book has taken its star and counts up.
             {"flyBook", {call("ShowFlyBook", {1, 4})}, 1.2f, {}},
             {"diamondFlight", {call("PlayGetDiamondAnimation", {25})}, 0.2f, {}},
