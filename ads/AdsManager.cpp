@@ -89,6 +89,9 @@ AdsManager::AdsManager(std::unique_ptr<AdNetwork> first, std::unique_ptr<AdNetwo
 
 AdsManager::~AdsManager() {
     if (instance == this) instance = nullptr;
+    // A rewarded ad stopped the game clock until its close; a session that ends while it shows
+    // gives the clock back, or the next start (its loading screen included) waits on it forever.
+    if (isShowingRewarded) core::BaseUtils::StartGame();
 }
 
 std::unique_ptr<AdsManager> AdsManager::CreateDesktop(DesktopAdMode mode,

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/scenario/EngineOperations.h"
 #include "app/scenario/MonkeyWatch.h"
 #include "app/scenario/StepRegistry.h"
 #include "app/scenario/SweepStep.h"
@@ -62,6 +63,9 @@ std::optional<std::string> CheckMonkey(const nlohmann::json& step) {
         panels != step.end() && !IsWholeNumber(*panels, 1.0)) {
         return "expected \"maxPanels\" to be a whole number >= 1";
     }
+    if (auto restarts = step.find("restarts"); restarts != step.end() && !restarts->is_boolean()) {
+        return "expected \"restarts\" to be true or false";
+    }
     if (auto stop = step.find("stopAfter"); stop != step.end() && !IsWholeNumber(*stop, 1.0)) {
         return "expected \"stopAfter\" to be a whole number of actions >= 1";
     }
@@ -75,6 +79,7 @@ class Monkey {
         : context_(context),
           app_(context.App()),
           random_(step.value("seed", std::uint64_t{1})),
+          restarts_(step.value("restarts", false)),
           watch_(MonkeyLimits{.maxActivePanels = step.value("maxPanels", 5)}) {
         if (auto log = step.find("log"); log != step.end()) {
             const auto path = context.Resolve(log->get<std::string>());
@@ -154,9 +159,24 @@ class Monkey {
             Poke();
         } else if (roll < 96) {
             Idle();
-        } else {
+        } else if (roll < 99 || !restarts_) {
             MoveWallClock();
+        } else {
+            Restart();
         }
+    }
+
+    // The player closes the game and opens it again: every store is flushed and read back.
+    void Restart() {
+        Note("restart");
+        ++restartCount_;
+        try {
+            app_.Restart();
+        } catch (const std::exception& error) {
+            throw Broken{std::string("the restart threw: ") + error.what()};
+        }
+        RegisterEngineOperations(app_);
+        Frame();
     }
 
     // Every button a press at its centre would reach now.
@@ -323,20 +343,21 @@ class Monkey {
         for (const auto& [operation, count] : tapped_) taps += count;
         text += std::to_string(taps) + " taps), " + std::to_string(sweeps_) + " sweeps, " +
                 std::to_string(boxDrags_) + " box drags, " + std::to_string(pokes_) + " pokes, " +
-                std::to_string(wallMoves_) + " wall moves, " +
-                std::to_string(static_cast<long long>(idleSeconds_)) + " s idle";
+                std::to_string(wallMoves_) + " wall moves, " + std::to_string(restartCount_) +
+                " restarts, " + std::to_string(static_cast<long long>(idleSeconds_)) + " s idle";
         return text;
     }
 
     StepContext& context_;
     GameApp& app_;
     engine::Random random_;
+    bool restarts_ = false;  // one action in a hundred closes and reopens the game
     MonkeyWatch watch_;
     std::unique_ptr<std::ofstream> log_;
     std::deque<std::string> recent_;
     long long actions_ = 0;
     std::map<std::string, long long> tapped_;
-    long long sweeps_ = 0, boxDrags_ = 0, pokes_ = 0, wallMoves_ = 0;
+    long long sweeps_ = 0, boxDrags_ = 0, pokes_ = 0, wallMoves_ = 0, restartCount_ = 0;
     double idleSeconds_ = 0.0;
     double lastTappableSeconds_ = 0.0;  // real seconds when a button could last be pressed
 };
@@ -349,9 +370,9 @@ void MonkeyStepHandler(StepContext& context, const nlohmann::json& step) {
 }  // namespace
 
 void RegisterMonkeyStep() {
-    RegisterStep(
-        "monkey", MonkeyStepHandler,
-        engine::script::StepSchema{{"seed", "log", "maxPanels", "stopAfter"}, CheckMonkey});
+    RegisterStep("monkey", MonkeyStepHandler,
+                 engine::script::StepSchema{{"seed", "log", "maxPanels", "stopAfter", "restarts"},
+                                            CheckMonkey});
 }
 
 }  // namespace app

@@ -98,6 +98,9 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
         // Sliding dialogs stay active off the screen; what counts is what the player sees.
         std::vector<std::string> shown;
         for (const auto& name : active) {
+            // The challenge's bar stays for the whole challenge; the flash and the flying book
+            // are passing effects.
+            if (name == "challengeProgress" || name == "whiteLight" || name == "flyBook") continue;
             if (const engine::Node* panel = ui->Find(name); panel && IsOnScreen(*panel)) {
                 shown.push_back(name);
             }
