@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/tasks/Owner.h"
+#include "engine/scene/NodeGoneCache.h"
 
 namespace fishing {
 namespace {
@@ -41,9 +41,9 @@ void FishFlights::Start(engine::Node& fish, engine::Vec2 target, float grow, flo
     (stepping_ ? started_ : flights_).push_back(std::move(flight));
 }
 
-void FishFlights::Render(Flight& flight, float old, float now) {
+void FishFlights::Render(Flight& flight, float old, float now, engine::NodeGoneCache& gone) {
     engine::Node* node = flight.fish.Get();
-    if (engine::IsNodeGone(node)) return;
+    if (gone.IsGone(node)) return;
     // Growing: [0, half]; skipped once long past.
     if (!(flight.half < old && flight.moving)) {
         if (!flight.moving) flight.fromScale = node->LocalScale();
@@ -69,6 +69,7 @@ void FishFlights::Render(Flight& flight, float old, float now) {
 
 void FishFlights::Step(float realDeltaSeconds) {
     stepping_ = true;
+    engine::NodeGoneCache gone;
     std::vector<engine::NodeHandle> landed;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < flights_.size(); ++i) {
@@ -78,7 +79,7 @@ void FishFlights::Step(float realDeltaSeconds) {
         const bool first = !flight.moving;
         if (now != old || first) {
             flight.elapsed = now;
-            Render(flight, old, now);
+            Render(flight, old, now, gone);
         }
         if (now >= flight.seconds) {
             landed.push_back(std::move(flight.fish));

@@ -18,6 +18,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 
+namespace engine {
+class NodeGoneCache;
+}
+
 namespace fishing {
 
 class FishFlights {
@@ -49,7 +53,7 @@ class FishFlights {
     };
 
     // Writes the flight's values for `old` -> `now`; false when the fish is gone.
-    static void Render(Flight& flight, float old, float now);
+    static void Render(Flight& flight, float old, float now, engine::NodeGoneCache& gone);
 
     std::vector<Flight> flights_;
     std::vector<Flight> started_;  // started during a Step: they move from the next

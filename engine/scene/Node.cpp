@@ -59,6 +59,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::Detach() {
     if (!parent_) return nullptr;
+    ++removalChanges_;
     auto& siblings = parent_->children_;
     const auto it = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> owned = std::move(*it);
@@ -357,6 +358,7 @@ void Node::AttachComponent(Component& component) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    ++removalChanges_;
     if (Scene* scene = GetScene()) scene->QueueDestroy(*this);
 }
 

@@ -127,6 +127,10 @@ class Node {
     // Counts every SetActive that changed a node's flag, program-wide: lets caches
     // of who is shown (the object pool's free lists) see that they may be stale.
     static std::uint64_t ActivityChanges() { return activityChanges_; }
+    // Counts every Destroy and every detach from a parent, program-wide: while it
+    // stands still, a node seen alive with all its ancestors is still so, and its
+    // address still names it (walks over many nodes of one layer check it once).
+    static std::uint64_t RemovalChanges() { return removalChanges_; }
 
     // --- transform (local values relative to the parent) -------------------------
     Vec2 LocalPosition() const;
@@ -238,6 +242,7 @@ class Node {
     std::uint64_t transformVersion_ = 0;
     mutable std::size_t siblingHint_ = 0;  // where SiblingIndex last found it
     static inline std::uint64_t activityChanges_ = 0;
+    static inline std::uint64_t removalChanges_ = 0;
 };
 
 // --- template definitions ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/NodeGoneCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -336,6 +337,7 @@ void TweenRunner::KillAll() {
 void TweenRunner::Step(const FrameTime& frame) {
     {
         BusyScope busy(*this);
+        NodeGoneCache gone;
         // Tweens made during the step are appended past `count`: they wait a frame.
         const std::size_t count = order_.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -343,7 +345,7 @@ void TweenRunner::Step(const FrameTime& frame) {
             if (!live) continue;
             const std::uint32_t index = order_[i].index;
             Slot& slot = *live;
-            if (IsTargetGone(slot) || !slot.link.IsAlive()) {
+            if ((slot.HasTarget() && gone.IsGone(slot.target.Get())) || !slot.link.IsAlive()) {
                 KillIndex(index);  // quietly: nothing calls back into a dead owner
                 continue;
             }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/scene/NodeGoneCache.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -157,4 +158,31 @@ TEST(Node, AShelfWhoseOrderIsFreeFillsAGapWithItsLastChild) {
     for (const char* name : {"a", "b", "c"}) layer.CreateChild(name);
     layer.Child(0)->Detach().reset();
     EXPECT_EQ(Names(layer), "bc");
+}
+
+// The cache walks a shared parent chain once, and must never trust it after a
+// destroy or a move anywhere.
+TEST(NodeGoneCache, SeesEveryDestroyAndMoveAfterTrustingAChain) {
+    Scene scene;
+    Node& layer = scene.Root().CreateChild("layer").CreateChild("inner");
+    Node& a = layer.CreateChild("a");
+    Node& b = layer.CreateChild("b");
+    Node& elsewhere = scene.Root().CreateChild("elsewhere");
+    NodeGoneCache gone;
+    EXPECT_TRUE(gone.IsGone(nullptr));
+    EXPECT_FALSE(gone.IsGone(&a));
+    EXPECT_FALSE(gone.IsGone(&b));
+    b.Destroy();
+    EXPECT_TRUE(gone.IsGone(&b));
+    EXPECT_FALSE(gone.IsGone(&a));
+    layer.Parent()->Destroy();  // an ancestor of the trusted chain
+    EXPECT_TRUE(gone.IsGone(&a));
+
+    NodeGoneCache other;
+    Node& c = elsewhere.CreateChild("c");
+    Node& d = elsewhere.CreateChild("d");
+    EXPECT_FALSE(other.IsGone(&c));
+    d.SetParent(a, false);  // now under a destroyed ancestor
+    EXPECT_TRUE(other.IsGone(&d));
+    EXPECT_FALSE(other.IsGone(&c));
 }
