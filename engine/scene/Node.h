@@ -127,7 +127,8 @@ class Node {
     // Counts every SetActive that changed a node's flag, program-wide: lets caches
     // of who is shown (the object pool's free lists) see that they may be stale.
     static std::uint64_t ActivityChanges() { return activityChanges_; }
-    // Counts every Destroy and every detach from a parent, program-wide: while it
+    // Counts every Destroy, every detach from a parent and every component
+    // removed, program-wide: while it
     // stands still, a node seen alive with all its ancestors is still so, and its
     // address still names it (walks over many nodes of one layer check it once).
     static std::uint64_t RemovalChanges() { return removalChanges_; }
@@ -287,6 +288,7 @@ std::size_t Node::MoveChildrenTo(Node& newParent, Pred&& pred) {
         ++kept;
     }
     children_.resize(kept);
+    if (moved != 0) ++removalChanges_;
     if (updaters != 0) {
         AddUpdaters(-updaters);
         newParent.AddUpdaters(updaters);
@@ -315,6 +317,7 @@ void Node::RemoveComponent() {
             (*it)->OnDetach();
             const bool mayUpdate = (*it)->mayUpdate_;
             components_.erase(it);
+            ++removalChanges_;
             if (mayUpdate) AddUpdaters(-1);
             return;
         }

@@ -43,11 +43,19 @@ void Scene::Update(const FrameTime& frame) {
     // twice per component per frame. Nodes deleted by a callback earlier in the
     // walk are caught by the watch instead.
     detail::NodeDeletionWatch deletions;
+    // Until a callback shows, hides, destroys, detaches or strips anything, what
+    // was collected still holds: no walk up the parents per component.
+    const std::uint64_t activity = Node::ActivityChanges();
+    const std::uint64_t removals = Node::RemovalChanges();
     for (auto& [node, component] : updateList_) {
-        // A callback earlier in the walk may have deleted, destroyed, hidden or
-        // stripped it.
-        if (deletions.WasDeleted(node)) continue;
-        if (!node->IsActiveInHierarchy() || !StillHas(*node, component)) continue;
+        const bool unchanged =
+            Node::ActivityChanges() == activity && Node::RemovalChanges() == removals;
+        if (!unchanged) {
+            // A callback earlier in the walk may have deleted, destroyed, hidden or
+            // stripped it.
+            if (deletions.WasDeleted(node)) continue;
+            if (!node->IsActiveInHierarchy() || !StillHas(*node, component)) continue;
+        }
         component->Update(frame);
     }
 }
