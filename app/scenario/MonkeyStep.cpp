@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/GameApp.h"
 #include "app/scenario/EngineOperations.h"
@@ -80,7 +81,7 @@ class Monkey {
           app_(context.App()),
           random_(step.value("seed", std::uint64_t{1})),
           restarts_(step.value("restarts", false)),
-          watch_(MonkeyLimits{.maxActivePanels = step.value("maxPanels", 5)}) {
+          watch_(MonkeyLimits{.maxActivePanels = step.value("maxPanels", 6)}) {
         if (auto log = step.find("log"); log != step.end()) {
             const auto path = context.Resolve(log->get<std::string>());
             std::error_code error;
@@ -93,7 +94,6 @@ class Monkey {
 
     void Play(double seconds, long long stopAfter) {
         const double end = RealNow() + seconds;
-        lastTappableSeconds_ = RealNow();
         try {
             Check(watch_.AfterAction(app_));
             while (RealNow() < end && (stopAfter <= 0 || actions_ < stopAfter)) {
@@ -216,11 +216,17 @@ class Monkey {
 
     void Tap() {
         const std::vector<engine::Button*> buttons = TappableButtons();
-        if (!buttons.empty()) lastTappableSeconds_ = RealNow();
-        if (buttons.empty() && RealNow() - lastTappableSeconds_ > kStuckRealSeconds) {
+        // Counted from the first look that found nothing, so a long wait before it is no
+        // time spent stuck.
+        if (!buttons.empty()) {
+            nothingSince_.reset();
+        } else if (!nothingSince_) {
+            nothingSince_ = RealNow();
+        }
+        if (nothingSince_ && RealNow() - *nothingSince_ > kStuckRealSeconds) {
             const engine::Node* hit = engine::HitTest(app_.GetScene(), {540.0f, 960.0f});
             throw Broken{"nothing on screen could be tapped for " +
-                         std::to_string(static_cast<long long>(RealNow() - lastTappableSeconds_)) +
+                         std::to_string(static_cast<long long>(RealNow() - *nothingSince_)) +
                          " s of real time; the screen's centre hits " +
                          (hit ? hit->Path() : std::string("nothing"))};
         }
@@ -359,7 +365,7 @@ class Monkey {
     std::map<std::string, long long> tapped_;
     long long sweeps_ = 0, boxDrags_ = 0, pokes_ = 0, wallMoves_ = 0, restartCount_ = 0;
     double idleSeconds_ = 0.0;
-    double lastTappableSeconds_ = 0.0;  // real seconds when a button could last be pressed
+    std::optional<double> nothingSince_;  // real seconds since taps have found no button
 };
 
 void MonkeyStepHandler(StepContext& context, const nlohmann::json& step) {

@@ -8,7 +8,7 @@
 // the same game, so a failing run is replayed by running it again (with "stopAfter" to
 // stop just before the action that broke it, then "screenshot" or "dump"):
 //
-//   {"monkey": 600, "seed": 7, "log": "monkey.log", "maxPanels": 5, "restarts": true,
+//   {"monkey": 600, "seed": 7, "log": "monkey.log", "maxPanels": 6, "restarts": true,
 //    "stopAfter": 120}
 #pragma once
 

@@ -148,9 +148,18 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
     // The bag column: every item settles inside the screen (sliding in from the top is fine).
     if (const rewards::BagManager* bag = rewards::BagManager::instance) {
         std::string outside;
-        for (int i = 0; i < bag->ItemCount() && outside.empty(); ++i) {
+        // The column has no scrolling: past about nine items the slots themselves lie below the
+        // screen's edge, and those items wait there until the ones above are taken.
+        const engine::Node* column = bag->GetBoxContent();
+        const engine::Rect columnRect = column ? engine::WorldRect(*column) : engine::Rect{};
+        const float columnTop = columnRect.y + columnRect.height;
+        // While a dialog holds an item the children below it keep their old slots.
+        const int settled = bag->IsShowRightItemDialog() ? 0 : bag->ItemCount();
+        for (int i = 0; i < settled && outside.empty(); ++i) {
             const engine::Node* item = bag->ItemAt(i);
             if (!item || !item->IsActiveInHierarchy()) continue;
+            const float slotY = columnTop + rewards::BagManager::ItemAnchoredY(i);
+            if (slotY < 0.0f) continue;
             const engine::Rect rect = engine::WorldRect(*item);
             const engine::Vec2 centre = engine::WorldCenter(*item);
             if (centre.y < 0.0f || centre.y > kCanvasHeight || centre.x < 0.0f ||

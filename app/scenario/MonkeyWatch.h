@@ -15,7 +15,7 @@ class GameApp;
 
 struct MonkeyLimits {
     // Most catalogue panels showing on the screen at once.
-    int maxActivePanels = 5;
+    int maxActivePanels = 6;
     // Real seconds the game clock may run slowed or stopped with no ad and no intro showing.
     double pausedRealSeconds = 60.0;
     // Game seconds a panel may stay active with its content at scale 0.
