@@ -165,7 +165,10 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
 
 void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
     offerOpen_ = false;
-    if (auto* bag = rewards::BagManager::instance) bag->SetIsShowRightItemDialog(false);
+    // Only a bag offer holds the bag; the story's offer may close over a bag dialog still open.
+    if (auto* bag = rewards::BagManager::instance; bag && isBag) {
+        bag->SetIsShowRightItemDialog(false);
+    }
     game_.GetUiManager().HideGetNewMemberDialog(isBag);
     After(
         0.25f, [this, isBag] { UnlockMemberCallback(isBag); }, life_);
