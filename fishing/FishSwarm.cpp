@@ -387,6 +387,10 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
         }
     }
 
+    // Flyers share a layer too: a flyer whose bounding circle misses the trail's
+    // rectangle touches nothing, found without its world matrix or box.
+    ParentView flyerParent;
+    float flyerParentBound = 0.0f;  // bounds how far the layer stretches any length
     for (std::size_t i = 0; i < flyers_.size();) {
         Flyer& flyer = flyers_[i];
         const engine::Node& node = *flyer.node;
@@ -395,9 +399,30 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
             continue;
         }
         ++i;
-        if (touchShapes_.empty() || !node.IsActiveInHierarchy()) {
+        const engine::Node* layer = node.Parent();
+        if (layer && layer != flyerParent.node) {
+            flyerParent.Look(*layer, 0.0f);
+            const engine::Affine& w = flyerParent.world;
+            flyerParentBound = std::sqrt(w.a * w.a + w.b * w.b + w.c * w.c + w.d * w.d);
+        }
+        if (touchShapes_.empty() || (layer && !flyerParent.live)) {
             flyer.touching = 0;
             continue;
+        }
+        if (layer) {
+            const Vec2 scale = node.LocalScale();
+            const Vec2 size = flyer.fish->hitSize;
+            // Half the box's width plus half its height covers every corner, with
+            // a little to spare for rounding.
+            const float reach = (std::fabs(size.x) + std::fabs(size.y)) * 0.5f *
+                                    std::max(std::fabs(scale.x), std::fabs(scale.y)) *
+                                    flyerParentBound * 1.001f +
+                                1.0f;
+            const Vec2 center = flyerParent.world.Apply(node.LocalPosition());
+            if (reach < 1e30f && !touchBounds.Reached(center, reach)) {
+                flyer.touching = 0;
+                continue;
+            }
         }
         const engine::ShapeInWorld box =
             engine::BoxInWorld(node.WorldMatrix(), {}, flyer.fish->hitSize);

@@ -107,6 +107,35 @@ TEST_F(FishSwarmTest, TheTrailTouchesAFishOnceUntilItLeavesAndComesBack) {
     EXPECT_EQ(swarm.FlyingCount(), 0u);
 }
 
+TEST_F(FishSwarmTest, AFlyerInATurnedScaledLayerIsTouchedAtTheCornerOfItsBox) {
+    layer.SetLocalScale({2.0f, 2.0f});
+    layer.SetLocalRotation(30.0f);
+    layer.SetPosition({300, 300});
+    Fish& fish = MakeFish({100, 50}, 20.0f, 0.0f);
+    fish.GetNode().SetLocalScale({1.5f, 1.5f});
+    swarm.Caught(fish);
+    const engine::Affine& matrix = fish.GetNode().WorldMatrix();
+    const Vec2 center = matrix.Apply({0, 0});
+    const Vec2 corner = matrix.Apply({50, 20});
+    const Vec2 out = (corner - center) * (1.0f / Vec2::Distance(corner, center));
+    // Just reaching the far corner, then just short of it.
+    trail.SetPosition(corner + out * 44.0f);
+    Frame();
+    EXPECT_EQ(touched, std::vector<Fish*>{&fish});
+    trail.SetPosition(corner + out * 46.0f);
+    Frame();
+    trail.SetPosition(corner + out * 44.0f);
+    Frame();
+    EXPECT_EQ(touched.size(), 2u);
+    // A hidden layer hides its flyers from the trail.
+    layer.SetActive(false);
+    trail.SetPosition({2000, 2000});
+    Frame();
+    trail.SetPosition(corner + out * 44.0f);
+    Frame();
+    EXPECT_EQ(touched.size(), 2u);
+}
+
 TEST_F(FishSwarmTest, ASwitchedOffTrailTouchesNothingAndTouchingAgainIsNew) {
     MakeFish({500, 500}, 0.0f, 0.0f);
     trail.SetPosition({500, 500});
