@@ -111,13 +111,21 @@ int Node::SiblingIndex() const {
     // Search outward from where the node was last seen: a layer of thousands of
     // pooled objects mostly shifts its children by a place or two at a time.
     const std::size_t hint = std::min<std::size_t>(siblingHint_, count ? count - 1 : 0);
-    for (std::size_t step = 0; step <= count; ++step) {
+    constexpr std::size_t kNear = 4;
+    for (std::size_t step = 0; step <= kNear; ++step) {
         const bool below = step <= hint && siblings[hint - step].get() == this;
         if (below) return static_cast<int>(siblingHint_ = hint - step);
         if (hint + step < count && siblings[hint + step].get() == this) {
             return static_cast<int>(siblingHint_ = hint + step);
         }
-        if (step > hint && hint + step >= count) break;
+    }
+    // Farther off it has nearly always moved down (siblings before it were taken
+    // out), so look down first, in a plain loop.
+    for (std::size_t i = hint > kNear ? hint - kNear : 0; i-- > 0;) {
+        if (siblings[i].get() == this) return static_cast<int>(siblingHint_ = i);
+    }
+    for (std::size_t i = hint + kNear + 1; i < count; ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(siblingHint_ = i);
     }
     return 0;
 }
