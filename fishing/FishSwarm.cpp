@@ -257,9 +257,12 @@ Vec2 FishSwarm::PathPoint(const Path& path) const {
     const float total = path.distance.back();
     if (total <= 0.0f) return eased <= 0.0f ? path.start : path.points.back();
     const float wanted = std::clamp(eased, 0.0f, 1.0f) * total;
-    const auto it = std::lower_bound(path.distance.begin() + 1, path.distance.end(), wanted);
-    const std::size_t leg = std::min<std::size_t>(
-        static_cast<std::size_t>(it - path.distance.begin()) - 1, path.points.size() - 1);
+    // The first corner at or past `wanted`; paths have two or three legs, so a
+    // plain walk beats a binary search.
+    const std::size_t corners = path.distance.size();
+    std::size_t found = 1;
+    while (found < corners && path.distance[found] < wanted) ++found;
+    const std::size_t leg = std::min<std::size_t>(found - 1, path.points.size() - 1);
     const Vec2 from = leg == 0 ? path.start : path.points[leg - 1];
     const float length = path.distance[leg + 1] - path.distance[leg];
     const float along = length > 0.0f ? (wanted - path.distance[leg]) / length : 1.0f;
