@@ -6,7 +6,7 @@
 //
 // A fish joins when it is reset for swimming (Add, from Fish::InitFishNormal) and
 // leaves when it is hidden, deleted or caught. A caught fish stays on as a flyer
-// (its flight is a tween): the trail still touches it on its way to the barrel.
+// (its flight is stepped by FishFlights): the trail still touches it on its way to the barrel.
 // The node stays the truth of where a fish is: a node that someone else moved or
 // turned is read back before the next step.
 //
