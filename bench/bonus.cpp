@@ -6,54 +6,20 @@
 // Target: well under 10 µs per fish, so a shoal of hundreds stays inside a frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/AppServices.h"
+#include "bench/support/BenchGame.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/save/GameDataUtils.h"
-#include "engine/core/Random.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/tasks/TaskRunner.h"
-#include "engine/time/Time.h"
-#include "engine/tween/TweenRunner.h"
 #include "progression/GoodsManager.h"
 #include "progression/SkillsUtils.h"
 
 namespace {
 
-std::string ContentDir() {
-    if (const char* source = std::getenv("DEEPREEL_SOURCE_DIR")) {
-        return std::string(source) + "/content";
-    }
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
-}
-
-struct FullGame {
-    FullGame() {
-        dataDir = std::filesystem::temp_directory_path() / "deepreel_bench_bonus";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        core::AppServices& services = core::Services();
-        services.clock = &clock;
-        services.wallClock = &wallClock;
-        services.random = &random;
-        services.prefs = &prefs;
-        services.dataDir = dataDir.string();
-        services.contentDir = ContentDir();
-        scene.SetService<engine::TweenRunner>(&tweens);
-        scene.SetService<engine::TaskRunner>(&tasks);
-        core::GameContext context;
-        context.scene = &scene;
-        context.clock = &clock;
-        context.wallClock = &wallClock;
-        game = std::make_unique<core::Game>(std::move(context));
-        game->Begin();
-
+// Every source of bonus at its top: boat skills, crew, goods, the book's stars and experience.
+struct FullGame : bench::BenchGame {
+    FullGame() : BenchGame("deepreel_bench_bonus") {
         core::GameData& data = game->GetGameManager().gameData;
         for (auto& skill : data.boatData.boatSkills) skill.level = std::max(skill.maxLevel, 1);
         data.membersData.buyMemberIndex.clear();
@@ -73,25 +39,6 @@ struct FullGame {
                    ? core::FishBookData{}
                    : data.bookData.ordinaryFishBookData.back();
     }
-    ~FullGame() {
-        game.reset();
-        core::AppServices& services = core::Services();
-        services.prefs = nullptr;
-        services.clock = nullptr;
-        services.wallClock = nullptr;
-        services.random = nullptr;
-        std::filesystem::remove_all(dataDir);
-    }
-
-    std::filesystem::path dataDir;
-    engine::Clock clock;
-    engine::ManualWallClock wallClock{1767225600.0};
-    engine::Random random{7};
-    engine::PreferenceStore prefs;
-    engine::TweenRunner tweens;
-    engine::TaskRunner tasks;
-    engine::Scene scene;
-    std::unique_ptr<core::Game> game;
     core::FishBookData fish;
 };
 
