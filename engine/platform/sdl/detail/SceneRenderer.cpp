@@ -231,12 +231,12 @@ void SceneRenderer::AddVertices(const DrawCommand& command, bool placeholder) {
     }
 }
 
-bool SceneRenderer::TextCorners(const DrawCommand& command, Vec2 corners[4]) {
+SceneRenderer::PlacedText SceneRenderer::PlaceText(const DrawCommand& command) {
     const Text& text = *command.text;
     const float scale = letterbox_.Scale();
     const Vec2 rectSize{command.localRect.width, command.localRect.height};
     const TextTexture* texture = texts_.Get(text, scale, rectSize, frame_);
-    if (!texture) return false;
+    if (!texture) return {};
     const float width = static_cast<float>(texture->width) / scale;
     const float height = static_cast<float>(texture->height) / scale;
     Rect rect = command.localRect;
@@ -248,6 +248,13 @@ bool SceneRenderer::TextCorners(const DrawCommand& command, Vec2 corners[4]) {
     float y = rect.y + (rect.height - height) * 0.5f;
     if (text.verticalAlign == TextVerticalAlign::Top) y = rect.y + rect.height - height;
     if (text.verticalAlign == TextVerticalAlign::Bottom) y = rect.y;
+    return {texture, {x, y, width, height}};
+}
+
+bool SceneRenderer::TextCorners(const DrawCommand& command, Vec2 corners[4]) {
+    const PlacedText placed = PlaceText(command);
+    if (!placed.texture) return false;
+    const auto [x, y, width, height] = placed.local;
     corners[0] = command.world.Apply({x, y});
     corners[1] = command.world.Apply({x + width, y});
     corners[2] = command.world.Apply({x + width, y + height});
@@ -258,21 +265,10 @@ bool SceneRenderer::TextCorners(const DrawCommand& command, Vec2 corners[4]) {
 void SceneRenderer::AddText(const DrawCommand& command) {
     const Text& text = *command.text;
     const float scale = letterbox_.Scale();
-    const Vec2 rectSize{command.localRect.width, command.localRect.height};
-    const TextTexture* texture = texts_.Get(text, scale, rectSize, frame_);
+    const PlacedText placed = PlaceText(command);
+    const TextTexture* texture = placed.texture;
     if (!texture) return;
-    const float width = static_cast<float>(texture->width) / scale;
-    const float height = static_cast<float>(texture->height) / scale;
-    Rect rect = command.localRect;
-    if (rect.width <= 0.0f || rect.height <= 0.0f)
-        rect = {-width * 0.5f, -height * 0.5f, width, height};
-    float x = rect.x;
-    // The texture's alignment, not the component's: Arabic turns Left into Right.
-    if (texture->align == TextAlign::Center) x += (rect.width - width) * 0.5f;
-    if (texture->align == TextAlign::Right) x += rect.width - width;
-    float y = rect.y + (rect.height - height) * 0.5f;
-    if (text.verticalAlign == TextVerticalAlign::Top) y = rect.y + rect.height - height;
-    if (text.verticalAlign == TextVerticalAlign::Bottom) y = rect.y;
+    const auto [x, y, width, height] = placed.local;
 
     const SDL_Color tint{255, 255, 255, ToByte(text.color.a * command.alpha)};
     if (directTarget_ && texture->pixels) {

@@ -72,6 +72,14 @@ class SceneRenderer {
     // then sets SDL's clip and the direct blitter's.
     void UseClip(const SDL_Rect& clip);
     std::uint64_t CommandHash(const DrawCommand& command, const void* before) const;
+    // A text's texture and where it sits in the command's local space: placed in the
+    // rect by the texture's alignment (Arabic turns Left into Right) and the text's
+    // vertical alignment. Null texture when the text draws nothing.
+    struct PlacedText {
+        const TextTexture* texture = nullptr;
+        Rect local;
+    };
+    PlacedText PlaceText(const DrawCommand& command);
     // The canvas corners of a text's texture (bottom-left, bottom-right, top-right,
     // top-left); false when it draws nothing.
     bool TextCorners(const DrawCommand& command, Vec2 corners[4]);
