@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "progression/GoodsManager.h"
 #include "tests/core/game/GameFixture.h"
+#include "tests/support/SkillEntry.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ using core::SkillData;
 using core::SkillType;
 using core::SkillValueUnit;
 
-SkillData Entry(SkillType type, SkillValueUnit unit, float value) {
-    SkillData entry;
-    entry.skillType = type;
-    entry.unit = unit;
-    entry.value = value;
-    return entry;
-}
+constexpr auto Entry = testsupport::SkillEntry;
 
 class AdditionTest : public ::testing::Test {
   protected:

@@ -10,6 +10,7 @@
 #include "progression/GoodsManager.h"
 #include "rewards/ShopManager.h"
 #include "tests/core/game/GameFixture.h"
+#include "tests/support/SkillEntry.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ using core::SkillType;
 using core::SkillValueUnit;
 using progression::SkillsUtils;
 
-SkillData Entry(SkillType type, SkillValueUnit unit, float value) {
-    SkillData entry;
-    entry.skillType = type;
-    entry.unit = unit;
-    entry.value = value;
-    return entry;
-}
+constexpr auto Entry = testsupport::SkillEntry;
 
 // Public: the table of EachSourceUsesItsOwnLevelRule builds through it.
 class SkillsUtilsTest : public ::testing::Test {
