@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,7 @@ using engine::Vec2;
 constexpr float kSinkCanvasUnitsPerSecond = 5.0f * kCanvasUnitsPerSeaUnit;
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr float kPi = 3.14159265358979f;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // atan2 in degrees to within 0.001 degree, several times cheaper than atan2f; a
 // shoal fish turns toward its end point every frame.
@@ -72,6 +74,72 @@ struct Extent {
     }
 };
 
+// A rectangle that overlaps none of the exits, found from their boxes each step: a
+// fish whose bounding circle lies well inside it reaches no exit, so only fish near
+// the edges of the sea test the exits one by one. Nothing is assumed of where the
+// exits are; with none, or none that leave room, the area is empty and every fish
+// takes the full test.
+struct SafeArea {
+    // Open edges with the margin taken off; empty (holding nothing) unless found.
+    float left = kInfinity, bottom = kInfinity, right = -kInfinity, top = -kInfinity;
+
+    static SafeArea AwayFrom(const std::vector<engine::ShapeInWorld>& exits) {
+        SafeArea area;
+        if (exits.empty()) return area;
+        // Start from the box around every exit and cut each exit out in turn,
+        // keeping the largest of the four parts beside it. Cuts only ever shrink
+        // the area, so an exit cut out stays out.
+        Extent all;
+        for (std::size_t k = 0; k < exits.size(); ++k) all.Take(exits[k].bounds, k == 0);
+        double left = all.left, bottom = all.bottom, right = all.right, top = all.top;
+        for (const engine::ShapeInWorld& exit : exits) {
+            const engine::Rect& r = exit.bounds;
+            // The edges as CircleReachesRect computes them.
+            const float rightEdge = r.x + r.width;
+            const float topEdge = r.y + r.height;
+            const double eLeft = r.x, eBottom = r.y, eRight = rightEdge, eTop = topEdge;
+            if (!std::isfinite(eLeft) || !std::isfinite(eBottom) || !std::isfinite(eRight) ||
+                !std::isfinite(eTop)) {
+                return {};
+            }
+            if (!(eLeft < right && eRight > left && eBottom < top && eTop > bottom)) continue;
+            const double width = right - left;
+            const double height = top - bottom;
+            const double keepLeft = (eLeft - left) * height;
+            const double keepRight = (right - eRight) * height;
+            const double keepBelow = (eBottom - bottom) * width;
+            const double keepAbove = (top - eTop) * width;
+            const double best =
+                std::max(std::max(keepLeft, keepRight), std::max(keepBelow, keepAbove));
+            if (best == keepLeft) {
+                right = eLeft;
+            } else if (best == keepRight) {
+                left = eRight;
+            } else if (best == keepBelow) {
+                top = eBottom;
+            } else {
+                bottom = eTop;
+            }
+        }
+        if (!(left < right && bottom < top)) return {};
+        // A margin far above float rounding of the sea's coordinates, so that a
+        // circle held inside is missed by every exit however CircleReachesRect rounds.
+        const double most = std::max(std::max(std::fabs(left), std::fabs(right)),
+                                     std::max(std::fabs(bottom), std::fabs(top)));
+        const double margin = 1.0 + most * 1e-4;
+        area.left = static_cast<float>(left + margin);
+        area.bottom = static_cast<float>(bottom + margin);
+        area.right = static_cast<float>(right - margin);
+        area.top = static_cast<float>(top - margin);
+        return area;
+    }
+    // Whether a circle lies inside, clear of every exit (never for NaN).
+    bool Holds(Vec2 center, float radius) const {
+        return center.x - radius > left && center.x + radius < right &&
+               center.y - radius > bottom && center.y + radius < top;
+    }
+};
+
 // What the fish layer looks like this step; nearly every swimmer shares one.
 struct ParentView {
     const engine::Node* node = nullptr;
@@ -117,6 +185,7 @@ void FishSwarm::Add(Fish& fish) {
     Swimmer swimmer{};
     swimmer.fish = &fish;
     swimmer.node = &fish.GetNode();
+    swimmer.layer = swimmer.node->Parent();
     swimmer.touching = touching;
     swimmer.joinFrame = frame_;
     fish.swarm_ = this;
@@ -141,6 +210,7 @@ void FishSwarm::SetPath(Fish& fish, std::span<const Vec2> points, Vec2 faceTo, f
     Path& path = paths_[static_cast<std::size_t>(index)];
     path.points.assign(points.begin(), points.end());
     path.distance.clear();
+    path.corners = 0;
     path.faceTo = faceTo;
     path.elapsedSeconds = 0;
     path.seconds = seconds;
@@ -240,33 +310,44 @@ void FishSwarm::BeginPath(Swimmer& swimmer, Path& path) {
         }
         corners.push_back(point);
     }
-    path.points.swap(corners);
-    path.distance.assign(path.points.size() + 1, 0.0f);
+    path.corners = static_cast<std::uint32_t>(corners.size());
+    std::vector<float> distance(corners.size() + 1, 0.0f);
     Vec2 previous = path.start;
-    for (std::size_t i = 0; i < path.points.size(); ++i) {
-        path.distance[i + 1] = path.distance[i] + Vec2::Distance(previous, path.points[i]);
-        previous = path.points[i];
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        distance[i + 1] = distance[i] + Vec2::Distance(previous, corners[i]);
+        previous = corners[i];
+    }
+    if (corners.size() <= Path::kInlineCorners) {
+        std::copy(corners.begin(), corners.end(), path.inlinePoints.begin());
+        std::copy(distance.begin(), distance.end(), path.inlineDistance.begin());
+        path.points.clear();
+        path.distance.clear();
+    } else {
+        path.points.swap(corners);
+        path.distance.swap(distance);
     }
     path.begun = true;
     if (!swimmer.read) ReadNode(swimmer);
 }
 
 Vec2 FishSwarm::PathPoint(const Path& path) const {
-    if (path.points.empty()) return path.start;
+    const std::size_t count = path.corners;
+    if (count == 0) return path.start;
+    const Vec2* points = path.Points();
+    const float* distance = path.Distance();
     const float eased = path.seconds > 0.0f ? path.elapsedSeconds / path.seconds : 1.0f;
-    const float total = path.distance.back();
-    if (total <= 0.0f) return eased <= 0.0f ? path.start : path.points.back();
+    const float total = distance[count];
+    if (total <= 0.0f) return eased <= 0.0f ? path.start : points[count - 1];
     const float wanted = std::clamp(eased, 0.0f, 1.0f) * total;
     // The first corner at or past `wanted`; paths have two or three legs, so a
     // plain walk beats a binary search.
-    const std::size_t corners = path.distance.size();
     std::size_t found = 1;
-    while (found < corners && path.distance[found] < wanted) ++found;
-    const std::size_t leg = std::min<std::size_t>(found - 1, path.points.size() - 1);
-    const Vec2 from = leg == 0 ? path.start : path.points[leg - 1];
-    const float length = path.distance[leg + 1] - path.distance[leg];
-    const float along = length > 0.0f ? (wanted - path.distance[leg]) / length : 1.0f;
-    return Vec2::Lerp(from, path.points[leg], along);
+    while (found <= count && distance[found] < wanted) ++found;
+    const std::size_t leg = std::min<std::size_t>(found - 1, count - 1);
+    const Vec2 from = leg == 0 ? path.start : points[leg - 1];
+    const float length = distance[leg + 1] - distance[leg];
+    const float along = length > 0.0f ? (wanted - distance[leg]) / length : 1.0f;
+    return Vec2::Lerp(from, points[leg], along);
 }
 
 void FishSwarm::MoveAll() {
@@ -281,6 +362,7 @@ void FishSwarm::MoveAll() {
             continue;
         }
         const engine::Node* layer = node.Parent();
+        swimmer.layer = layer;
         if (!layer) {
             ++i;
             continue;
@@ -358,10 +440,10 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
         return 0;
     };
 
+    const SafeArea safe = SafeArea::AwayFrom(exitShapes_);
     ParentView parent;
     for (Swimmer& swimmer : swimmers_) {
-        const engine::Node& node = *swimmer.node;
-        const engine::Node* layer = node.Parent();
+        const engine::Node* layer = swimmer.layer;  // MoveAll just looked
         if (!layer) continue;
         if (layer != parent.node) parent.Look(*layer, 0.0f);
         if (!parent.live) {
@@ -377,10 +459,11 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
             touchShapes_.empty() ? 0 : touchedBy(*swimmer.fish, center, reach, box, boxMade);
         if (touched != 0 && touched != swimmer.touching) events_.push_back({swimmer.fish, false});
         swimmer.touching = touched;
+        if (safe.Holds(center, reach)) continue;
         for (const engine::ShapeInWorld& exit : exitShapes_) {
             if (!CircleReachesRect(center, reach, exit.bounds)) continue;
             if (!boxMade) {
-                box = engine::BoxInWorld(node.WorldMatrix(), {}, swimmer.fish->hitSize);
+                box = engine::BoxInWorld(swimmer.node->WorldMatrix(), {}, swimmer.fish->hitSize);
                 boxMade = true;
             }
             if (engine::ShapesOverlap(box, exit)) {
@@ -440,14 +523,11 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
 
 void FishSwarm::Dispatch() {
     if (events_.empty()) return;
-    // Handles, not pointers: a handler may delete any fish.
-    struct Pending {
-        engine::NodeHandle node;
-        Fish* fish;
-        bool exit;
-    };
+    // Handles, not pointers: a handler may delete any fish. The list is swapped out
+    // of the spare so that a handler stepping the swarm again cannot clobber it.
     std::vector<Pending> pending;
-    pending.reserve(events_.size());
+    pending.swap(pendingSpare_);
+    pending.clear();
     for (const Event& event : events_) {
         pending.push_back({event.fish->GetNode().Handle(), event.fish, event.exit});
     }
@@ -462,6 +542,8 @@ void FishSwarm::Dispatch() {
             onTouched(*event.fish);
         }
     }
+    pending.clear();
+    if (pending.capacity() > pendingSpare_.capacity()) pendingSpare_.swap(pending);
 }
 
 void FishSwarm::Step(const engine::PhysicsWorld& physics) {

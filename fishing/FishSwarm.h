@@ -16,6 +16,7 @@
 // touched once. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -24,6 +25,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Shapes.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Node;
@@ -77,20 +79,33 @@ class FishSwarm {
 
   private:
     // A path of straight legs from the start, collinear legs merged (a shoal path is
-    // two legs: onto the shoal's line, then along it).
+    // two legs: onto the shoal's line, then along it). Short paths keep their
+    // corners inline, so a step reads them without a trip to the heap.
     struct Path {
-        std::vector<engine::Vec2> points;  // corners after the start
-        std::vector<float> distance;       // [0] = 0 at the start, then at each corner
+        static constexpr std::size_t kInlineCorners = 4;
+        std::array<engine::Vec2, kInlineCorners> inlinePoints{};  // corners after the start
+        std::array<float, kInlineCorners + 1> inlineDistance{};   // [0] = 0, then at each corner
+        std::vector<engine::Vec2> points;  // the points as given, then longer paths' corners
+        std::vector<float> distance;       // longer paths' distances
         engine::Vec2 start;
         engine::Vec2 faceTo;
         float elapsedSeconds = 0;
         float seconds = 0;
+        std::uint32_t corners = 0;  // valid once begun
         bool looping = false;
         bool begun = false;  // the start is read from the node at the first step
+
+        const engine::Vec2* Points() const {
+            return corners <= kInlineCorners ? inlinePoints.data() : points.data();
+        }
+        const float* Distance() const {
+            return corners <= kInlineCorners ? inlineDistance.data() : distance.data();
+        }
     };
     struct Swimmer {
         Fish* fish;
         engine::Node* node;
+        const engine::Node* layer;   // the node's parent at the last move
         engine::Vec2 position;       // local to the parent
         engine::Vec2 velocity;       // local units a second, straight swimmers
         float reach = 0;             // bounding radius, local units x node scale
@@ -106,6 +121,12 @@ class FishSwarm {
         std::uint64_t touching = 0;
     };
     struct Event {
+        Fish* fish;
+        bool exit;
+    };
+    // An event on its way to its handler, by handle: a handler may delete any fish.
+    struct Pending {
+        engine::NodeHandle node;
         Fish* fish;
         bool exit;
     };
@@ -125,6 +146,7 @@ class FishSwarm {
     std::vector<Path> paths_;
     std::vector<std::int32_t> freePaths_;
     std::vector<Event> events_;
+    std::vector<Pending> pendingSpare_;  // Dispatch's list, kept for its capacity
     std::vector<engine::ShapeInWorld> touchShapes_;
     std::vector<std::uint64_t> touchIds_;
     std::vector<engine::ShapeInWorld> exitShapes_;

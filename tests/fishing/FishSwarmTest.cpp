@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -169,6 +171,74 @@ TEST_F(FishSwarmTest, AShoalFishWalksItsPathByDistanceAndEndsAtItsEnd) {
     EXPECT_NEAR(fish.GetNode().LocalRotation(), 0.0f, 0.01f);  // facing its end
     for (int i = 0; i < 61; ++i) Frame();
     EXPECT_EQ(fish.GetNode().LocalPosition(), (Vec2{90, 30}));
+    EXPECT_EQ(swarm.SwimmingCount(), 0u);
+}
+
+// The sea is ruled clear of exits from wherever the exits are: an exit in the middle
+// of the sea, one at a slant, and none at all must each be honoured.
+TEST_F(FishSwarmTest, ExitsAnywhereAreReachedWhateverTheirLayout) {
+    exit.GetComponent<engine::Collider>()->enabled = false;
+    std::vector<engine::Node*> exits;
+    const auto addExit = [&](Vec2 at, Vec2 size, float degrees) {
+        engine::Node& node = scene.Root().CreateChild("exit" + std::to_string(exits.size()));
+        node.SetPosition(at);
+        node.SetLocalRotation(degrees);
+        auto& box = node.AddComponent<engine::BoxCollider>();
+        box.SetTag("FishDestroy");
+        box.size = size;
+        exits.push_back(&node);
+    };
+    // Bands around a 1080 x 1920 sea, a small box in its middle and a turned one.
+    addExit({-50, 960}, {100, 2120}, 0.0f);
+    addExit({1130, 960}, {100, 2120}, 0.0f);
+    addExit({540, -50}, {1280, 100}, 0.0f);
+    addExit({540, 1970}, {1280, 100}, 0.0f);
+    addExit({540, 960}, {40, 40}, 0.0f);
+    addExit({800, 1500}, {40, 40}, 45.0f);
+
+    struct Case {
+        Vec2 from;
+        float degrees;
+        bool exits;
+    };
+    const std::vector<Case> cases{
+        {{400, 960}, 0.0f, true},    // swims into the middle box
+        {{800, 1350}, 90.0f, true},  // up into the turned box's lower corner
+        {{700, 1430}, 0.0f, false},  // passes under that corner, within its bounds
+        {{120, 300}, 180.0f, true},  // out through the left band
+        {{300, 80}, 0.0f, false},    // along the bottom band, just clear of it
+        {{300, 600}, 0.0f, false},   // crosses open sea
+    };
+    std::vector<Fish*> fish;
+    for (const Case& c : cases) fish.push_back(&MakeFish(c.from, c.degrees, 0.4f));
+    // 0.4 sea units a second for 2 s: 86 canvas units.
+    for (int i = 0; i < 120; ++i) Frame();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const bool reported = std::find(exited.begin(), exited.end(), fish[i]) != exited.end();
+        EXPECT_EQ(reported, cases[i].exits) << "case " << i;
+    }
+
+    // With no exit at all no fish is reported, and the trail still touches.
+    exited.clear();
+    for (engine::Node* node : exits) node->GetComponent<engine::Collider>()->enabled = false;
+    Fish& inMiddle = MakeFish({540, 960}, 0.0f, 0.0f);
+    trail.SetPosition({540, 960});
+    Frame();
+    EXPECT_TRUE(exited.empty());
+    EXPECT_NE(std::find(touched.begin(), touched.end(), &inMiddle), touched.end());
+}
+
+TEST_F(FishSwarmTest, AShoalFishFollowsAPathOfManyLegs) {
+    Fish& fish = MakeFish({0, 0}, 0.0f, 1.0f);
+    // Six legs of 10 each in a zigzag: 60 in 1 s.
+    const std::vector<Vec2> path{{10, 0}, {10, 10}, {20, 10}, {20, 20}, {30, 20}, {30, 30}};
+    swarm.SetPath(fish, path, {100, 30}, 1.0f);
+    for (int i = 0; i < 45; ++i) Frame();  // 45 of 60 along: half way up the fifth leg
+    const Vec2 at = fish.GetNode().LocalPosition();
+    EXPECT_NEAR(at.x, 25.0f, 0.05f);
+    EXPECT_NEAR(at.y, 20.0f, 0.05f);
+    for (int i = 0; i < 16; ++i) Frame();
+    EXPECT_EQ(fish.GetNode().LocalPosition(), (Vec2{30, 30}));
     EXPECT_EQ(swarm.SwimmingCount(), 0u);
 }
 
