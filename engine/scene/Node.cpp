@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/detail/NodeDeletionWatch.h"
@@ -37,6 +39,29 @@ std::string Node::Path() const {
 
 // --- hierarchy -----------------------------------------------------------------------
 
+namespace {
+
+// Closes the (already emptied) slot `gap` of `children` by shifting every later
+// child down a place in one memmove of the pointers. vector::erase would move the
+// unique_ptrs one at a time, each a store of null and a test for a delete: in a
+// layer of thousands of fish that was most of the cost of a catch. The order is
+// the same as erase's.
+void ShiftDownOver(std::vector<std::unique_ptr<Node>>& children, std::size_t gap) {
+    // A unique_ptr with the default deleter is exactly its pointer, so its bytes
+    // can be moved as they are.
+    static_assert(sizeof(std::unique_ptr<Node>) == sizeof(Node*));
+    static_assert(std::is_trivially_copyable_v<Node*>);
+    std::unique_ptr<Node>* data = children.data();
+    const std::size_t tail = children.size() - gap - 1;
+    std::memmove(static_cast<void*>(data + gap), static_cast<const void*>(data + gap + 1),
+                 tail * sizeof(std::unique_ptr<Node>));
+    // The last slot now repeats the last child: let go of it without deleting.
+    [[maybe_unused]] Node* duplicate = children.back().release();
+    children.pop_back();
+}
+
+}  // namespace
+
 Node* Node::Root() {
     Node* node = this;
     while (node->parent_) node = node->parent_;
@@ -67,8 +92,10 @@ std::unique_ptr<Node> Node::Detach() {
         *it = std::move(siblings.back());
         (*it)->siblingHint_ = static_cast<std::size_t>(it - siblings.begin());
         siblings.pop_back();
+    } else if (it + 1 != siblings.end()) {
+        ShiftDownOver(siblings, static_cast<std::size_t>(it - siblings.begin()));
     } else {
-        siblings.erase(it);
+        siblings.pop_back();
     }
     if (updatersBelow_ != 0) parent_->AddUpdaters(-updatersBelow_);
     parent_ = nullptr;

@@ -160,6 +160,36 @@ TEST(Node, AShelfWhoseOrderIsFreeFillsAGapWithItsLastChild) {
     EXPECT_EQ(Names(layer), "bc");
 }
 
+// Taking children out of an ordered layer shifts the rest down in one block:
+// order, sibling indices, handles and ownership must all come out as erase's.
+TEST(Node, AnOrderedLayerClosesAGapKeepingOrderIndicesAndOwnership) {
+    Node layer("layer");
+    std::vector<NodeHandle> handles;
+    for (char name = 'a'; name <= 'j'; ++name) {
+        handles.push_back(layer.CreateChild(std::string(1, name)).Handle());
+    }
+    std::unique_ptr<Node> d = layer.Child(3)->Detach();
+    layer.Child(0)->Detach().reset();                       // the first
+    layer.Child(layer.ChildCount() - 1)->Detach().reset();  // the last
+    Node& other = layer.CreateChild("z");
+    layer.Child(4)->SetParent(other);  // "g", through a reparent
+    EXPECT_EQ(Names(layer), "bcefhiz");
+    EXPECT_EQ(Names(other), "g");
+    for (std::size_t i = 0; i < layer.ChildCount(); ++i) {
+        EXPECT_EQ(layer.Child(i)->SiblingIndex(), static_cast<int>(i));
+        EXPECT_EQ(layer.Child(i)->Parent(), &layer);
+    }
+    EXPECT_EQ(d->Parent(), nullptr);
+    EXPECT_FALSE(handles[0].IsAlive());
+    EXPECT_TRUE(handles[3].IsAlive());
+    EXPECT_FALSE(handles[9].IsAlive());
+    EXPECT_TRUE(handles[8].IsAlive());
+    d.reset();
+    EXPECT_FALSE(handles[3].IsAlive());
+    layer.AddChild(std::make_unique<Node>("k"));
+    EXPECT_EQ(Names(layer), "bcefhizk");
+}
+
 // The cache walks a shared parent chain once, and must never trust it after a
 // destroy or a move anywhere.
 TEST(NodeGoneCache, SeesEveryDestroyAndMoveAfterTrustingAChain) {
