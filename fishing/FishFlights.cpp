@@ -31,6 +31,17 @@ constexpr float kEndScale = 0.1f;
 
 }  // namespace
 
+const engine::Affine& FishFlights::ParentInverse::Of(const engine::Node& parent) {
+    // A node's version moves with every change to its world matrix, its
+    // ancestors' included; the walk deletes nothing, so the address stays its own.
+    if (&parent != parent_ || parent.TransformVersion() != version_) {
+        inverse_ = parent.WorldMatrix().Inverse();
+        parent_ = &parent;
+        version_ = parent.TransformVersion();
+    }
+    return inverse_;
+}
+
 void FishFlights::Start(engine::Node& fish, engine::Vec2 target, float grow, float seconds) {
     Flight flight;
     flight.fish = fish.Handle();
@@ -41,7 +52,8 @@ void FishFlights::Start(engine::Node& fish, engine::Vec2 target, float grow, flo
     (stepping_ ? started_ : flights_).push_back(std::move(flight));
 }
 
-void FishFlights::Render(Flight& flight, float old, float now, engine::NodeGoneCache& gone) {
+void FishFlights::Render(Flight& flight, float old, float now, engine::NodeGoneCache& gone,
+                         ParentInverse& inverse) {
     engine::Node* node = flight.fish.Get();
     if (gone.IsGone(node)) return;
     // Growing: [0, half]; skipped once long past.
@@ -56,7 +68,11 @@ void FishFlights::Render(Flight& flight, float old, float now, engine::NodeGoneC
         flight.moving = true;
     }
     const float move = Progress(std::clamp(now, 0.0f, flight.seconds), flight.seconds);
-    node->SetPosition(Lerp(flight.fromPosition, flight.target, move));
+    // As node->SetPosition, with the parent's inverse taken once for all the
+    // flyers of a layer instead of once per fish.
+    const engine::Vec2 world = Lerp(flight.fromPosition, flight.target, move);
+    const engine::Node* parent = node->Parent();
+    node->SetLocalPosition(parent ? inverse.Of(*parent).Apply(world) : world);
     // Shrinking: [half, 2 x half], from the scale it has when it begins.
     if (flight.half > now) return;
     if (!flight.shrinking) {
@@ -70,6 +86,7 @@ void FishFlights::Render(Flight& flight, float old, float now, engine::NodeGoneC
 void FishFlights::Step(float realDeltaSeconds) {
     stepping_ = true;
     engine::NodeGoneCache gone;
+    ParentInverse inverse;
     std::vector<engine::NodeHandle> landed;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < flights_.size(); ++i) {
@@ -79,7 +96,7 @@ void FishFlights::Step(float realDeltaSeconds) {
         const bool first = !flight.moving;
         if (now != old || first) {
             flight.elapsed = now;
-            Render(flight, old, now, gone);
+            Render(flight, old, now, gone, inverse);
         }
         if (now >= flight.seconds) {
             landed.push_back(std::move(flight.fish));

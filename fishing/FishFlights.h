@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -52,8 +53,20 @@ class FishFlights {
         engine::Vec2 halfScale;
     };
 
-    // Writes the flight's values for `old` -> `now`; false when the fish is gone.
-    static void Render(Flight& flight, float old, float now, engine::NodeGoneCache& gone);
+    // The inverse world matrix of the last parent asked for, for one Step's walk.
+    class ParentInverse {
+      public:
+        const engine::Affine& Of(const engine::Node& parent);
+
+      private:
+        const engine::Node* parent_ = nullptr;
+        std::uint64_t version_ = 0;
+        engine::Affine inverse_{};
+    };
+
+    // Writes the flight's values for `old` -> `now`; nothing when the fish is gone.
+    static void Render(Flight& flight, float old, float now, engine::NodeGoneCache& gone,
+                       ParentInverse& inverse);
 
     std::vector<Flight> flights_;
     std::vector<Flight> started_;  // started during a Step: they move from the next
