@@ -73,7 +73,7 @@ void ObjectPool::Rebuild(Pool& pool) {
     pool.stale = false;
 }
 
-Node* ObjectPool::LastFree(Pool& pool) {
+Node* ObjectPool::LastFree(Pool& pool, std::size_t& foundSlot) {
     CheckForeignChanges();
     if (pool.stale) Rebuild(pool);
     // The last hidden object in creation order is the highest free bit. Ones marked
@@ -87,6 +87,7 @@ Node* ObjectPool::LastFree(Pool& pool) {
             Node* node = pool.entries[slot].handle.Get();
             if (node && !node->IsActiveSelf() && !node->IsDestroyed()) {
                 found = node;
+                foundSlot = slot;
                 break;
             }
             sawDead = sawDead || !node;
@@ -97,6 +98,8 @@ Node* ObjectPool::LastFree(Pool& pool) {
         const engine::NodeHandle keep = found ? found->Handle() : engine::NodeHandle{};
         Rebuild(pool);
         found = keep.Get();
+        // Rebuild renumbered the slots.
+        if (found) foundSlot = index_[found].slot;
     }
     return found;
 }
@@ -117,7 +120,8 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
     // otherwise be taken out of a busy layer, or once enough objects wait, so a
     // frame of catches pays for a few passes instead of one per catch.
     if (hiddenSinceShelving_ >= kShelveBatch) ShelveHidden();
-    Node* object = LastFree(pool);
+    std::size_t slot = 0;
+    Node* object = LastFree(pool, slot);
     if (object && object->Parent() && !IsShelf(*object->Parent()) && !toShelve_.empty()) {
         ShelveHidden();
     }
@@ -136,7 +140,7 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
         index_[object] = {object->Handle(), &pool, pool.entries.size() - 1};
         SetFree(pool, pool.entries.size() - 1, false);
     } else {
-        SetFree(pool, index_[object].slot, false);
+        SetFree(pool, slot, false);
     }
     SetShown(*object, true);
     if (position) object->SetPosition(position->Position());

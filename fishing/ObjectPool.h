@@ -106,7 +106,8 @@ class ObjectPool {
 
     engine::NodeHandle Take(const engine::Node* prefab, const std::string& name,
                             engine::Node& parent, const engine::Node* position);
-    engine::Node* LastFree(Pool& pool);
+    // The last free object of the pool and its slot in pool.entries, or nullptr.
+    engine::Node* LastFree(Pool& pool, std::size_t& foundSlot);
     // Drops deleted objects and reads every object's shown flag anew.
     void Rebuild(Pool& pool);
     void SetFree(Pool& pool, std::size_t slot, bool free);
