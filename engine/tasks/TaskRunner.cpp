@@ -1,6 +1,7 @@
 #include "engine/tasks/TaskRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 
@@ -88,7 +89,7 @@ void TaskRunner::Step(const FrameTime& frame) {
         for (std::size_t i = 0; i < count; ++i) {
             if (tasks_[i].done) continue;
             if (!tasks_[i].owner.IsAlive()) {
-                tasks_[i].done = true;
+                MarkDone(i);
                 continue;
             }
             if (tasks_[i].routine) {
@@ -100,7 +101,7 @@ void TaskRunner::Step(const FrameTime& frame) {
             Task& task = tasks_[i];
             task.elapsedSeconds += DeltaOf(frame, task.clock);
             if (task.elapsedSeconds < task.delaySeconds) continue;
-            task.done = true;
+            MarkDone(i);
             // Moved out: the call may add tasks and move the vector under it.
             const std::function<void()> call = std::move(task.call);
             call();
@@ -135,7 +136,7 @@ std::exception_ptr TaskRunner::Resume(std::size_t index) {
         routine.resume();
     }
     if (!routine.done()) return nullptr;
-    tasks_[index].done = true;
+    MarkDone(index);
     return std::exchange(routine.promise().error, nullptr);
 }
 
@@ -148,13 +149,13 @@ TaskRunner::Task* TaskRunner::FindPending(std::uint64_t id) {
 
 void TaskRunner::Cancel(std::uint64_t id) {
     if (Task* task = FindPending(id)) {
-        task->done = true;
+        MarkDone(static_cast<std::size_t>(task - tasks_.data()));
         CompactIfIdle();
     }
 }
 
 void TaskRunner::CancelAll() {
-    for (Task& task : tasks_) task.done = true;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) MarkDone(i);
     CompactIfIdle();
 }
 
@@ -163,17 +164,43 @@ std::size_t TaskRunner::PendingCount() const {
         std::count_if(tasks_.begin(), tasks_.end(), [](const Task& task) { return !task.done; }));
 }
 
+void TaskRunner::MarkDone(std::size_t index) {
+    Task& task = tasks_[index];
+    if (task.done) return;
+    task.done = true;
+    doneSinceSweep_.push_back(index);
+}
+
 void TaskRunner::CompactIfIdle() {
     // A routine frame must not be destroyed while its body runs, so finished tasks
     // are only swept when no call or routine is on the stack.
-    if (busyDepth_ > 0) return;
+    if (busyDepth_ > 0 || doneSinceSweep_.empty()) return;
+    // What the finished tasks hold is let go of now, in task order; their emptied
+    // slots stay until they are half of all, so a frame where a few of thousands
+    // of calls run does not move every task behind them.
+    std::vector<std::size_t> done;
+    done.swap(doneSinceSweep_);
+    std::sort(done.begin(), done.end());
     std::vector<Routine::Handle> finished;
-    auto kept = std::remove_if(tasks_.begin(), tasks_.end(), [&finished](Task& task) {
-        if (!task.done) return false;
-        if (task.routine) finished.push_back(task.routine);
-        return true;
-    });
-    tasks_.erase(kept, tasks_.end());
+    {
+        std::vector<Task> released;
+        released.reserve(done.size());
+        for (std::size_t index : done) {
+            Task& task = tasks_[index];
+            if (task.routine) finished.push_back(std::exchange(task.routine, {}));
+            Task husk;
+            husk.owner = std::move(task.owner);
+            husk.call = std::move(task.call);
+            released.push_back(std::move(husk));
+        }
+        sweptCount_ += done.size();
+        if (sweptCount_ * 2 >= tasks_.size()) {
+            std::erase_if(tasks_, [](const Task& task) { return task.done; });
+            sweptCount_ = 0;
+        }
+        // The calls' captures and owners die here, as they did when the tasks
+        // themselves were erased.
+    }
     // Destroyed last: a routine's locals may run code that touches the runner.
     for (Routine::Handle routine : finished) routine.destroy();
 }

@@ -98,11 +98,17 @@ class TaskRunner {
     bool IsWaitOver(std::size_t index, const FrameTime& frame);
     // Runs the routine to its next wait; returns what its body threw, if anything.
     std::exception_ptr Resume(std::size_t index);
+    // Marks tasks_[index] finished (once) for the next sweep.
+    void MarkDone(std::size_t index);
     void CompactIfIdle();
 
     std::vector<Task> tasks_;  // ordered by id: binary search finds a task
     std::uint64_t nextId_ = 1;
     int busyDepth_ = 0;
+    // Finished tasks whose call, owner and routine are still to be let go of.
+    std::vector<std::size_t> doneSinceSweep_;
+    // Finished tasks already let go of, still taking a slot in tasks_.
+    std::size_t sweptCount_ = 0;
     std::shared_ptr<TaskRunner*> self_;  // handles watch this to outlive the runner safely
 };
 

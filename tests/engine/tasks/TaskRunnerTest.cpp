@@ -1,7 +1,9 @@
 // Delayed calls and frame routines on both clocks, and their owners.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskRunner.h"
@@ -199,6 +201,36 @@ TEST_F(Tasks, AnExceptionInARoutineReachesTheCallerAndEndsOnlyThatRoutine) {
     Frame();
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(runner.PendingCount(), 0u);
+}
+
+// Finished tasks leave empty slots that are swept in batches: what they held must
+// still be let go of at once, and the tasks around them keep running in order and
+// answer through their handles.
+TEST_F(Tasks, FinishedTasksLetGoAtOnceWhileTheRestRunInOrder) {
+    std::vector<int> order;
+    std::vector<TaskHandle> handles;
+    auto held = std::make_shared<int>(0);
+    for (int i = 0; i < 12; ++i) {
+        // Every third one waits longer; two are cancelled holding a capture.
+        const float delay = i % 3 == 0 ? 0.2f : 0.05f;
+        handles.push_back(runner.After(delay, [&order, i, held] { order.push_back(i); }));
+    }
+    const long holders = held.use_count();
+    handles[4].Cancel();
+    handles[7].Cancel();
+    EXPECT_EQ(held.use_count(), holders - 2);
+    Run(0.1f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 5, 8, 10, 11}));
+    EXPECT_EQ(held.use_count(), 1 + 4);  // the four long ones still hold it
+    EXPECT_TRUE(handles[6].IsPending());
+    EXPECT_FALSE(handles[5].IsPending());
+    handles[6].Cancel();
+    runner.After(0.0f, [&order] { order.push_back(99); });
+    EXPECT_EQ(runner.PendingCount(), 4u);
+    Run(0.2f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 5, 8, 10, 11, 99, 0, 3, 9}));
+    EXPECT_EQ(held.use_count(), 1);
     EXPECT_EQ(runner.PendingCount(), 0u);
 }
 
