@@ -80,8 +80,11 @@ void GameManager::SaveGameData() {
 
 void GameManager::AddMoney(const core::Money& add) {
     money += add;
-    PlayerPrefsUtils::SetString(Key::money, money.ToString());
-    game_.GetUiManager().RefreshMoney(money);
+    // Written out once for both the preference and the money text: a catch at
+    // late-game money spent much of its time turning big numbers into digits.
+    const std::string decimal = money.ToString();
+    PlayerPrefsUtils::SetString(Key::money, decimal);
+    game_.GetUiManager().RefreshMoneyDecimal(decimal);
     RefreshPointProgress();
 }
 

@@ -96,7 +96,7 @@ const std::vector<Lookup>& Lookups() {
         {"illustratedBookDialog/content/body/illustratedBookScroll/illustratedBookContent",
          &UiManager::illustratedBookContent},
         {"signInPanel/content/body/signInContent", &UiManager::signInContent},
-        {"uiRight/upgrade", &UiManager::upgrade},
+        {"uiLeft/upgrade", &UiManager::upgrade},
         {"uiTop/money/moneyText", &UiManager::moneyText},
         {"uiTop/diamond/diamondText", &UiManager::diamondText},
         {"uiTop/seaProgress/bar/fill", &UiManager::pointProgressFill},
@@ -263,8 +263,13 @@ std::vector<std::string> UiManager::ActivePanels() const {
 // --- counters -------------------------------------------------------------------------------
 
 void UiManager::RefreshMoney(const core::Money& money) {
+    RefreshMoneyDecimal(money.ToString());
+}
+
+void UiManager::RefreshMoneyDecimal(std::string_view decimal) {
+    // The rows and the sea read the manager's money themselves.
     if (auto* text = moneyText ? moneyText->GetComponent<engine::Text>() : nullptr) {
-        text->SetText(core::MoneyText(money));
+        text->SetText("$" + core::GoldNum(decimal).GoldCountText());
     }
     game_.GetBoatSkillsManager().RefreshSkillMoney(shipsContent.Get(), false);
     game_.GetSeaManager().RefreshPointMoneyData();

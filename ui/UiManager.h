@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Manager.h"
@@ -61,6 +62,8 @@ class UiManager : public core::Manager {
     // The top bar's money text becomes "$" + the money text of `money`; then the boat list and
     // the sea list re-evaluate their prices.
     void RefreshMoney(const core::Money& money);
+    // RefreshMoney for the game's money, given as its decimal text (Money::ToString).
+    void RefreshMoneyDecimal(std::string_view decimal);
     // The top bar's diamond count becomes the decimal text of `diamond`.
     void RefreshDiamond(int diamond);
     // The fill image of the sea-progress bar in the top bar (nullptr when the layout lacks it).
