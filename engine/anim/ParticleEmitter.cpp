@@ -55,9 +55,15 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::EmitAt(Vec2 origin, float ageSeconds) {
-    if (particles_.size() >= static_cast<std::size_t>(std::max(settings.maxParticles, 0))) return;
-    if (particles_.capacity() == 0) particles_.reserve(64);
     const ParticleSettings& s = settings;
+    if (particles_.size() >= static_cast<std::size_t>(std::max(s.maxParticles, 0))) return;
+    // Room for one burst (or a few trail drops) to start with: thousands of pooled
+    // splashes each holding room for 64 would scatter their few drops over
+    // megabytes and every step would miss the cache.
+    if (particles_.capacity() == 0) {
+        const int room = std::min(std::max(s.burstCount, 8), std::max(s.maxParticles, 1));
+        particles_.reserve(static_cast<std::size_t>(room));
+    }
     Particle p;
     p.lifeSeconds = random_.RangeFloat(s.lifetimeSeconds.min, s.lifetimeSeconds.max);
     const float half = s.spreadDegrees * 0.5f;
@@ -81,20 +87,41 @@ void ParticleEmitter::EmitAt(Vec2 origin, float ageSeconds) {
 }
 
 void ParticleEmitter::Simulate(float seconds) {
-    // One pass: age, drop the dead (in order), move the living.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle p = particles_[i];
+    // Age, drop the dead (keeping the order of the rest), move the living. The
+    // gravity terms are the same for every particle of a step; computed once they
+    // round exactly as MoveParticle's do.
+    const Vec2 fall = settings.gravity * (0.5f * seconds * seconds);
+    const Vec2 kick = settings.gravity * seconds;
+    Particle* const data = particles_.data();
+    const std::size_t count = particles_.size();
+    // Most steps kill nobody: move in place until the first death...
+    std::size_t i = 0;
+    for (; i < count; ++i) {
+        Particle& p = data[i];
+        const float age = p.ageSeconds + seconds;
+        if (age >= p.lifeSeconds) break;
+        p.ageSeconds = age;
+        p.position += p.velocity * seconds + fall;
+        p.velocity += kick;
+    }
+    if (i == count) return;
+    // ...then close the gaps behind it.
+    std::size_t kept = i;
+    for (++i; i < count; ++i) {
+        Particle p = data[i];
         p.ageSeconds += seconds;
         if (p.ageSeconds >= p.lifeSeconds) continue;
-        MoveParticle(p, settings.gravity, seconds);
-        particles_[kept++] = p;
+        p.position += p.velocity * seconds + fall;
+        p.velocity += kick;
+        data[kept++] = p;
     }
     particles_.resize(kept);
 }
 
 void ParticleEmitter::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;  // also rejects NaN
+    // Spent: nothing moves until Play, which forgets the last position anyway.
+    if (!emitting_ && particles_.empty()) return;
     const Vec2 origin = GetNode().Position();
     const Vec2 from = hasLastPosition_ ? lastPosition_ : origin;
     lastPosition_ = origin;
@@ -107,6 +134,14 @@ void ParticleEmitter::Advance(float seconds) {
     Simulate(seconds);
     if (!emitting_) return;
 
+    // A burst-only effect (a splash) emits nothing between bursts: its rates add
+    // nothing to the carry, so only the cycle moves on.
+    if (settings.ratePerSecond > 0.0f || settings.ratePerDistance > 0.0f)
+        EmitSteady(from, origin, seconds);
+    AdvanceCycle(seconds);
+}
+
+void ParticleEmitter::EmitSteady(Vec2 from, Vec2 origin, float seconds) {
     // Steady emission over the part of the step that lies inside the cycle; the
     // particles are spread along the step in time and along the emitter's path.
     const float duration = std::max(settings.durationSeconds, settings.looping ? 1e-3f : 0.0f);
@@ -121,7 +156,10 @@ void ParticleEmitter::Advance(float seconds) {
         const float t = static_cast<float>(k + 1) / static_cast<float>(count);
         EmitAt(Vec2::Lerp(from, origin, t), seconds * (1.0f - t));
     }
+}
 
+void ParticleEmitter::AdvanceCycle(float seconds) {
+    const float duration = std::max(settings.durationSeconds, settings.looping ? 1e-3f : 0.0f);
     cycleSeconds_ += seconds;
     if (cycleSeconds_ >= duration) {
         if (settings.looping) {

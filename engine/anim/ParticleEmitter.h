@@ -112,6 +112,10 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
   private:
     void EmitAt(Vec2 origin, float ageSeconds);
     void Simulate(float seconds);
+    // The rate and distance emission of one step, from `from` to `origin` (world).
+    void EmitSteady(Vec2 from, Vec2 origin, float seconds);
+    // Moves the cycle on by the step: ends it, or starts the next with a burst.
+    void AdvanceCycle(float seconds);
 
     std::vector<Particle> particles_;
     Random random_;
