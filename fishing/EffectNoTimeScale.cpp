@@ -18,9 +18,11 @@ void EffectNoTimeScale::OnAttach() {
 }
 
 void EffectNoTimeScale::Update(const engine::FrameTime& frame) {
-    if (!mParticle) mParticle = GetNode().Handle();
     engine::Node* root = mParticle.Get();
-    if (!root) return;
+    if (!root) {
+        mParticle = GetNode().Handle();
+        root = &GetNode();
+    }
     // The emitters' own updates stand aside so they are not advanced twice.
     engine::VisitEmitters(*root, [&](engine::ParticleEmitter& emitter) {
         emitter.SetDrivenExternally(true);

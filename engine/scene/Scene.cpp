@@ -5,14 +5,17 @@
 namespace engine {
 namespace {
 
+// Called only for nodes with something below that may update.
 void CollectUpdates(Node& node, std::vector<std::pair<Node*, Component*>>& out) {
-    // Whole layers of pooled fish and labels hold nothing that updates.
-    if (node.UpdatingComponentsBelow() == 0) return;
     if (!node.IsActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components()) {
         if (component->WantsUpdate()) out.emplace_back(&node, component.get());
     }
-    for (const auto& child : node.Children()) CollectUpdates(*child, out);
+    // Whole layers of pooled fish and hundreds of rising labels hold nothing that
+    // updates: they are passed over here, without a call each.
+    for (const auto& child : node.Children()) {
+        if (child->UpdatingComponentsBelow() != 0) CollectUpdates(*child, out);
+    }
 }
 
 bool StillHas(const Node& node, const Component* component) {
@@ -38,7 +41,7 @@ Scene::~Scene() = default;
 
 void Scene::Update(const FrameTime& frame) {
     updateList_.clear();
-    CollectUpdates(*root_, updateList_);
+    if (root_->UpdatingComponentsBelow() != 0) CollectUpdates(*root_, updateList_);
     // Raw pointers, not handles: a handle per entry costs an atomic reference count
     // twice per component per frame. Nodes deleted by a callback earlier in the
     // walk are caught by the watch instead.
