@@ -441,6 +441,7 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
     };
 
     const SafeArea safe = SafeArea::AwayFrom(exitShapes_);
+    engine::ShapeInWorld box;  // one, filled in only for fish near a collider
     ParentView parent;
     for (Swimmer& swimmer : swimmers_) {
         const engine::Node* layer = swimmer.layer;  // MoveAll just looked
@@ -453,7 +454,6 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
         if (!swimmer.read) ReadNode(swimmer);
         const Vec2 center = parent.world.Apply(swimmer.position);
         const float reach = swimmer.reach * parent.scale;
-        engine::ShapeInWorld box;
         bool boxMade = false;
         const std::uint64_t touched =
             touchShapes_.empty() ? 0 : touchedBy(*swimmer.fish, center, reach, box, boxMade);
@@ -510,11 +510,11 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
                 continue;
             }
         }
-        const engine::ShapeInWorld box =
+        const engine::ShapeInWorld flyerBox =
             engine::BoxInWorld(node.WorldMatrix(), {}, flyer.fish->hitSize);
         std::uint64_t touched = 0;
         for (std::size_t k = 0; k < touchShapes_.size() && touched == 0; ++k) {
-            if (engine::ShapesOverlap(box, touchShapes_[k])) touched = touchIds_[k];
+            if (engine::ShapesOverlap(flyerBox, touchShapes_[k])) touched = touchIds_[k];
         }
         if (touched != 0 && touched != flyer.touching) events_.push_back({flyer.fish, false});
         flyer.touching = touched;
