@@ -51,10 +51,21 @@ void ShiftDownOver(std::vector<std::unique_ptr<Node>>& children, std::size_t gap
     // can be moved as they are.
     static_assert(sizeof(std::unique_ptr<Node>) == sizeof(Node*));
     static_assert(std::is_trivially_copyable_v<Node*>);
-    std::unique_ptr<Node>* data = children.data();
-    const std::size_t tail = children.size() - gap - 1;
-    std::memmove(static_cast<void*>(data + gap), static_cast<const void*>(data + gap + 1),
-                 tail * sizeof(std::unique_ptr<Node>));
+    constexpr std::size_t kStep = sizeof(std::unique_ptr<Node>);
+    auto* bytes = static_cast<unsigned char*>(static_cast<void*>(children.data() + gap));
+    const std::size_t count = (children.size() - gap - 1) * kStep;
+    // In blocks through registers rather than one memmove: the library's copy of
+    // a few kilobytes is a byte-counted string move, no faster here and far
+    // costlier to profile. Each block is read whole before it is written, and
+    // the next one starts past what was written, so the overlap is safe.
+    constexpr std::size_t kBlock = 64;
+    std::size_t done = 0;
+    for (; done + kBlock <= count; done += kBlock) {
+        unsigned char block[kBlock];
+        std::memcpy(block, bytes + done + kStep, kBlock);
+        std::memcpy(bytes + done, block, kBlock);
+    }
+    std::memmove(bytes + done, bytes + done + kStep, count - done);
     // The last slot now repeats the last child: let go of it without deleting.
     [[maybe_unused]] Node* duplicate = children.back().release();
     children.pop_back();
