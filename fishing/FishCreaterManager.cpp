@@ -71,6 +71,9 @@ FishCreaterManager::FishCreaterManager(core::Game& game) : core::Manager(game) {
     BuildSea();
     swarm_.onTouched = [](Fish& fish) { fish.OnTouched(); };
     swarm_.onExit = [](Fish& fish) { fish.OnExitReached(); };
+    labels_.onRisen = [](const engine::NodeHandle& label) {
+        ObjectPool::Instance().Unspawn(label);
+    };
     flights_.onLanded = [this](const engine::NodeHandle& fish) {
         PlayBarrelLanding();
         if (fish) ObjectPool::Instance().Unspawn(fish);
@@ -251,9 +254,15 @@ void FishCreaterManager::PlayRisingLabel(engine::Vec2 worldPosition, const std::
         ObjectPool::Instance().Unspawn(*node);
         return;
     }
-    runner->LocalMoveY(*node, node->LocalPosition().y + rise, seconds)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([label] { ObjectPool::Instance().Unspawn(label); });
+    if (runner != labelsRunner_) {
+        // Stepped with the tweens on the game clock, so the rises keep the frames a tween
+        // per label had.
+        labelsRunner_ = runner;
+        runner->AddStepHook(life_, [this](const engine::FrameTime& frame) {
+            labels_.Step(frame.gameDeltaSeconds);
+        });
+    }
+    labels_.Start(*node, rise, seconds);
 }
 
 void FishCreaterManager::PlayBarrelLanding() {

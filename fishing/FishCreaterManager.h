@@ -17,6 +17,11 @@
 #include "engine/tasks/Routine.h"
 #include "fishing/FishFlights.h"
 #include "fishing/FishSwarm.h"
+#include "fishing/RisingLabels.h"
+
+namespace engine {
+class TweenRunner;
+}
 
 namespace fishing {
 
@@ -63,7 +68,9 @@ class FishCreaterManager : public core::Manager {
     void PlayPooledEffect(const engine::NodeHandle& prefab, engine::Vec2 worldPosition, float scale,
                           float seconds);
     // The money label rising from a world position: text, colour and scale, given back to the
-    // pool after the rise (rise canvas units over seconds, back-out, game clock).
+    // pool after the rise (rise canvas units over seconds, back-out, game clock). The rises
+    // are stepped together at the end of the tween step; without a tween runner the label
+    // goes back at once.
     void PlayRisingLabel(engine::Vec2 worldPosition, const std::string& text, engine::Color color,
                          engine::Vec2 scaleAdd, float rise, float seconds);
     // Pulses the barrel and splashes there (a catch landed).
@@ -74,6 +81,8 @@ class FishCreaterManager : public core::Manager {
     // Caught fish on their way to the barrel; each landing pulses the barrel and
     // gives the fish back to the pool. Stepped right after the frame's tweens.
     FishFlights& Flights() { return flights_; }
+    // Money and damage labels on their way up.
+    RisingLabels& Labels() { return labels_; }
 
     // Fish and bosses on screen (for the dump and tests).
     int ActiveFishCount() const;
@@ -114,7 +123,9 @@ class FishCreaterManager : public core::Manager {
 
     FishSwarm swarm_;
     FishFlights flights_;
-    float realDeltaSeconds_ = 0.0f;  // of the current frame, for the flights
+    RisingLabels labels_;
+    engine::TweenRunner* labelsRunner_ = nullptr;  // the runner that steps labels_
+    float realDeltaSeconds_ = 0.0f;                // of the current frame, for the flights
     engine::LifeToken life_;
 };
 

@@ -357,8 +357,26 @@ void TweenRunner::Step(const FrameTime& frame) {
                 Advance(index, delta);
             }
         }
+        RunStepHooks(frame);
     }
     FlushIfIdle();
+}
+
+void TweenRunner::AddStepHook(Owner owner, std::function<void(const FrameTime&)> step) {
+    stepHooks_.emplace_back(std::move(owner), std::move(step));
+}
+
+void TweenRunner::RunStepHooks(const FrameTime& frame) {
+    if (stepHooks_.empty()) return;
+    std::erase_if(stepHooks_, [](const auto& hook) { return !hook.first.IsAlive(); });
+    // By index: a hook may add hooks, which wait for the next step.
+    const std::size_t count = stepHooks_.size();
+    for (std::size_t i = 0; i < count && i < stepHooks_.size(); ++i) {
+        if (!stepHooks_[i].first.IsAlive()) continue;
+        // A copy: the hook may add hooks and so move the list.
+        const std::function<void(const FrameTime&)> hook = stepHooks_[i].second;
+        hook(frame);
+    }
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // by tag. Register it with scene.SetService<TweenRunner>(&runner); code holding a
 // node reaches it through TweenRunner::Of(node) (or the helpers of NodeTweens.h).
 //
-// Sections: lookup · node tweens · other tweens · groups · frame.
+// Sections: lookup · node tweens · other tweens · groups · frame · packed steps.
 //
 // Every node tween moves one property of its target from the value it has when
 // the tween starts (after its delay; inside a sequence, when the timeline reaches
@@ -20,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -108,8 +109,15 @@ class TweenRunner {
     std::size_t ActiveCount() const { return activeCount_; }
 
     // --- frame -------------------------------------------------------------------------
-    // Advances every playing tween by its clock's share of the frame.
+    // Advances every playing tween by its clock's share of the frame, then runs the
+    // step hooks.
     void Step(const FrameTime& frame);
+
+    // --- packed steps ------------------------------------------------------------------
+    // Runs `step` at the end of every Step, after the tweens, while `owner` lives. For
+    // packed animations that stand in for many tweens of one kind and must move on the
+    // frames those tweens would have. A hook added during a step first runs in the next.
+    void AddStepHook(Owner owner, std::function<void(const FrameTime&)> step);
 
   private:
     template <class>
@@ -164,6 +172,7 @@ class TweenRunner {
     detail::TweenExtra& Extra(Slot& slot);
     void KillIndex(std::uint32_t index);
     void FlushIfIdle();
+    void RunStepHooks(const FrameTime& frame);
     // The live top-level tween an entry of order_ stands for, or nullptr.
     Slot* TopLevel(TweenId entry) {
         Slot& slot = At(entry.index);
@@ -226,6 +235,7 @@ class TweenRunner {
     int busyDepth_ = 0;
     Random ownRandom_{0x7EE9u};
     Random* random_ = &ownRandom_;
+    std::vector<std::pair<Owner, std::function<void(const FrameTime&)>>> stepHooks_;
     std::shared_ptr<TweenRunner*> self_;  // handles watch this to outlive the runner safely
 };
 

@@ -2,6 +2,9 @@
 // during a step, and owners.
 #include "tests/engine/tween/TweenFixture.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/tween/NodeTweens.h"
 
 namespace engine::testing {
@@ -104,6 +107,31 @@ TEST_F(Lifetime, KillingTheTweensOfANodeLeavesOthersRunning) {
     Tween kept = runner.Scale(other, 2.0f, 1.0f);
     EXPECT_EQ(runner.KillTweensOf(fish), 2);
     EXPECT_TRUE(kept.IsActive());
+}
+
+// A step hook runs after every tween of the step, with the frame, until its owner
+// dies; one added from a hook waits for the next step.
+TEST_F(Lifetime, StepHooksRunAfterTheTweensUntilTheirOwnerDies) {
+    Node& node = MakeNode();
+    runner.LocalMoveX(node, 64.0f, 1.0f).SetEase(Ease::Linear);
+    std::vector<float> seen;  // the node's x each hook saw, then the hook's frame time
+    auto token = std::make_unique<LifeToken>();
+    int later = 0;
+    runner.AddStepHook(*token, [&](const FrameTime& frame) {
+        seen.push_back(node.LocalPosition().x);
+        seen.push_back(frame.realDeltaSeconds);
+        if (seen.size() == 2) runner.AddStepHook({}, [&](const FrameTime&) { ++later; });
+    });
+    Frame();
+    EXPECT_EQ(seen, (std::vector<float>{1.0f, kFrame}));
+    EXPECT_EQ(later, 0);
+    Frame();
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(later, 1);
+    token.reset();
+    Frame();
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(later, 2);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "fishing/RisingLabels.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/NodeGoneCache.h"
+#include "engine/tween/Ease.h"
+
+namespace fishing {
+
+void RisingLabels::Start(engine::Node& label, float rise, float seconds) {
+    Rise entry;
+    entry.label = label.Handle();
+    entry.toY = label.LocalPosition().y + rise;
+    // NaN and negative times rise at once.
+    entry.seconds = seconds > 0.0f ? seconds : 0.0f;
+    (stepping_ ? started_ : rises_).push_back(std::move(entry));
+}
+
+void RisingLabels::Step(float gameDeltaSeconds) {
+    stepping_ = true;
+    engine::NodeGoneCache gone;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rises_.size(); ++i) {
+        Rise& rise = rises_[i];
+        engine::Node* node = rise.label.Get();
+        if (gone.IsGone(node)) continue;  // destroyed: ends quietly
+        const bool first = !rise.started;
+        if (first) {
+            rise.fromY = node->LocalPosition().y;
+            rise.started = true;
+        }
+        const float old = rise.elapsed;
+        const float now = std::min(old + gameDeltaSeconds, rise.seconds);
+        if (now != old || first) {
+            rise.elapsed = now;
+            // The end is exact, so a finished rise sits on its height; an instant
+            // one is at its end at once.
+            const float t = rise.seconds > 0.0f && now < rise.seconds
+                                ? std::clamp(now / rise.seconds, 0.0f, 1.0f)
+                                : 1.0f;
+            const float eased = engine::EaseValue(engine::Ease::OutBack, t);
+            node->SetLocalPosition(
+                {node->LocalPosition().x, rise.fromY + (rise.toY - rise.fromY) * eased});
+            if (now >= rise.seconds) {
+                const engine::NodeHandle label = std::move(rise.label);
+                if (onRisen) onRisen(label);
+                continue;
+            }
+        }
+        if (kept != i) rises_[kept] = std::move(rise);
+        ++kept;
+    }
+    rises_.resize(kept);
+    stepping_ = false;
+    for (Rise& rise : started_) rises_.push_back(std::move(rise));
+    started_.clear();
+}
+
+}  // namespace fishing
