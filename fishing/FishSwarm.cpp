@@ -489,7 +489,13 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
         if (layer && layer != flyerParent.node) {
             flyerParent.Look(*layer, 0.0f);
             const engine::Affine& w = flyerParent.world;
-            flyerParentBound = std::sqrt(w.a * w.a + w.b * w.b + w.c * w.c + w.d * w.d);
+            // The largest stretch of the layer's 2 x 2 part (its larger singular
+            // value): tighter than the sum of squares, so fewer flyers need a box.
+            const double squares =
+                double(w.a) * w.a + double(w.b) * w.b + double(w.c) * w.c + double(w.d) * w.d;
+            const double det = double(w.a) * w.d - double(w.b) * w.c;
+            const double spread = std::sqrt(std::max(squares * squares - 4.0 * det * det, 0.0));
+            flyerParentBound = static_cast<float>(std::sqrt((squares + spread) * 0.5));
         }
         if (touchShapes_.empty() || (layer && !flyerParent.live)) {
             flyer.touching = 0;

@@ -138,6 +138,31 @@ TEST_F(FishSwarmTest, AFlyerInATurnedScaledLayerIsTouchedAtTheCornerOfItsBox) {
     EXPECT_EQ(touched.size(), 2u);
 }
 
+// A layer stretched more along one axis than the other: the flyer's reach must
+// still cover the far corner of its slanted box.
+TEST_F(FishSwarmTest, AFlyerInAStretchedLayerIsTouchedAtTheCornerOfItsBox) {
+    layer.SetLocalScale({3.0f, 0.5f});
+    layer.SetLocalRotation(-40.0f);
+    layer.SetPosition({500, 900});
+    Fish& fish = MakeFish({30, -60}, 65.0f, 0.0f);
+    fish.GetNode().SetLocalScale({1.2f, 0.8f});
+    swarm.Caught(fish);
+    const engine::Affine& matrix = fish.GetNode().WorldMatrix();
+    Vec2 corner = matrix.Apply({-50, -20});
+    for (const Vec2 local : {Vec2{50, 20}, Vec2{50, -20}, Vec2{-50, 20}}) {
+        const Vec2 other = matrix.Apply(local);
+        if (Vec2::Distance(other, matrix.Apply({0, 0})) >
+            Vec2::Distance(corner, matrix.Apply({0, 0}))) {
+            corner = other;
+        }
+    }
+    const Vec2 center = matrix.Apply({0, 0});
+    const Vec2 out = (corner - center) * (1.0f / Vec2::Distance(corner, center));
+    trail.SetPosition(corner + out * 44.0f);
+    Frame();
+    EXPECT_EQ(touched, std::vector<Fish*>{&fish});
+}
+
 TEST_F(FishSwarmTest, ASwitchedOffTrailTouchesNothingAndTouchingAgainIsNew) {
     MakeFish({500, 500}, 0.0f, 0.0f);
     trail.SetPosition({500, 500});
