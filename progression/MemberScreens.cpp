@@ -115,6 +115,9 @@ void BoatMemberManager::Awake() {
         }
         if (engine::Node* card = root.FindDeep("shopUnlockMember")) {
             shopUnlockMember = card->Handle();
+            if (engine::Button* button = ButtonOf(card->Find("upgradeButton"))) {
+                button->Bind("RandomUnlockMember", [this] { RandomUnlockMember(); });
+            }
         }
         fishers.Attach(root);
     }

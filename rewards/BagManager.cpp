@@ -19,6 +19,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/LayoutLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
@@ -41,7 +42,7 @@ BagManager* BagManager::instance = nullptr;
 
 namespace {
 
-constexpr const char* kColumnPath = "uiRight/bagContent";
+constexpr const char* kColumnPath = "uiRight/bagView/bagContent";
 constexpr const char* kItemTemplate = "/layout/rows/bagItem.json";
 
 // Backgrounds and icons of the items, in the order the item kinds index them.
@@ -268,6 +269,7 @@ void BagManager::AddBagItem(BagItemType type, int index, const core::BagItemData
     }
     const int place = ItemCount() - 1;
     SlideTo(item, place);
+    FitColumn();
 }
 
 void BagManager::SetItemLook(Node& item, BagItemType type, const core::BagItemData& data) {
@@ -480,6 +482,20 @@ void BagManager::RefreshListPos() {
         if (child->IsDestroyed()) continue;
         SlideTo(*child, index);
         ++index;
+    }
+    FitColumn();
+}
+
+void BagManager::FitColumn() {
+    Node* column = boxContent.Get();
+    if (!column) return;
+    // Down to half a slot under the last item's centre: its bottom edge and a small gap.
+    const float height = -ItemAnchoredY(ItemCount() - 1) + 75.0f;
+    column->SetSizeDelta({column->SizeDelta().x, height});
+    if (Node* view = column->Parent()) {
+        if (auto* scroll = view->GetComponent<engine::ScrollView>()) {
+            scroll->SetNormalizedPosition(scroll->NormalizedPosition());
+        }
     }
 }
 

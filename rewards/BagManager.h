@@ -75,11 +75,15 @@ class BagManager : public core::Manager {
     // --- the column -------------------------------------------------------------------------
     // Slides every item of the column to its place and rebinds its tap to its position.
     void RefreshListPos();
-    // Anchored y of the item at column position `index` (canvas units).
-    static float ItemAnchoredY(int index) { return -75.0f - 150.0f * static_cast<float>(index); }
+    // Anchored y of the item at column position `index` (canvas units, from the column's top;
+    // the first item keeps a gap under the top edge for its glow and badges).
+    static float ItemAnchoredY(int index) { return -100.0f - 150.0f * static_cast<float>(index); }
     // Slide speed of an item to its place, canvas units per second.
     static constexpr float kSlideSpeed = 1100.0f;
     engine::Node* GetBoxContent() const { return boxContent.Get(); }
+    // Sizes the column to its items, so its scroll view scrolls exactly over them, and keeps
+    // the scroll inside the shorter column after items went.
+    void FitColumn();
     // The on-screen item at column position `index` (nodes being destroyed are skipped).
     engine::Node* ItemAt(int index) const;
     // How many on-screen items the column holds.

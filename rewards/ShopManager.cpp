@@ -173,7 +173,11 @@ void ShopManager::EnsureWheelNodes() {
             text.EnsureRect();
             text.SetSizeDelta({160.0f, 40.0f});
             text.SetAnchoredPosition({0.0f, -60.0f});
-            text.AddComponent<engine::Text>();
+            // White on the bright segment art reads only with a dark edge.
+            auto& words = text.AddComponent<engine::Text>();
+            words.fontSize = 32.0f;
+            words.bold = true;
+            words.outlineWidth = 3.0f;
         }
     }
     for (int index : diamondsIndex) {
@@ -527,6 +531,7 @@ void ShopManager::RefreshShopLanguageText() {
         SetText(wheel->Find("segment" + std::to_string(kJackpotPosition) + "/label"),
                 text->grandPrize);
     }
+    SetText(panel->Find("content/body/hireTitle"), text->hireCrew);
     if (engine::Node* remind = game_.GetUiManager().Find("boxRemindPanel")) {
         SetText(remind->Find("content/header/title"), text->goodsBox);
         for (int level = 0; level < 3; ++level) {

@@ -142,7 +142,7 @@ void GuideManager::FindNodes() {
     getNewMemberPanel = panel("getNewMemberGuidePanel");
     collectFishExperiencePanel = panel("collectFishExperiencePanel");
 
-    upgradeContent = handle(below("uiRight", "upgrade"));
+    upgradeContent = handle(below("uiLeft", "upgrade"));
     shopContent = handle(below("shopDialog", "content/body/turntable/spin"));
     goNextSeaContent = handle(below("pointMessageDialog", "goButton"));
     fishExperienceContent = handle(below("fishExperienceDialog", "returnBtn"));

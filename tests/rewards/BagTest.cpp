@@ -5,6 +5,7 @@
 #include "core/money/Money.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "fishing/Fish.h"
 #include "rewards/RightItemController.h"
@@ -164,7 +165,8 @@ TEST_F(BagTest, ItemsSitAtTheirPlacesAndATapDuringADialogIsIgnored) {
     Add(BagItemType::Diamond);
     Advance(1.0f);
     for (int i = 0; i < Bag().ItemCount(); ++i)
-        EXPECT_FLOAT_EQ(Bag().ItemAt(i)->AnchoredPosition().y, rewards::BagManager::ItemAnchoredY(i));
+        EXPECT_FLOAT_EQ(Bag().ItemAt(i)->AnchoredPosition().y,
+                        rewards::BagManager::ItemAnchoredY(i));
     Bag().ClickRightItemClickListener(Last() - 1);
     ASSERT_TRUE(PanelActive("moneyBoxPanel"));
     Bag().ClickRightItemClickListener(Last());
@@ -173,6 +175,39 @@ TEST_F(BagTest, ItemsSitAtTheirPlacesAndATapDuringADialogIsIgnored) {
     Bag().HideMoneyBoxDialog(false);
     Advance(0.5f);
     EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size())) << "the item is back";
+}
+
+TEST_F(BagTest, ALongBagScrollsInsideItsColumnAndAShorterOneReturnsToTheTop) {
+    for (int i = 0; i < 11; ++i) Add(BagItemType::Money);
+    Advance(2.0f);
+    engine::Node* column = Bag().GetBoxContent();
+    ASSERT_NE(column, nullptr);
+    auto* scroll = column->Parent()->GetComponent<engine::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const engine::Node& view = *column->Parent();
+    const auto worldTop = [](const engine::Node& node) {
+        const engine::Rect r = node.LocalRect();
+        return node.LocalToWorld({r.x, r.y + r.height}).y;
+    };
+    const auto worldBottom = [](const engine::Node& node) {
+        const engine::Rect r = node.LocalRect();
+        return node.LocalToWorld({r.x, r.y}).y;
+    };
+    ASSERT_EQ(Bag().ItemCount(), 12);
+    EXPECT_GT(scroll->HiddenSize().y, 0.0f) << "twelve items are longer than the column";
+    // Scrolled to the end, the last item shows whole above the column's bottom edge.
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    const engine::Node& last = *Bag().ItemAt(11);
+    EXPECT_GE(worldBottom(last), worldBottom(view));
+    EXPECT_LE(worldTop(last), worldTop(view));
+
+    while (Bag().ItemCount() > 3) {
+        Bag().RemoveBagItemForPosition(Last(), 0);
+        Advance(0.1f);
+    }
+    Advance(1.0f);
+    EXPECT_FLOAT_EQ(scroll->HiddenSize().y, 0.0f);
+    EXPECT_NEAR(worldTop(*column), worldTop(view), 0.01f) << "the short bag sits at the top";
 }
 
 TEST_F(BagTest, ARunningBoostCountsDownOnItsBadgeAndLeavesTheBagWhenItsTimeIsUp) {

@@ -353,7 +353,7 @@ class BagDialogTest : public UiManagerTest {
   protected:
     UiManager& WakeWithBag() {
         UiManager& ui = Wake();
-        bag = scene.Find("uiRight/bagContent");
+        bag = scene.Find("uiRight/bagView/bagContent");
         for (const char* name : {"item0", "item1"}) {
             Node& row = bag->CreateChild(name);
             row.EnsureRect();

@@ -291,6 +291,34 @@ def ui_bottom():
     return node("uiBottom", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, 240)), None, kids)
 
 
+def quick_upgrade():
+    """The quick upgrade, in the free space under the left column (the bag's column fills the
+    right edge): laid out hidden (scale 0); the boat manager's presenter grows it in, to the
+    right, while a purchase is affordable. Everything stays inside its right edge, so the
+    left menu's slide off the screen takes all of it along."""
+    button_node = (
+        node("upgrade", rect((0, 0), pivot=(0, 0.5), pos=(0, -245), size=(210, 150)),
+             {"image": sprite("ui/button_green", preserve=False),
+              "button": {"operation": "QuickUpgradeSkill"}}, [
+            node("icon", rect((0, 0.5), pivot=(0, 0.5), pos=(14, 10), size=(110, 90)),
+                 {"image": sprite("ui/menu_upgrade", raycast=False)},
+                 [label("levelText", "", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 4),
+                                              size=(120, 44)), 36, WHITE, bold=True, outline=3)]),
+            node("arrow", rect((1, 0.5), pivot=(1, 0.5), pos=(-18, 0), size=(56, 56)),
+                 {"image": sprite("ui/arrow_right", raycast=False)}, rotation=90),
+            node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-36, -10), size=(66, 66)),
+                 {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}}),
+            label("num", "", rect((1, 1), pivot=(0.5, 0.5), pos=(-36, -10), size=(66, 66)), 38,
+                  WHITE, bold=True),
+            node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10)), None,
+                 [label("message", "", rect(size=(520, 64)), 40, GOLD, bold=True, outline=3)]),
+        ])
+    )
+    button_node["scale"] = 0
+    button_node["children"][-1]["children"][0]["active"] = False  # the floating text's template
+    return button_node
+
+
 def ui_left():
     items = [("vip", "ShowVipPanel", "ui/menu_vip", "VIP", "purple"),
              ("bookBtn", "ShowIllustratedBookDialog", "ui/menu_book", "Book", "teal"),
@@ -315,6 +343,7 @@ def ui_left():
             label("expText", "0/100", stretch(), 34, WHITE, bold=True, outline=3)],
              scale=[0, 1]),
     ]
+    kids.append(quick_upgrade())
     return node("uiLeft", rect((0, 0.5), pivot=(0, 0.5), pos=(0, 260), size=(200, 700)), None, kids)
 
 
@@ -322,29 +351,13 @@ def ui_right():
     kids = [
         menu_button("settingBtn", "ShowSettingPanel", "ui/menu_settings", "", 75, 610, 130, 130,
                     "gray"),
-        # The bag's reward items stack here (filled by the bag).
-        node("bagContent", rect((0, 0), pivot=(0.5, 1), pos=(75, 520), size=(140, 380))),
-        # The quick upgrade: laid out hidden (scale 0); the boat manager's presenter grows it
-        # in while a purchase is affordable.
-        node("upgrade", rect((0, 0), pivot=(1, 0.5), pos=(104, 40), size=(210, 150)),
-             {"image": sprite("ui/button_green", preserve=False),
-              "button": {"operation": "QuickUpgradeSkill"}}, [
-            node("icon", rect((0, 0.5), pivot=(0, 0.5), pos=(14, 10), size=(110, 90)),
-                 {"image": sprite("ui/menu_upgrade", raycast=False)},
-                 [label("levelText", "", rect((0.5, 0), pivot=(0.5, 1), pos=(0, 4),
-                                              size=(120, 44)), 36, WHITE, bold=True, outline=3)]),
-            node("arrow", rect((1, 0.5), pivot=(1, 0.5), pos=(-18, 0), size=(56, 56)),
-                 {"image": sprite("ui/arrow_right", raycast=False)}, rotation=90),
-            node("badge", rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(66, 66)),
-                 {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}}),
-            label("num", "", rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(66, 66)), 38,
-                  WHITE, bold=True),
-            node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10)), None,
-                 [label("message", "", rect(size=(520, 64)), 40, GOLD, bold=True, outline=3)]),
-        ]),
+        # The bag's reward items stack in a column (filled by the bag) that runs from below the
+        # settings button down to the bottom menu; a longer bag scrolls inside it instead of
+        # running over the menu. Wider than an item so glows and badges are not cut off.
+        node("bagView", rect((0, 0), pivot=(0.5, 1), pos=(75, 545), size=(210, 1075)),
+             {"scrollView": {"content": "bagContent", "horizontal": False, "vertical": True}},
+             [node("bagContent", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)))]),
     ]
-    kids[-1]["scale"] = 0
-    kids[-1]["children"][-1]["children"][0]["active"] = False  # the floating text's template
     return node("uiRight", rect((1, 0.5), pivot=(1, 0.5), pos=(0, 200), size=(150, 700)), None,
                 kids)
 
@@ -541,7 +554,19 @@ def shop_dialog():
             node("wheel", stretch(inset=24), {"image": sprite("wheel/wheel", raycast=False)}),
             button("spin", "GoRotateTurntable", rect(size=(200, 200)), "red", "SPIN",
                    caption_size=46),
+            # The jackpot counter on a dark plate in the free corner left of the wheel's foot
+            # (the VIP button may sit over the top corner; the wheel's diamonds fly here).
+            node("jackpotPlate", rect((0, 0), pivot=(0, 0), pos=(-160, 10), size=(240, 64)),
+                 {"image": shape(TOP_PLATE, 32, raycast=False)}),
+            label("jackpotText", "Jackpot:0", rect((0, 0), pivot=(0, 0), pos=(-150, 10),
+                                                   size=(220, 64)), 36, GOLD, bold=True),
         ]),
+        # The crew hire card, the crew tab's own, between the wheel and the boxes.
+        label("hireTitle", "Hire Crew", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -656),
+                                             size=(900, 50)), 40, INK, bold=True),
+        {"include": "../rows/memberHireCard.json", "name": "shopUnlockMember",
+         "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                  "anchoredPosition": [0, -708]}},
         button("boxRemindBtn", "ShowBoxRemindDialog",
                rect((1, 1), pivot=(1, 1), pos=(0, 0), size=(124, 124)), "blue", "?",
                caption_size=60),
@@ -551,6 +576,9 @@ def shop_dialog():
                    {"image": shape("#FFE3A8", 30)}, [
                        node("icon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(200, 200)),
                             {"image": sprite("box/box_%d" % (i + 1), raycast=False)}),
+                       # The price is white when affordable, red when not: on a dark plate.
+                       node("pricePlate", rect((0, 0), (1, 0), (0.5, 0), (0, 30), (-40, 80)),
+                            {"image": shape(TOP_PLATE, 30, raycast=False)}),
                        label("price", "", rect((0, 0), (1, 0), (0.5, 0), (0, 30), (-20, 80)), 44,
                              INK, bold=True)])
               for i in range(3)]),
