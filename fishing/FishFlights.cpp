@@ -8,8 +8,9 @@
 namespace fishing {
 namespace {
 
-// The share of a part of `partSeconds` reached after `localSeconds` of it.
-float Progress(float localSeconds, float partSeconds) {
+// The share of a part of `partSeconds` reached after `localSeconds` of it. Asked
+// three times per fish in the air each frame: kept inline.
+[[gnu::always_inline]] inline float Progress(float localSeconds, float partSeconds) {
     if (partSeconds <= 0.0f) return 1.0f;
     const float local =
         localSeconds >= partSeconds ? partSeconds : std::clamp(localSeconds, 0.0f, partSeconds);
@@ -30,17 +31,6 @@ engine::Vec2 Lerp(engine::Vec2 from, engine::Vec2 to, float t) {
 constexpr float kEndScale = 0.1f;
 
 }  // namespace
-
-const engine::Affine& FishFlights::ParentInverse::Of(const engine::Node& parent) {
-    // A node's version moves with every change to its world matrix, its
-    // ancestors' included; the walk deletes nothing, so the address stays its own.
-    if (&parent != parent_ || parent.TransformVersion() != version_) {
-        inverse_ = parent.WorldMatrix().Inverse();
-        parent_ = &parent;
-        version_ = parent.TransformVersion();
-    }
-    return inverse_;
-}
 
 void FishFlights::Start(engine::Node& fish, engine::Vec2 target, float grow, float seconds) {
     Flight flight;

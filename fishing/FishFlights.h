@@ -56,7 +56,17 @@ class FishFlights {
     // The inverse world matrix of the last parent asked for, for one Step's walk.
     class ParentInverse {
       public:
-        const engine::Affine& Of(const engine::Node& parent);
+        const engine::Affine& Of(const engine::Node& parent) {
+            // A node's version moves with every change to its world matrix, its
+            // ancestors' included; the walk deletes nothing, so the address stays
+            // its own.
+            if (&parent != parent_ || parent.TransformVersion() != version_) {
+                inverse_ = parent.WorldMatrix().Inverse();
+                parent_ = &parent;
+                version_ = parent.TransformVersion();
+            }
+            return inverse_;
+        }
 
       private:
         const engine::Node* parent_ = nullptr;
