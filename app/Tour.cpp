@@ -195,12 +195,14 @@ const std::vector<TourStop>& TourStops() {
                         {Call("StoryManager.ShowGoCollectFishExperienceDialogue")},
                         10.0f,
                         {}});
-        // The hints, each over the main screen.
+        // The hints, each over the main screen, its menus back in place (a hint on a menu
+        // button waits for its menu).
         for (const char* hint :
              {"QuickUpgradeGuide", "TaskGuide", "FirstShopGuide", "GoNextSeaGuide",
               "FishExperienceGuide", "FirstGetNewMemberGuide", "CollectFishExperienceGuide"}) {
             list.push_back({std::string("guide") + hint,
-                            {Call(("GuideManager.Show" + std::string(hint)).c_str())},
+                            {Call("UiManager.ShowAllHomeMenu", {false}),
+                             Call(("GuideManager.Show" + std::string(hint)).c_str())},
                             0.8f,
                             {Call(("GuideManager.Hide" + std::string(hint)).c_str()),
                              // Closing the first hint opens the sign-in, as after a first upgrade.

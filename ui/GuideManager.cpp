@@ -216,6 +216,15 @@ void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget, const
 
 void GuideManager::ShowQuickUpgradeGuide() {
     if (isShowQuickUpgradeGuide) return;
+    // The left menu slides off the screen while a panel is open, taking the button along: lifted
+    // then, the button would stay out of reach under a shade that takes every touch. Update
+    // tries again until the menu is back and at rest.
+    if (const Node* button = upgradeContent.Get()) {
+        const engine::Rect area = WorldRect(*button);
+        isQuickUpgradeGuideWaiting =
+            game_.GetUiManager().leftMoveTweener.IsPlaying() || area.x + area.width * 0.5f < 0.0f;
+        if (isQuickUpgradeGuideWaiting) return;
+    }
     Node* panel = quickUpgradePanel.Get();
     if (!Lift(quickUpgradePanel, upgradeContent, upgradeContentParent,
               panel ? panel->Find("message") : nullptr, true)) {
@@ -249,6 +258,7 @@ void GuideManager::ShowTaskGuide() {
 }
 
 void GuideManager::Update(const engine::FrameTime&) {
+    if (isQuickUpgradeGuideWaiting) ShowQuickUpgradeGuide();
     if (isTaskGuideWaiting) ShowTaskGuide();
 }
 

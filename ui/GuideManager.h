@@ -89,7 +89,8 @@ class GuideManager : public core::Manager {
 
     bool isShowQuickUpgradeGuide = false;
     bool isShowTaskGuide = false;
-    bool isTaskGuideWaiting = false;  // finished while the bag column was off screen
+    bool isTaskGuideWaiting = false;          // finished while the bag column was off screen
+    bool isQuickUpgradeGuideWaiting = false;  // due while the left menu was off screen
     bool isShowFirstShopGuide = false;
     bool isShowGoNextSeaGuide = false;
     bool isShowFishExperienceGuide = false;
