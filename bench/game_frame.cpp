@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/GameApp.h"
 #include "app/GameSetup.h"
@@ -22,15 +25,20 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct Sea {
     std::unique_ptr<app::GameApp> app;
+    std::string dataDir;
     float sweepSeconds = 0;
     bool down = false;
 
     Sea() {
         app::AppOptions options;
         options.headless = true;
-        options.dataDir =
-            (std::filesystem::temp_directory_path() / "deepreel_bench_frame").string();
+        // One folder per process: two runs at once (a profile beside a timing) must not
+        // wipe each other's save.
+        options.dataDir = (std::filesystem::temp_directory_path() /
+                           ("deepreel_bench_frame_" + std::to_string(::getpid())))
+                              .string();
         std::filesystem::remove_all(options.dataDir);
+        dataDir = options.dataDir;
         options.wallClock = 1767225600.0;
         options.seed = 3;
         options.guides = false;  // the opening story would stop the clock and cover the sea
@@ -40,6 +48,14 @@ struct Sea {
         for (int i = 0; i < 2000 && !core::GameManager::instance; ++i) app->Frame(kFrame);
         for (int i = 0; i < 60; ++i) app->Frame(kFrame);
     }
+
+    ~Sea() {
+        app.reset();  // closes the game, which writes its save, before the folder goes
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    Sea(const Sea&) = delete;
+    Sea& operator=(const Sea&) = delete;
 
     fishing::FishCreaterManager& Creater() {
         return core::GameManager::instance->GameObject().GetFishCreaterManager();
@@ -91,6 +107,10 @@ struct Sea {
 
 void BM_GameFrame(benchmark::State& state) {
     Sea sea;
+    if (!core::GameManager::instance) {
+        state.SkipWithError("the game scene did not start");
+        return;
+    }
     sea.FillSea();
     for (int i = 0; i < 30; ++i) sea.Frame();
     int frame = 0;
@@ -120,6 +140,10 @@ BENCHMARK(BM_GameFrame)
 // The ordinary game: its own spawning and shoals, nobody touching.
 void BM_IdleGameFrame(benchmark::State& state) {
     Sea sea;
+    if (!core::GameManager::instance) {
+        state.SkipWithError("the game scene did not start");
+        return;
+    }
     for (auto _ : state) sea.app->Frame(kFrame);
     state.counters["xRealTime"] = benchmark::Counter(
         kFrame * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
