@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -189,6 +190,8 @@ void DrawList::Visit(const Node& node, float alpha) {
                     AddImage(node, *image, alpha);
                 } else if (const auto* text = dynamic_cast<const Text*>(raw)) {
                     AddText(node, *text, alpha);
+                } else if (raw->IsExactly<ParticleEmitter>()) {
+                    AddParticles(static_cast<const ParticleEmitter&>(*raw), alpha);
                 }
             }
             for (const auto& child : node.Children()) Visit(*child, alpha);
@@ -261,6 +264,8 @@ void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
     DrawCommand command;
     command.kind = textured ? DrawKind::Sprite : DrawKind::Shape;
     command.image = &image;
+    command.source = &image;
+    command.sprite = image.sprite;
     command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     const Vec2 axisScale = world.AxisScale();
     command.drawnSize = {rect.width * axisScale.x, rect.height * axisScale.y};
@@ -294,11 +299,50 @@ void DrawList::AddText(const Node& node, const Text& text, float alpha) {
     DrawCommand command;
     command.kind = DrawKind::Text;
     command.text = &text;
+    command.source = &text;
     command.world = world;
     command.localRect = rect;
     command.alpha = alpha;
     command.clip = clip_;
     commands_.push_back(command);
+}
+
+void DrawList::AddParticles(const ParticleEmitter& emitter, float alpha) {
+    const std::vector<Particle>& particles = emitter.Particles();
+    if (particles.empty() || emitter.settings.sprite.empty()) return;
+    DrawCommand command;
+    command.kind = DrawKind::Sprite;
+    command.source = &emitter;
+    command.sprite = emitter.settings.sprite;
+    command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    command.clip = clip_;
+    float largest = 0.0f;
+    for (const Particle& particle : particles) {
+        const float size = emitter.SizeOf(particle);
+        Color color = emitter.ColorOf(particle);
+        color.a *= alpha;
+        if (!(size > 0.0f) || color.a <= 0.0f) continue;
+        const float half = size * 0.5f;
+        const Rect bounds{particle.position.x - half * 1.415f, particle.position.y - half * 1.415f,
+                          size * 1.415f, size * 1.415f};
+        if (!SharesArea(bounds, clip_)) continue;
+        const float radians = particle.rotation * kDegToRad;
+        const Vec2 across = Vec2{std::cos(radians), std::sin(radians)} * half;
+        const Vec2 up{-across.y, across.x};
+        const Vec2 at = particle.position;
+        // v runs down the texture: the quad's top edge is v = 0.
+        const DrawVertex bottomLeft{at - across - up, color, {0.0f, 1.0f}};
+        const DrawVertex bottomRight{at + across - up, color, {1.0f, 1.0f}};
+        const DrawVertex topRight{at + across + up, color, {1.0f, 0.0f}};
+        const DrawVertex topLeft{at - across + up, color, {0.0f, 0.0f}};
+        vertices_.insert(vertices_.end(),
+                         {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+        largest = std::max(largest, size);
+    }
+    command.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - command.firstVertex;
+    // Vector art is drawn once at the size of the largest particle and scaled down.
+    command.drawnSize = {largest, largest};
+    if (command.vertexCount > 0) commands_.push_back(command);
 }
 
 }  // namespace engine

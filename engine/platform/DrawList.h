@@ -14,7 +14,10 @@
 // to its axis-aligned bounds.
 // An image fills its node's rect; on a node without a rect (world sprites such
 // as fish) a sprite shows at its own size in canvas units, centred on the node,
-// when SpriteMetrics knows that size, and a plain shape shows nothing.
+// when SpriteMetrics knows that size, and a plain shape shows nothing. A particle
+// effect (splashes, the trail, bubbles) shows each live particle as its sprite,
+// turned, sized and tinted as it is at its age, where the effect put it in canvas
+// space, in the effect's place in tree order.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +30,11 @@
 namespace engine {
 
 class Node;
+class Component;
 class Image;
 class Text;
 class ScrollView;
+class ParticleEmitter;
 
 struct DrawVertex {
     Vec2 position;  // canvas units
@@ -47,8 +52,13 @@ struct DrawCommand {
     DrawKind kind = DrawKind::Shape;
     std::uint32_t firstVertex = 0;  // Shape, Sprite: a triangle list in Vertices()
     std::uint32_t vertexCount = 0;
-    const Image* image = nullptr;  // Shape, Sprite
+    const Image* image = nullptr;  // Shape, Sprite drawn for an image
     const Text* text = nullptr;    // Text
+    // The component that drew the command (its Image, Text or ParticleEmitter): the
+    // same component keeps the same identity from one frame to the next.
+    const Component* source = nullptr;
+    // Sprite: the texture's resource name (the image's, or a particle effect's).
+    std::string_view sprite;
     // Sprite: the drawn size of the whole sprite in canvas units, world scale
     // included, so the renderer can rasterise vector art at the size it shows.
     Vec2 drawnSize{};
@@ -93,6 +103,8 @@ class DrawList {
     void AddScrollClip(const Node& node, const ScrollView& view);
     void AddImage(const Node& node, const Image& image, float alpha);
     void AddText(const Node& node, const Text& text, float alpha);
+    // Every live particle of the effect as one textured quad, all in one command.
+    void AddParticles(const ParticleEmitter& emitter, float alpha);
 
     std::vector<DrawVertex> vertices_;
     std::vector<DrawCommand> commands_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
@@ -299,6 +300,60 @@ TEST(DrawList, NestedViewsIntersectTheirClipsAndANamedViewportClips) {
     draw.Build(scene);
     EXPECT_EQ(CommandOf(draw, &row), nullptr);
     EXPECT_EQ(CommandOf(draw, inner.view->Find("bar")), nullptr);
+}
+
+TEST(DrawList, ParticlesShowAsTheirSpriteWhereTheyAreInTheirSizeAndTint) {
+    Scene scene;
+    Node& splash = scene.Root().CreateChild("splash");
+    splash.SetLocalPosition({300.0f, 400.0f});
+    auto& drops = splash.AddComponent<ParticleEmitter>();
+    drops.settings.sprite = "fx/sparkle";
+    drops.settings.startSize = {20.0f, 20.0f};
+    drops.settings.startRotation = {90.0f, 90.0f};
+    drops.settings.startColor = {1.0f, 0.5f, 0.25f, 0.8f};
+    drops.settings.endColor = drops.settings.startColor;
+    drops.Emit(3);
+    splash.AddComponent<CanvasGroup>().alpha = 0.5f;
+
+    DrawList list;
+    list.Build(scene);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    const DrawCommand& command = list.Commands()[0];
+    EXPECT_EQ(command.kind, DrawKind::Sprite);
+    EXPECT_EQ(command.source, &drops);
+    EXPECT_EQ(command.image, nullptr);
+    EXPECT_EQ(command.sprite, "fx/sparkle");
+    EXPECT_EQ(command.vertexCount, 18u) << "two triangles a particle";
+    // Turned a quarter, a 20-unit square centred on the emitter still covers 20 x 20.
+    const Rect box = Bounds(list, command);
+    EXPECT_NEAR(box.x, 290.0f, 1e-3f);
+    EXPECT_NEAR(box.y, 390.0f, 1e-3f);
+    EXPECT_NEAR(box.width, 20.0f, 1e-3f);
+    EXPECT_NEAR(box.height, 20.0f, 1e-3f);
+    const Rect uv = Bounds(list, command, true);
+    EXPECT_FLOAT_EQ(uv.width, 1.0f);
+    EXPECT_FLOAT_EQ(uv.height, 1.0f);
+    const DrawVertex& first = list.Vertices()[command.firstVertex];
+    EXPECT_FLOAT_EQ(first.color.a, 0.4f) << "its own alpha times its group's";
+    EXPECT_FLOAT_EQ(first.color.g, 0.5f);
+}
+
+TEST(DrawList, ParticlesWithoutASpriteOffTheCanvasOrOfAHiddenEffectShowNothing) {
+    Scene scene;
+    const auto effect = [&scene](const char* name, Vec2 at, const char* sprite) -> Node& {
+        Node& node = scene.Root().CreateChild(name);
+        node.SetLocalPosition(at);
+        auto& emitter = node.AddComponent<ParticleEmitter>();
+        emitter.settings.sprite = sprite;
+        emitter.Emit(2);
+        return node;
+    };
+    effect("plain", {300.0f, 400.0f}, "");
+    effect("away", {-500.0f, 400.0f}, "fx/sparkle");
+    effect("hidden", {300.0f, 400.0f}, "fx/sparkle").SetActive(false);
+    DrawList list;
+    list.Build(scene);
+    EXPECT_TRUE(list.Commands().empty());
 }
 
 }  // namespace

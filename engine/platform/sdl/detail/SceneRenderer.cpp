@@ -38,7 +38,7 @@ struct PixelHash {
     // size, a text by its string and every setting that changes its glyphs.
     void Content(const DrawCommand& command) {
         if (command.kind == DrawKind::Sprite) {
-            Bytes(command.image->sprite.data(), command.image->sprite.size());
+            Bytes(command.sprite.data(), command.sprite.size());
             Add(command.drawnSize);
         } else if (command.kind == DrawKind::Text) {
             const Text& text = *command.text;
@@ -134,7 +134,7 @@ bool SceneRenderer::DrawDirect(const DrawCommand& command) {
         quad.vMin = std::min(quad.vMin, v[i].uv.y);
         quad.vMax = std::max(quad.vMax, v[i].uv.y);
     }
-    const SDL_Surface* pixels = sprites_.Pixels(command.image->sprite, command.drawnSize.x * scale,
+    const SDL_Surface* pixels = sprites_.Pixels(command.sprite, command.drawnSize.x * scale,
                                                 command.drawnSize.y * scale, frame_);
     if (!pixels) return false;
     // SDL's queued commands go first, so everything stays in tree order.
@@ -338,8 +338,7 @@ bool SceneRenderer::DrawChangedRegions(int outputWidth, int outputHeight) {
     boxes_.clear();
     const void* before = nullptr;
     for (const DrawCommand& command : commands) {
-        const void* id = command.kind == DrawKind::Text ? static_cast<const void*>(command.text)
-                                                        : static_cast<const void*>(command.image);
+        const void* id = command.source;
         const SDL_Rect box = CommandBox(command);
         current_.push_back({id, CommandHash(command, before), box});
         boxes_.push_back(box);
@@ -491,9 +490,8 @@ void SceneRenderer::SubmitRegions(const SDL_Rect* regions, std::size_t count,
                     break;
                 case DrawKind::Sprite: {
                     if (directTarget_ && DrawDirect(command)) break;
-                    SDL_Texture* texture =
-                        sprites_.Get(command.image->sprite, command.drawnSize.x * scale,
-                                     command.drawnSize.y * scale, frame_);
+                    SDL_Texture* texture = sprites_.Get(command.sprite, command.drawnSize.x * scale,
+                                                        command.drawnSize.y * scale, frame_);
                     if (texture && CopyUpright(command, texture)) break;
                     if (batchTexture_ != texture) Flush(texture);
                     AddVertices(command, texture == nullptr);
