@@ -234,7 +234,7 @@ def world():
 # --- the HUD: top bar and the three home menus ---------------------------------------------
 # The top bar's plates are nearly opaque: at less, the clouds and the sun show through as
 # blurred blots behind the counters.
-TOP_PLATE = "#0B2740E8"
+TOP_PLATE = "#0B2740FF"
 
 
 def counter(name, icon, value, x, w, text_name):
