@@ -29,6 +29,7 @@ engine::Vec2 Lerp(engine::Vec2 from, engine::Vec2 to, float t) {
 }
 
 constexpr float kEndScale = 0.1f;
+constexpr std::size_t kFetchAhead = 6;
 
 }  // namespace
 
@@ -80,6 +81,15 @@ void FishFlights::Step(float realDeltaSeconds) {
     std::vector<engine::NodeHandle> landed;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < flights_.size(); ++i) {
+        // The walk is bound by fetching each fish's handle record and then its node,
+        // one after the other; fetching both a few flights ahead lets them overlap
+        // with the work on the flights before.
+        if (i + kFetchAhead < flights_.size()) {
+            if (const engine::Node* ahead = flights_[i + kFetchAhead].fish.Get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        }
         Flight& flight = flights_[i];
         const float old = flight.elapsed;
         const float now = std::min(old + realDeltaSeconds, flight.seconds);

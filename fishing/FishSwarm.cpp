@@ -18,6 +18,7 @@ constexpr float kSinkCanvasUnitsPerSecond = 5.0f * kCanvasUnitsPerSeaUnit;
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr float kPi = 3.14159265358979f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr std::size_t kFetchAhead = 6;
 
 // atan2 in degrees to within 0.001 degree, several times cheaper than atan2f; a
 // shoal fish turns toward its end point every frame.
@@ -478,6 +479,13 @@ void FishSwarm::TestTouches(const engine::PhysicsWorld& physics) {
     ParentView flyerParent;
     float flyerParentBound = 0.0f;  // bounds how far the layer stretches any length
     for (std::size_t i = 0; i < flyers_.size();) {
+        // Flyers' nodes lie all over memory: asking for a node a few flyers ahead
+        // lets its fetch overlap with the tests of the flyers before.
+        if (i + kFetchAhead < flyers_.size()) {
+            const engine::Node* ahead = flyers_[i + kFetchAhead].node;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+        }
         Flyer& flyer = flyers_[i];
         const engine::Node& node = *flyer.node;
         if (!node.IsActiveSelf() || node.IsDestroyed()) {

@@ -7,6 +7,11 @@
 #include "engine/tween/Ease.h"
 
 namespace fishing {
+namespace {
+
+constexpr std::size_t kFetchAhead = 6;
+
+}  // namespace
 
 void RisingLabels::Start(engine::Node& label, float rise, float seconds) {
     Rise entry;
@@ -22,6 +27,15 @@ void RisingLabels::Step(float gameDeltaSeconds) {
     engine::NodeGoneCache gone;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < rises_.size(); ++i) {
+        // The walk is bound by fetching each label's handle record and then its
+        // node, one after the other; fetching both a few labels ahead lets them
+        // overlap with the work on the labels before.
+        if (i + kFetchAhead < rises_.size()) {
+            if (const engine::Node* ahead = rises_[i + kFetchAhead].label.Get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        }
         Rise& rise = rises_[i];
         engine::Node* node = rise.label.Get();
         if (gone.IsGone(node)) continue;  // destroyed: ends quietly
