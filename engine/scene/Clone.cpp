@@ -30,7 +30,8 @@ class NodeCloner {
         copy->localPosition_ = source.localPosition_;
         copy->euler_ = source.euler_;
         copy->scale_ = source.scale_;
-        if (source.rect_) copy->rect_ = std::make_unique<RectTransform>(*source.rect_);
+        copy->rect_ = source.rect_;
+        copy->hasRect_ = source.hasRect_;
 
         for (const auto& component : source.components_) {
             std::unique_ptr<Component> clone = component->Clone();

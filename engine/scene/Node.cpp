@@ -85,6 +85,7 @@ Node& Node::CreateChild(std::string name) {
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
+    ++layoutChanges_;
     child->parent_ = this;
     children_.push_back(std::move(child));
     ref.siblingHint_ = children_.size() - 1;
@@ -96,6 +97,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::Detach() {
     if (!parent_) return nullptr;
     ++removalChanges_;
+    ++layoutChanges_;
     auto& siblings = parent_->children_;
     const auto it = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> owned = std::move(*it);
@@ -242,26 +244,25 @@ void Node::SetActive(bool active) {
 // --- transform -----------------------------------------------------------------------
 
 Vec2 Node::ParentSize() const {
-    return parent_ && parent_->HasRect() ? parent_->Size() : Vec2{};
+    return parent_ && parent_->hasRect_ ? parent_->Size() : Vec2{};
 }
 
 Vec2 Node::AnchorReference() const {
-    if (!parent_ || !parent_->HasRect() || !rect_) return {};
+    if (!parent_ || !parent_->hasRect_ || !hasRect_) return {};
     const Vec2 parentSize = parent_->Size();
-    const Vec2 parentMin = -parent_->rect_->pivot.Scaled(parentSize);
-    const Vec2 anchor =
-        rect_->anchorMin + (rect_->anchorMax - rect_->anchorMin).Scaled(rect_->pivot);
+    const Vec2 parentMin = -parent_->rect_.pivot.Scaled(parentSize);
+    const Vec2 anchor = rect_.anchorMin + (rect_.anchorMax - rect_.anchorMin).Scaled(rect_.pivot);
     return parentMin + anchor.Scaled(parentSize);
 }
 
 Vec2 Node::LocalPosition() const {
-    if (rect_) return AnchorReference() + rect_->anchoredPosition;
+    if (hasRect_) return AnchorReference() + rect_.anchoredPosition;
     return localPosition_;
 }
 
 void Node::SetLocalPosition(Vec2 position) {
-    if (rect_) {
-        rect_->anchoredPosition = position - AnchorReference();
+    if (hasRect_) {
+        rect_.anchoredPosition = position - AnchorReference();
     } else {
         localPosition_ = position;
     }
@@ -330,34 +331,43 @@ void Node::MarkTransformDirty() {
 // --- rect transform ------------------------------------------------------------------
 
 RectTransform& Node::EnsureRect() {
-    if (!rect_) {
+    if (!hasRect_) {
         const Vec2 position = localPosition_;
-        rect_ = std::make_unique<RectTransform>();
+        rect_ = RectTransform{};
+        hasRect_ = true;
         SetLocalPosition(position);
     }
-    // Callers may change the rect through the returned reference; the cached world
-    // matrices of this subtree must not outlive that.
+    // Callers may change the rect through the returned reference; the cached sizes
+    // and world matrices must not outlive that.
+    ++layoutChanges_;
     MarkTransformDirty();
-    return *rect_;
+    return rect_;
 }
 
 void Node::SetRect(const RectTransform& rect) {
-    if (!rect_) rect_ = std::make_unique<RectTransform>();
-    *rect_ = rect;
+    rect_ = rect;
+    hasRect_ = true;
+    ++layoutChanges_;
     MarkTransformDirty();
 }
 
 Vec2 Node::AnchoredPosition() const {
-    return rect_ ? rect_->anchoredPosition : localPosition_;
+    return hasRect_ ? rect_.anchoredPosition : localPosition_;
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    EnsureRect().anchoredPosition = position;
+    // A move changes no size: only a node without a rect yet goes through
+    // EnsureRect, which counts as a layout change.
+    if (hasRect_) {
+        rect_.anchoredPosition = position;
+    } else {
+        EnsureRect().anchoredPosition = position;
+    }
     MarkTransformDirty();
 }
 
 Vec2 Node::SizeDelta() const {
-    return rect_ ? rect_->sizeDelta : Vec2{};
+    return hasRect_ ? rect_.sizeDelta : Vec2{};
 }
 
 void Node::SetSizeDelta(Vec2 size) {
@@ -378,13 +388,17 @@ void Node::SetPivot(Vec2 pivot) {
 }
 
 Vec2 Node::Size() const {
-    if (!rect_) return {};
-    return rect_->sizeDelta + (rect_->anchorMax - rect_->anchorMin).Scaled(ParentSize());
+    if (!hasRect_) return {};
+    if (sizeCachedAt_ != layoutChanges_) {
+        sizeCache_ = rect_.sizeDelta + (rect_.anchorMax - rect_.anchorMin).Scaled(ParentSize());
+        sizeCachedAt_ = layoutChanges_;
+    }
+    return sizeCache_;
 }
 
 engine::Rect Node::LocalRect() const {
     const Vec2 size = Size();
-    const Vec2 pivot = rect_ ? rect_->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 pivot = hasRect_ ? rect_.pivot : Vec2{0.5f, 0.5f};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 

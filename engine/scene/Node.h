@@ -132,6 +132,11 @@ class Node {
     // stands still, a node seen alive with all its ancestors is still so, and its
     // address still names it (walks over many nodes of one layer check it once).
     static std::uint64_t RemovalChanges() { return removalChanges_; }
+    // Counts, program-wide, everything that can change a node's size: every
+    // EnsureRect (it hands out the fields to write), SetRect, and every attach,
+    // detach or move of a node between parents. Moving a node within its parent
+    // does not count, so thousands of fish can move under one cached layer size.
+    static std::uint64_t LayoutChanges() { return layoutChanges_; }
 
     // --- transform (local values relative to the parent) -------------------------
     Vec2 LocalPosition() const;
@@ -159,10 +164,13 @@ class Node {
     Vec2 LocalToWorld(Vec2 localPoint) const { return WorldMatrix().Apply(localPoint); }
 
     // --- rect transform ---------------------------------------------------------
-    bool HasRect() const { return rect_ != nullptr; }
+    bool HasRect() const { return hasRect_; }
     // Adds a rect transform (keeping the current local position) if there is none.
+    // Write through the reference before anything reads a size again: sizes are
+    // cached, and the cache learns of the change when EnsureRect is called, not
+    // when the field is written.
     RectTransform& EnsureRect();
-    const RectTransform* Rect() const { return rect_.get(); }
+    const RectTransform* Rect() const { return hasRect_ ? &rect_ : nullptr; }
     void SetRect(const RectTransform& rect);
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
@@ -170,7 +178,8 @@ class Node {
     void SetSizeDelta(Vec2 size);
     void SetAnchors(Vec2 anchorMin, Vec2 anchorMax);
     void SetPivot(Vec2 pivot);
-    // The rectangle's size in local units (a node without rect has size 0).
+    // The rectangle's size in local units (a node without rect has size 0). Cached
+    // until anything that can change a size anywhere happens (see LayoutChanges).
     Vec2 Size() const;
     // The rectangle in local coordinates (pivot at the origin).
     engine::Rect LocalRect() const;
@@ -215,35 +224,42 @@ class Node {
     // Adds delta to the updater count of this node and every ancestor.
     void AddUpdaters(int delta);
 
-    std::string name_;
+    // The fields every per-frame path reads (moving thousands of fish, their world
+    // matrices, the update walk) come first, so that one node costs as few cache
+    // lines as can be; the rect transform is kept inline for the same reason.
     Node* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // set on the root a Scene owns
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<detail::NodeLife> life_;
-
+    std::uint64_t transformVersion_ = 0;
+    int updatersBelow_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool childOrderFree_ = false;
-    int updatersBelow_ = 0;
-
-    Vec2 localPosition_{};  // used when the node has no rect transform
-    Vec3 euler_{};
-    Vec2 scale_{1.0f, 1.0f};
-    std::unique_ptr<RectTransform> rect_;
-
-    // The local matrix without its translation. Nodes move far more often than
-    // they turn or scale, so the sines and cosines are redone only when rotation,
-    // tilt or scale change (linearDirty_), not on every move.
-    mutable float linear_[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-    mutable bool linearDirty_ = true;
-
-    mutable Affine worldMatrix_{};
     mutable bool worldDirty_ = true;
-    std::uint64_t transformVersion_ = 0;
+    // The local matrix without its translation (linear_). Nodes move far more
+    // often than they turn or scale, so the sines and cosines are redone only when
+    // rotation, tilt or scale change, not on every move.
+    mutable bool linearDirty_ = true;
+    RectTransform rect_;  // meaningful only while hasRect_
+    bool hasRect_ = false;
+    bool childOrderFree_ = false;
+    Vec3 euler_{};
+    mutable Affine worldMatrix_{};
+    mutable float linear_[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    Vec2 scale_{1.0f, 1.0f};
+
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec2 localPosition_{};  // used when the node has no rect transform
+    // Size() as it was when LayoutChanges() stood at sizeCachedAt_ (never, at first).
+    mutable std::uint64_t sizeCachedAt_ = ~std::uint64_t{0};
+    mutable Vec2 sizeCache_{};
     mutable std::size_t siblingHint_ = 0;  // where SiblingIndex last found it
+
+    Scene* scene_ = nullptr;  // set on the root a Scene owns
+    std::string name_;
+    std::shared_ptr<detail::NodeLife> life_;
+
     static inline std::uint64_t activityChanges_ = 0;
     static inline std::uint64_t removalChanges_ = 0;
+    static inline std::uint64_t layoutChanges_ = 0;
 };
 
 // --- template definitions ------------------------------------------------------------
@@ -288,7 +304,10 @@ std::size_t Node::MoveChildrenTo(Node& newParent, Pred&& pred) {
         ++kept;
     }
     children_.resize(kept);
-    if (moved != 0) ++removalChanges_;
+    if (moved != 0) {
+        ++removalChanges_;
+        ++layoutChanges_;
+    }
     if (updaters != 0) {
         AddUpdaters(-updaters);
         newParent.AddUpdaters(updaters);

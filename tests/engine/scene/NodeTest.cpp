@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/scene/Clone.h"
 #include "engine/scene/NodeGoneCache.h"
 #include "engine/scene/Scene.h"
 
@@ -215,4 +216,126 @@ TEST(NodeGoneCache, SeesEveryDestroyAndMoveAfterTrustingAChain) {
     d.SetParent(a, false);  // now under a destroyed ancestor
     EXPECT_TRUE(other.IsGone(&d));
     EXPECT_FALSE(other.IsGone(&c));
+}
+
+// --- cached sizes ---------------------------------------------------------------------
+
+namespace {
+
+// The size worked out afresh up the parents, without any cache.
+Vec2 FreshSize(const Node& node) {
+    const RectTransform* rect = node.Rect();
+    if (!rect) return {};
+    const Node* parent = node.Parent();
+    const Vec2 parentSize = parent && parent->HasRect() ? FreshSize(*parent) : Vec2{};
+    return rect->sizeDelta + (rect->anchorMax - rect->anchorMin).Scaled(parentSize);
+}
+
+// Canvas > grand > parent > leaf, each stretched over its parent less a margin, and
+// a second branch of another size to move things into.
+struct StretchChain {
+    Scene scene;
+    Node& grand = Stretch(scene.Root().CreateChild("grand"), {-80, -40});
+    Node& parent = Stretch(grand.CreateChild("parent"), {-20, -20});
+    Node& leaf = Stretch(parent.CreateChild("leaf"), {-10, -6});
+    Node& other = Stretch(scene.Root().CreateChild("other"), {-600, -1500});
+
+    static Node& Stretch(Node& node, Vec2 margin) {
+        RectTransform rect;
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.pivot = {0.25f, 0.75f};
+        rect.sizeDelta = margin;
+        node.SetRect(rect);
+        return node;
+    }
+    // Reads every size so that each one is cached before a change.
+    void ReadAll() const {
+        for (const Node* node : {&grand, &parent, &leaf, &other}) (void)node->Size();
+    }
+};
+
+}  // namespace
+
+TEST(Node, CachedSizesFollowEveryWayALayoutCanChange) {
+    struct Case {
+        const char* name;
+        void (*change)(StretchChain&);
+    };
+    const Case cases[] = {
+        {"SetSizeDelta on the grandparent",
+         [](StretchChain& c) {
+             c.grand.SetSizeDelta({-300, 0});
+         }},
+        {"SetAnchors on the grandparent",
+         [](StretchChain& c) {
+             c.grand.SetAnchors({0.1f, 0.2f}, {0.9f, 0.5f});
+         }},
+        {"SetRect on the parent",
+         [](StretchChain& c) {
+             RectTransform rect;
+             rect.anchorMin = {0, 0};
+             rect.anchorMax = {0.5f, 1};
+             rect.sizeDelta = {7, 9};
+             c.parent.SetRect(rect);
+         }},
+        {"EnsureRect then a size written through it",
+         [](StretchChain& c) {
+             c.grand.EnsureRect().sizeDelta = {11, 13};
+         }},
+        {"EnsureRect then an anchor written through it",
+         [](StretchChain& c) {
+             c.parent.EnsureRect().anchorMax = {0.5f, 0.25f};
+         }},
+        {"the parent moved to a branch of another size",
+         [](StretchChain& c) { c.parent.SetParent(c.other, false); }},
+        {"the parent moved keeping its world place",
+         [](StretchChain& c) { c.parent.SetParent(c.other, true); }},
+        {"the parent detached and added elsewhere",
+         [](StretchChain& c) { c.other.AddChild(c.parent.Detach()); }},
+        {"the leaf moved with MoveChildrenTo",
+         [](StretchChain& c) {
+             c.parent.MoveChildrenTo(c.other, [](const Node&) { return true; });
+         }},
+        {"the leaf detached and kept by itself",
+         [](StretchChain& c) {
+             std::unique_ptr<Node> kept = c.leaf.Detach();
+             EXPECT_EQ(kept->Size(), FreshSize(*kept));
+             c.other.AddChild(std::move(kept));
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StretchChain chain;
+        chain.ReadAll();
+        const Vec2 before = chain.leaf.Size();
+        test.change(chain);
+        EXPECT_EQ(chain.leaf.Size(), FreshSize(chain.leaf));
+        EXPECT_EQ(chain.parent.Size(), FreshSize(chain.parent));
+        EXPECT_NE(chain.leaf.Size(), before);
+        // The local position is measured from an anchor placed by the parent's size.
+        const Node& parent = *chain.leaf.Parent();
+        const RectTransform& rect = *chain.leaf.Rect();
+        const Vec2 parentSize = FreshSize(parent);
+        const Vec2 anchor = rect.anchorMin + (rect.anchorMax - rect.anchorMin).Scaled(rect.pivot);
+        const Vec2 reference = -parent.Rect()->pivot.Scaled(parentSize) + anchor.Scaled(parentSize);
+        ExpectNear(chain.leaf.LocalPosition(), reference + rect.anchoredPosition);
+    }
+}
+
+TEST(Node, MovingNodesKeepsSizesCachedAndACloneSizesItselfWhereItLands) {
+    StretchChain chain;
+    chain.ReadAll();
+    const std::uint64_t layout = Node::LayoutChanges();
+    chain.leaf.SetLocalPosition({3, 4});
+    chain.leaf.SetAnchoredPosition({1, 2});
+    chain.parent.SetPosition({500, 600});
+    chain.leaf.SetLocalRotation(30);
+    chain.leaf.SetLocalScale(2);
+    chain.leaf.SetAsFirstSibling();
+    EXPECT_EQ(Node::LayoutChanges(), layout) << "a move must not throw away every cached size";
+
+    Node& copy = chain.other.AddChild(Clone(chain.parent));
+    EXPECT_EQ(copy.Child(0)->Size(), FreshSize(*copy.Child(0)));
+    EXPECT_NE(copy.Child(0)->Size(), chain.leaf.Size());
 }
