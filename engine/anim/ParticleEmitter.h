@@ -108,6 +108,12 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
     // Not while driven from outside: the scene need not call it for nothing.
     bool WantsUpdate() const override { return !drivenExternally_; }
     void Update(const FrameTime& frame) override;
+    void OnAttach() override { ++attachChanges_; }
+    void OnDetach() override { ++attachChanges_; }
+
+    // Bumped whenever any emitter is added to or removed from a node: a driver that
+    // keeps the emitters of a childless node may reuse them while this holds.
+    static std::uint64_t AttachChanges() { return attachChanges_; }
 
   private:
     void EmitAt(Vec2 origin, float ageSeconds);
@@ -126,6 +132,7 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
     bool drivenExternally_ = false;
     bool hasLastPosition_ = false;
     Vec2 lastPosition_;
+    static inline std::uint64_t attachChanges_ = 0;
 };
 
 // Every emitter in the subtree under `root` (itself included), in tree order.

@@ -52,5 +52,40 @@ TEST(EffectNoTimeScale, DrivesTheAssignedEffectAndFollowsItIntoCopies) {
     EXPECT_TRUE(emitter.Particles().empty());
 }
 
+TEST(EffectNoTimeScale, PicksUpEmittersAddedToOrRemovedFromItsNodeBetweenFrames) {
+    engine::Scene scene;
+    engine::Node& splash = scene.Root().CreateChild("splash");
+    splash.AddComponent<EffectNoTimeScale>();
+    engine::FrameTime paused;
+    paused.realDeltaSeconds = 0.1f;
+    scene.Update(paused);  // nothing to drive yet
+
+    auto& drops = splash.AddComponent<engine::ParticleEmitter>();
+    drops.settings.burstCount = 3;
+    drops.settings.lifetimeSeconds = {1.0f, 1.0f};
+    drops.Play();
+    scene.Update(paused);
+    ASSERT_EQ(drops.Particles().size(), 3u);
+    EXPECT_FLOAT_EQ(drops.Particles()[0].ageSeconds, 0.1f);
+
+    // Gone from the node: the effect must not step it (ASan sees a stale one).
+    splash.RemoveComponent<engine::ParticleEmitter>();
+    scene.Update(paused);
+
+    // A node it drives that is hidden stands still.
+    engine::Node& other = scene.Root().CreateChild("other");
+    auto& held = other.AddComponent<engine::ParticleEmitter>();
+    held.settings.burstCount = 1;
+    held.Play();
+    splash.GetComponent<EffectNoTimeScale>()->mParticle = other.Handle();
+    other.SetActive(false);
+    scene.Update(paused);
+    EXPECT_TRUE(held.Particles().empty());
+    EXPECT_TRUE(held.IsDrivenExternally());
+    other.SetActive(true);
+    scene.Update(paused);
+    EXPECT_EQ(held.Particles().size(), 1u);
+}
+
 }  // namespace
 }  // namespace fishing
