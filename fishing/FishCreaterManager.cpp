@@ -18,6 +18,7 @@
 #include "engine/scene/Text.h"
 #include "engine/script/OperationRegistry.h"
 #include "engine/tasks/TaskRunner.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenRunner.h"
 #include "fishing/BossFish.h"
 #include "fishing/CreateFishCheck.h"
@@ -181,6 +182,7 @@ void FishCreaterManager::Awake() {
 void FishCreaterManager::Update(const engine::FrameTime& frame) {
     const float dt = frame.gameDeltaSeconds;
     realDeltaSeconds_ = frame.realDeltaSeconds;
+    frameIndex_ = frame.frameIndex;
     const core::GameManager* manager = core::GameManager::instance;
     swarm_.BeginFrame(dt, manager && manager->isGoNextSea);
     CreateFishTiming(dt);
@@ -270,9 +272,16 @@ void FishCreaterManager::PlayBarrelLanding() {
     engine::Node* barrel = manager ? manager->GetNowBoatBarrel() : nullptr;
     if (!barrel) return;
     if (engine::TweenRunner* runner = engine::TweenRunner::Of(*barrel)) {
-        runner->CreateSequence()
-            .Append(runner->Scale(*barrel, 1.15f, 0.1f).SetEase(engine::Ease::Linear))
-            .Append(runner->Scale(*barrel, 1.0f, 0.1f).SetEase(engine::Ease::Linear));
+        if (runner != pulsesRunner_) {
+            pulsesRunner_ = runner;
+            runner->AddStepHook(life_, [this](const engine::FrameTime& frame) {
+                pulses_.Step(frame.gameDeltaSeconds, frame.frameIndex);
+            });
+        }
+        // Landed from a tween's callback: first moves in the next frame's step.
+        const engine::Clock* clock = core::Services().clock;
+        const std::uint64_t frame = clock ? clock->Frame().frameIndex : frameIndex_;
+        pulses_.Start(*barrel, 1.15f, 0.1f, runner->IsStepping() ? frame + 1 : 0);
     }
     PlayPooledEffect(barrelSprayEffect, barrel->Position(), 1.0f, 0.8f);
 }

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Manager.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 #include "engine/tasks/Routine.h"
+#include "fishing/BarrelPulses.h"
 #include "fishing/FishFlights.h"
 #include "fishing/FishSwarm.h"
 #include "fishing/RisingLabels.h"
@@ -73,7 +75,8 @@ class FishCreaterManager : public core::Manager {
     // goes back at once.
     void PlayRisingLabel(engine::Vec2 worldPosition, const std::string& text, engine::Color color,
                          engine::Vec2 scaleAdd, float rise, float seconds);
-    // Pulses the barrel and splashes there (a catch landed).
+    // Pulses the barrel (scale 1.15 and back, 0.1 s each way, game clock, stepped
+    // with the tweens) and splashes there (a catch landed).
     void PlayBarrelLanding();
 
     // The swimming fish of the sea, stepped as packed data.
@@ -124,7 +127,10 @@ class FishCreaterManager : public core::Manager {
     FishSwarm swarm_;
     FishFlights flights_;
     RisingLabels labels_;
+    BarrelPulses pulses_;
     engine::TweenRunner* labelsRunner_ = nullptr;  // the runner that steps labels_
+    engine::TweenRunner* pulsesRunner_ = nullptr;  // the runner that steps pulses_
+    std::uint64_t frameIndex_ = 0;                 // of the current frame
     float realDeltaSeconds_ = 0.0f;                // of the current frame, for the flights
     engine::LifeToken life_;
 };

@@ -337,6 +337,11 @@ void TweenRunner::KillAll() {
 void TweenRunner::Step(const FrameTime& frame) {
     {
         BusyScope busy(*this);
+        // Cleared however the step ends, a throwing callback included.
+        struct SteppingFlag {
+            bool& on;
+            ~SteppingFlag() { on = false; }
+        } flag{stepping_ = true};
         NodeGoneCache gone;
         // Tweens made during the step are appended past `count`: they wait a frame.
         const std::size_t count = order_.size();

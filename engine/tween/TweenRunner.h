@@ -118,6 +118,9 @@ class TweenRunner {
     // packed animations that stand in for many tweens of one kind and must move on the
     // frames those tweens would have. A hook added during a step first runs in the next.
     void AddStepHook(Owner owner, std::function<void(const FrameTime&)> step);
+    // True inside Step (its tweens' callbacks and hooks included): what a packed
+    // animation starts then first moves a step later, as a tween made then would.
+    bool IsStepping() const { return stepping_; }
 
   private:
     template <class>
@@ -233,6 +236,7 @@ class TweenRunner {
     std::vector<std::uint32_t> toRelease_;  // killed, released when no callback runs
     std::size_t activeCount_ = 0;
     int busyDepth_ = 0;
+    bool stepping_ = false;
     Random ownRandom_{0x7EE9u};
     Random* random_ = &ownRandom_;
     std::vector<std::pair<Owner, std::function<void(const FrameTime&)>>> stepHooks_;
