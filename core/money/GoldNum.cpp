@@ -250,8 +250,10 @@ GoldNum::GoldNum(std::string_view value) {
 GoldNum::GoldNum(const Money& amount) : GoldNum(amount.ToString()) {}
 
 void GoldNum::ParseText(std::string_view text) {
-    // Longest index first, so "NN" wins over "N". ZZ is never recognised.
-    for (int unit = kLargestGoldUnit; unit >= 0; --unit) {
+    // Longest index first, so "NN" wins over "N". ZZ is never recognised. Unit names are
+    // letters, so a text ending in a digit (the stored money, every catch) names none.
+    const bool endsInDigit = !text.empty() && text.back() >= '0' && text.back() <= '9';
+    for (int unit = endsInDigit ? -1 : kLargestGoldUnit; unit >= 0; --unit) {
         const std::string_view name = GoldUnitName(unit);
         if (!text.ends_with(name)) continue;
         goldUnit = unit;
