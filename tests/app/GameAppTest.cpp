@@ -15,6 +15,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "tests/support/TestFolder.h"
 
 namespace app {
 namespace {
@@ -25,9 +26,9 @@ namespace fs = std::filesystem;
 class GameAppTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("deepreel_app_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = testsupport::TestFolder(
+            "deepreel_app_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         options_.headless = true;
         options_.dataDir = (folder_ / "data").string();

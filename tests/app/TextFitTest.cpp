@@ -38,6 +38,7 @@
 #include "engine/scene/RichText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "tests/support/TestFolder.h"
 
 namespace app {
 namespace {
@@ -169,7 +170,7 @@ class TextFitTest : public testing::TestWithParam<int> {
     void SetUp() override {
         if (!HaveFonts()) GTEST_SKIP() << "fonts-noto-core or fonts-noto-cjk not installed";
         language_ = TourLanguages().at(static_cast<std::size_t>(GetParam()));
-        folder_ = fs::temp_directory_path() / ("deepreel_textfit_" + language_);
+        folder_ = testsupport::TestFolder("deepreel_textfit_" + language_);
         fs::remove_all(folder_);
         AppOptions options;
         options.headless = true;

@@ -21,6 +21,7 @@
 #include "fishing/Fish.h"
 #include "fishing/FishCreaterManager.h"
 #include "progression/SkillsUtils.h"
+#include "tests/support/TestFolder.h"
 
 namespace fishing {
 namespace {
@@ -31,9 +32,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class FishingGameTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("deepreel_fishing_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = testsupport::TestFolder(
+            "deepreel_fishing_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         app::AppOptions options;
         options.headless = true;

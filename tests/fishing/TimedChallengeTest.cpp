@@ -18,6 +18,7 @@
 #include "engine/scene/Text.h"
 #include "fishing/FishCreaterManager.h"
 #include "fishing/TimedChallengeManager.h"
+#include "tests/support/TestFolder.h"
 #include "ui/UiManager.h"
 
 namespace fishing {
@@ -30,9 +31,9 @@ constexpr double kStart = 1767225600.0;
 class TimedChallengeTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("deepreel_challenge_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = testsupport::TestFolder(
+            "deepreel_challenge_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         Open();
     }

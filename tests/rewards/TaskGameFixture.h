@@ -12,6 +12,7 @@
 #include "app/GameSetup.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "tests/support/TestFolder.h"
 
 namespace tasks_test {
 
@@ -24,8 +25,8 @@ class TaskGameFixture : public testing::Test {
   protected:
     void SetUp() override {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("deepreel_tasks_" + std::string(test->test_suite_name()) + "_" + test->name());
+        folder_ = testsupport::TestFolder("deepreel_tasks_" + std::string(test->test_suite_name()) +
+                                          "_" + test->name());
         fs::remove_all(folder_);
     }
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "tests/support/TestFolder.h"
 
 namespace ui {
 namespace {
@@ -485,8 +486,7 @@ TEST_F(UiManagerTest, ATapOnTheUnlockCardDuringItsRevealDoesNothing) {
 }
 
 TEST_F(UiManagerTest, ADamagedLayoutLeavesAnEmptyScreenThatStillRuns) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "deepreel_ui_damaged_layout";
+    const std::filesystem::path dir = testsupport::TestFolder("deepreel_ui_damaged_layout");
     std::filesystem::create_directories(dir / "layout");
     std::ofstream(dir / "layout" / "main.json") << "{\"name\": \"mainScreen\", \"children\": [";
     core::Services().contentDir = dir.string();

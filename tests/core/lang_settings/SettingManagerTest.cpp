@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/TestFolder.h"
 
 namespace core {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(SettingManagerTest, ArrowsWrapAroundTheLanguages) {
 // The real game, headless: the arrow's choice is stored and wins at the next start.
 TEST(SettingsInTheGameTest, AnArrowChoiceIsKeptOverTheDeviceLanguage) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "deepreel_lang_settings_game";
+    const fs::path folder = testsupport::TestFolder("deepreel_lang_settings_game");
     fs::remove_all(folder);
     app::AppOptions options;
     options.headless = true;

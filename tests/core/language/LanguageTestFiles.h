@@ -12,6 +12,7 @@
 
 #include "core/AppServices.h"
 #include "core/data/RecordJson.h"
+#include "tests/support/TestFolder.h"
 
 namespace langtest {
 
@@ -52,8 +53,8 @@ class ScratchContent : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("deepreel_lang_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dir_ = testsupport::TestFolder("deepreel_lang_" + std::string(info->test_suite_name()) +
+                                       "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "lang");
         previous_ = core::Services().contentDir;

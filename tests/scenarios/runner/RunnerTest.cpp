@@ -10,6 +10,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ struct Outcome {
 class RunnerTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("runner_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ = testsupport::TestFolder(
+            "runner_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
