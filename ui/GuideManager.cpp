@@ -64,6 +64,15 @@ engine::Rect WorldRect(const Node& node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Whether a menu widget cannot be lifted for a hint yet: its menu slides off the screen while a
+// panel is open, and a lifted widget keeps its place, so lifted now it would stay out of reach
+// under a shade that takes every touch. The hint waits until the menu is back and at rest.
+bool OutOfReach(const Node& widget, const engine::Sequence& menuSlide) {
+    const engine::Rect area = WorldRect(widget);
+    const float middle = area.x + area.width * 0.5f;
+    return menuSlide.IsPlaying() || middle < 0.0f || middle > kCanvasWidth;
+}
+
 // Puts the panel's message beside the widget (above it when it is low on the screen) and the
 // hand against it, bobbing.
 void PlaceBeside(Node& panel, const Node& widget, engine::Owner owner) {
@@ -216,13 +225,9 @@ void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget, const
 
 void GuideManager::ShowQuickUpgradeGuide() {
     if (isShowQuickUpgradeGuide) return;
-    // The left menu slides off the screen while a panel is open, taking the button along: lifted
-    // then, the button would stay out of reach under a shade that takes every touch. Update
-    // tries again until the menu is back and at rest.
+    // The button rides the left menu; Update tries again while it is out of reach.
     if (const Node* button = upgradeContent.Get()) {
-        const engine::Rect area = WorldRect(*button);
-        isQuickUpgradeGuideWaiting =
-            game_.GetUiManager().leftMoveTweener.IsPlaying() || area.x + area.width * 0.5f < 0.0f;
+        isQuickUpgradeGuideWaiting = OutOfReach(*button, game_.GetUiManager().leftMoveTweener);
         if (isQuickUpgradeGuideWaiting) return;
     }
     Node* panel = quickUpgradePanel.Get();
@@ -246,12 +251,8 @@ void GuideManager::ShowTaskGuide() {
     if (isQuiet || isShowQuickUpgradeGuide || isShowTaskGuide) return;
     Node* list = game_.GetBagManager().GetBoxContent();
     if (!list || list->ChildCount() == 0) return;
-    // The right menu slides 150 units off the screen while a panel is open, and a lifted item
-    // keeps its place: lifted now, it would stay out of reach under a shade that takes every
-    // touch. Update tries again until the menu is back and at rest.
-    const bool menuMoving = game_.GetUiManager().rightMoveTweener.IsPlaying();
-    const engine::Rect item = WorldRect(*list->Child(0));
-    isTaskGuideWaiting = menuMoving || item.x + item.width * 0.5f > kCanvasWidth;
+    // The item rides the right menu; Update tries again while it is out of reach.
+    isTaskGuideWaiting = OutOfReach(*list->Child(0), game_.GetUiManager().rightMoveTweener);
     if (isTaskGuideWaiting) return;
     taskContent = list->Child(0)->Handle();
     if (Lift(taskPanel, taskContent, taskParent)) isShowTaskGuide = true;

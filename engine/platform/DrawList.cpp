@@ -307,6 +307,11 @@ void DrawList::AddText(const Node& node, const Text& text, float alpha) {
     commands_.push_back(command);
 }
 
+namespace {
+// A little over the square root of two, so rounding never culls a turned corner.
+constexpr float kTurnedReach = 1.415f;
+}  // namespace
+
 void DrawList::AddParticles(const ParticleEmitter& emitter, float alpha) {
     const std::vector<Particle>& particles = emitter.Particles();
     if (particles.empty() || emitter.settings.sprite.empty()) return;
@@ -323,8 +328,10 @@ void DrawList::AddParticles(const ParticleEmitter& emitter, float alpha) {
         color.a *= alpha;
         if (!(size > 0.0f) || color.a <= 0.0f) continue;
         const float half = size * 0.5f;
-        const Rect bounds{particle.position.x - half * 1.415f, particle.position.y - half * 1.415f,
-                          size * 1.415f, size * 1.415f};
+        // Turned any way, the quad stays within its diagonal around the centre.
+        const float reach = half * kTurnedReach;
+        const Rect bounds{particle.position.x - reach, particle.position.y - reach, 2.0f * reach,
+                          2.0f * reach};
         if (!SharesArea(bounds, clip_)) continue;
         const float radians = particle.rotation * kDegToRad;
         const Vec2 across = Vec2{std::cos(radians), std::sin(radians)} * half;
