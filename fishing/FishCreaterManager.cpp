@@ -60,12 +60,6 @@ std::vector<engine::NodeHandle> ChildrenOf(const engine::NodeHandle& parent) {
     return children;
 }
 
-template <class Fn>
-void ForEachEmitter(engine::Node& node, Fn&& fn) {
-    if (auto* emitter = node.GetComponent<engine::ParticleEmitter>()) fn(*emitter);
-    for (const auto& child : node.Children()) ForEachEmitter(*child, fn);
-}
-
 }  // namespace
 
 FishCreaterManager::FishCreaterManager(core::Game& game) : core::Manager(game) {
@@ -188,6 +182,7 @@ void FishCreaterManager::Update(const engine::FrameTime& frame) {
     CreateFishTiming(dt);
     CreateShoalOfFishTiming(dt);
     CreateBossCheck(dt);
+    effects_.Step(frame.realDeltaSeconds, frame.frameIndex);
 }
 
 // --- choice and pool -----------------------------------------------------------------------
@@ -232,12 +227,8 @@ void FishCreaterManager::PlayPooledEffect(const engine::NodeHandle& prefab,
     engine::Node* node = effect.Get();
     if (!node) return;
     node->SetLocalScale(prefab->LocalScale() * scale);
-    ForEachEmitter(*node, [](engine::ParticleEmitter& emitter) { emitter.Play(); });
-    if (engine::TaskRunner* tasks = engine::TaskRunner::Of(*node)) {
-        tasks->After(
-            seconds, [effect] { ObjectPool::Instance().Unspawn(effect); }, {},
-            engine::ClockKind::Real);
-    }
+    const engine::Clock* clock = core::Services().clock;
+    effects_.Start(*node, seconds, clock ? clock->Frame().frameIndex : frameIndex_);
 }
 
 void FishCreaterManager::PlayRisingLabel(engine::Vec2 worldPosition, const std::string& text,

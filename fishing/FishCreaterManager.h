@@ -19,6 +19,7 @@
 #include "fishing/BarrelPulses.h"
 #include "fishing/FishFlights.h"
 #include "fishing/FishSwarm.h"
+#include "fishing/PooledEffects.h"
 #include "fishing/RisingLabels.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ class FishCreaterManager : public core::Manager {
     // Looks up the layers, areas and templates; switches on the tag pairs the fishing colliders
     // need; registers the script operations and the dump section.
     void Awake() override;
-    // CreateFishTiming, CreateShoalOfFishTiming, CreateBossCheck, in this order.
+    // CreateFishTiming, CreateShoalOfFishTiming, CreateBossCheck, in this order, then the
+    // splashes' real-time step.
     void Update(const engine::FrameTime& frame) override;
 
     // --- schedules (frameSeconds: game-clock seconds of this frame) ----------------------
@@ -65,8 +67,9 @@ class FishCreaterManager : public core::Manager {
     // template's scale. Empty without template or layer.
     engine::NodeHandle TakeFromPool(const engine::NodeHandle& prefab,
                                     const engine::NodeHandle& layer, engine::Vec2 worldPosition);
-    // A pooled effect at a world position, scaled by `scale` x its template's scale, played,
-    // and given back after `seconds` of real time.
+    // A pooled effect at a world position, scaled by `scale` x its template's scale, played
+    // on real time and given back after `seconds` of it. The effects are stepped together
+    // in this manager's frame step.
     void PlayPooledEffect(const engine::NodeHandle& prefab, engine::Vec2 worldPosition, float scale,
                           float seconds);
     // The money label rising from a world position: text, colour and scale, given back to the
@@ -86,6 +89,8 @@ class FishCreaterManager : public core::Manager {
     FishFlights& Flights() { return flights_; }
     // Money and damage labels on their way up.
     RisingLabels& Labels() { return labels_; }
+    // Splashes running.
+    PooledEffects& Effects() { return effects_; }
 
     // Fish and bosses on screen (for the dump and tests).
     int ActiveFishCount() const;
@@ -128,6 +133,7 @@ class FishCreaterManager : public core::Manager {
     FishFlights flights_;
     RisingLabels labels_;
     BarrelPulses pulses_;
+    PooledEffects effects_;
     engine::TweenRunner* labelsRunner_ = nullptr;  // the runner that steps labels_
     engine::TweenRunner* pulsesRunner_ = nullptr;  // the runner that steps pulses_
     std::uint64_t frameIndex_ = 0;                 // of the current frame

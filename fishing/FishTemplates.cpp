@@ -12,7 +12,6 @@
 #include "engine/scene/Text.h"
 #include "fishing/Angler.h"
 #include "fishing/BossFish.h"
-#include "fishing/EffectNoTimeScale.h"
 #include "fishing/Fish.h"
 #include "fishing/GuestesDrag.h"
 
@@ -131,7 +130,7 @@ std::unique_ptr<engine::Node> BuildSplash(const char* name, const char* sprite) 
     drops.settings.startColor = {0.85f, 0.95f, 1.0f, 0.95f};
     drops.settings.endColor = {0.85f, 0.95f, 1.0f, 0.0f};
     drops.settings.sprite = "fx/sparkle";
-    splash->AddComponent<EffectNoTimeScale>();
+    // Runs on real time, driven by the pooled effects of the fish creater.
     return splash;
 }
 

@@ -122,6 +122,17 @@ void ParticleEmitter::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;  // also rejects NaN
     // Spent: nothing moves until Play, which forgets the last position anyway.
     if (!emitting_ && particles_.empty()) return;
+    // A burst-only effect (a splash) emits nothing between bursts: its rates add
+    // nothing to the carry, and where the emitter stands matters only for a burst.
+    // Thousands of splashes then step without reading their nodes.
+    const bool steady =
+        emitting_ && (settings.ratePerSecond > 0.0f || settings.ratePerDistance > 0.0f);
+    if (!steady && !burstPending_) {
+        hasLastPosition_ = false;  // nothing followed the emitter this step
+        Simulate(seconds);
+        if (emitting_) AdvanceCycle(seconds);
+        return;
+    }
     const Vec2 origin = GetNode().Position();
     const Vec2 from = hasLastPosition_ ? lastPosition_ : origin;
     lastPosition_ = origin;
@@ -133,11 +144,7 @@ void ParticleEmitter::Advance(float seconds) {
     }
     Simulate(seconds);
     if (!emitting_) return;
-
-    // A burst-only effect (a splash) emits nothing between bursts: its rates add
-    // nothing to the carry, so only the cycle moves on.
-    if (settings.ratePerSecond > 0.0f || settings.ratePerDistance > 0.0f)
-        EmitSteady(from, origin, seconds);
+    if (steady) EmitSteady(from, origin, seconds);
     AdvanceCycle(seconds);
 }
 

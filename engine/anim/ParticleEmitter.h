@@ -100,20 +100,30 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
     // Restarts the start-value draws from this seed (effects are repeatable).
     void SetSeed(std::uint64_t seed) { random_.Seed(seed); }
 
-    // While driven from outside (EffectNoTimeScale) the emitter's own update does
-    // nothing, so it is not advanced twice.
-    void SetDrivenExternally(bool driven) { drivenExternally_ = driven; }
+    // While driven from outside (EffectNoTimeScale, the pooled splashes) the emitter's
+    // own update does nothing, so it is not advanced twice, and the scene's walk
+    // passes it over.
+    void SetDrivenExternally(bool driven) {
+        drivenExternally_ = driven;
+        SetStandingAside(driven);
+    }
     bool IsDrivenExternally() const { return drivenExternally_; }
 
     // Not while driven from outside: the scene need not call it for nothing.
     bool WantsUpdate() const override { return !drivenExternally_; }
     void Update(const FrameTime& frame) override;
     void OnAttach() override { ++attachChanges_; }
-    void OnDetach() override { ++attachChanges_; }
+    void OnDetach() override {
+        ++attachChanges_;
+        ++detachChanges_;
+    }
 
     // Bumped whenever any emitter is added to or removed from a node: a driver that
     // keeps the emitters of a childless node may reuse them while this holds.
     static std::uint64_t AttachChanges() { return attachChanges_; }
+    // Bumped whenever any emitter is removed from a node (or deleted with it): kept
+    // emitter pointers stay good while this holds.
+    static std::uint64_t DetachChanges() { return detachChanges_; }
 
   private:
     void EmitAt(Vec2 origin, float ageSeconds);
@@ -133,6 +143,7 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
     bool hasLastPosition_ = false;
     Vec2 lastPosition_;
     static inline std::uint64_t attachChanges_ = 0;
+    static inline std::uint64_t detachChanges_ = 0;
 };
 
 // Every emitter in the subtree under `root` (itself included), in tree order.

@@ -42,7 +42,7 @@ class NodeCloner {
             }
             clone->typeId_ = component->typeId_;
             clone->mayUpdate_ = component->mayUpdate_;
-            if (clone->mayUpdate_) ++copy->updatersBelow_;
+            if (clone->CountsForUpdates()) ++copy->updatersBelow_;
             clone->node_ = copy.get();
             added.push_back(clone.get());
             copy->components_.push_back(std::move(clone));

@@ -66,6 +66,12 @@ protected:
     // Copies settings only: the copy belongs to no node until it is attached.
     Component(const Component& /*other*/) {}
 
+    // Takes this component out of the scene's per-frame walk while `aside`, and puts
+    // it back after: for a component something else steps for a while (an emitter
+    // driven on real time), so a layer of thousands of those is passed over whole.
+    // A copy starts back in the walk. Nothing changes for a class that never updates.
+    void SetStandingAside(bool aside);
+
 private:
     friend class Node;
     friend class NodeCloner;
@@ -74,6 +80,9 @@ private:
     // Its class overrides WantsUpdate, so it may want updates at some time; the
     // scene's walk skips subtrees holding none of these.
     bool mayUpdate_ = false;
+    bool standingAside_ = false;
+    // Counted in its node's UpdatingComponentsBelow.
+    bool CountsForUpdates() const { return mayUpdate_ && !standingAside_; }
 };
 
 namespace detail {

@@ -17,6 +17,7 @@ Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<de
 
 Node::~Node() {
     life_->node = nullptr;
+    ++deletions_;
     detail::NodeDeletionWatch::NoteDeleted(this);
     for (auto& component : components_) component->OnDetach();
     components_.clear();
@@ -406,6 +407,13 @@ engine::Rect Node::LocalRect() const {
 
 void Node::AddUpdaters(int delta) {
     for (Node* node = this; node; node = node->parent_) node->updatersBelow_ += delta;
+}
+
+void Component::SetStandingAside(bool aside) {
+    if (standingAside_ == aside) return;
+    const bool counted = CountsForUpdates();
+    standingAside_ = aside;
+    if (node_ && counted != CountsForUpdates()) node_->AddUpdaters(counted ? -1 : 1);
 }
 
 void Node::AttachComponent(Component& component) {

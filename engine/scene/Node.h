@@ -137,6 +137,10 @@ class Node {
     // detach or move of a node between parents. Moving a node within its parent
     // does not count, so thousands of fish can move under one cached layer size.
     static std::uint64_t LayoutChanges() { return layoutChanges_; }
+    // Counts every node deleted, program-wide: while it stands still, every node
+    // seen alive is still there, so a packed list of thousands of pooled nodes may
+    // keep plain pointers and read no handle per node and frame.
+    static std::uint64_t Deletions() { return deletions_; }
 
     // --- transform (local values relative to the parent) -------------------------
     Vec2 LocalPosition() const;
@@ -214,6 +218,7 @@ class Node {
 
   private:
     friend class Scene;
+    friend class Component;  // standing aside changes the updater counts
     friend class NodeHandle;
     friend class NodeCloner;  // engine/scene/Clone.cpp copies every field
 
@@ -260,6 +265,7 @@ class Node {
     static inline std::uint64_t activityChanges_ = 0;
     static inline std::uint64_t removalChanges_ = 0;
     static inline std::uint64_t layoutChanges_ = 0;
+    static inline std::uint64_t deletions_ = 0;
 };
 
 // --- template definitions ------------------------------------------------------------
@@ -272,7 +278,7 @@ T& Node::AddComponent(Args&&... args) {
     component->typeId_ = ComponentTypeId::Of<T>();
     component->mayUpdate_ = detail::kMayUpdate<T>;
     components_.push_back(std::move(component));
-    if (ref.mayUpdate_) AddUpdaters(1);
+    if (ref.CountsForUpdates()) AddUpdaters(1);
     AttachComponent(ref);
     return ref;
 }
@@ -334,10 +340,10 @@ void Node::RemoveComponent() {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (dynamic_cast<T*>(it->get())) {
             (*it)->OnDetach();
-            const bool mayUpdate = (*it)->mayUpdate_;
+            const bool counted = (*it)->CountsForUpdates();
             components_.erase(it);
             ++removalChanges_;
-            if (mayUpdate) AddUpdaters(-1);
+            if (counted) AddUpdaters(-1);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Clone.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -139,6 +140,29 @@ TEST_F(ParticleEmitterTest, PlayAndStopReachEveryEmitterOfASubtree) {
     StopEmitters(node);
     EXPECT_FALSE(emitter.IsEmitting());
     EXPECT_FALSE(second.IsEmitting());
+}
+
+// An emitter driven from elsewhere stands aside from the scene's walk, so a layer of
+// thousands of them is passed over whole; every way back keeps the counts true.
+TEST_F(ParticleEmitterTest, ADrivenEmitterLeavesTheSceneWalkUntilItIsFreeAgain) {
+    Node& layer = *node.Parent();
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 1);
+    emitter.SetDrivenExternally(true);
+    emitter.SetDrivenExternally(true);  // twice counts once
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 0);
+
+    // A copy is driven by nobody yet, so it updates itself.
+    Node& copy = layer.AddChild(Clone(node));
+    EXPECT_FALSE(copy.GetComponent<ParticleEmitter>()->IsDrivenExternally());
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 1);
+
+    emitter.SetDrivenExternally(false);
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 2);
+    emitter.SetDrivenExternally(true);
+    node.RemoveComponent<ParticleEmitter>();  // removed while aside: nothing to give back
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 1);
+    copy.GetComponent<ParticleEmitter>()->SetDrivenExternally(true);
+    EXPECT_EQ(layer.UpdatingComponentsBelow(), 0);
 }
 
 }  // namespace
