@@ -34,16 +34,16 @@ NodeHandle ObjectPool::Spawn(const std::string& name, const Node& position, Node
 }
 
 void ObjectPool::CheckForeignChanges() {
-    if (Node::ActivityChanges() == knownChanges_) return;
-    // Someone else showed or hid a node, perhaps one of ours.
+    if (Node::WatchedActivityChanges() == knownChanges_) return;
+    // Someone else showed or hid one of ours (or of another pool's).
     for (auto& [name, pool] : pools_) pool.stale = true;
-    knownChanges_ = Node::ActivityChanges();
+    knownChanges_ = Node::WatchedActivityChanges();
 }
 
 void ObjectPool::SetShown(Node& node, bool shown) {
     CheckForeignChanges();
     node.SetActive(shown);
-    knownChanges_ = Node::ActivityChanges();
+    knownChanges_ = Node::WatchedActivityChanges();
 }
 
 void ObjectPool::SetFree(Pool& pool, std::size_t slot, bool free) {
@@ -136,6 +136,7 @@ NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& p
         // is the template's own.
         Node* holder = prefab->Parent() ? prefab->Parent() : staging_.get();
         object = &holder->AddChild(engine::Clone(*prefab));
+        object->SetActivityWatched(true);
         pool.entries.push_back({object->Handle(), object});
         index_[object] = {object->Handle(), &pool, pool.entries.size() - 1};
         SetFree(pool, pool.entries.size() - 1, false);

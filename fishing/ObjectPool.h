@@ -91,8 +91,8 @@ class ObjectPool {
     // One pool's objects in creation order, and a bit per object that is set while
     // it is free (hidden). The bits let Spawn find the last free object by scanning
     // words from the top instead of walking every object in use. They are exact as
-    // long as only the pool shows and hides its objects; any other SetActive in the
-    // program marks them stale, and the next Spawn rebuilds them first.
+    // long as only the pool shows and hides its objects; any other SetActive of a
+    // pooled object marks them stale, and the next Spawn rebuilds them first.
     struct Pool {
         std::vector<Entry> entries;
         std::vector<std::uint64_t> freeBits;
@@ -127,7 +127,8 @@ class ObjectPool {
     std::vector<std::string> names_;
     // Object -> its pool and place, so Unspawn does not walk every list.
     std::unordered_map<const engine::Node*, Record> index_;
-    // Node::ActivityChanges() as far as the bits account for it.
+    // Node::WatchedActivityChanges() as far as the bits account for it (our objects
+    // are watched nodes).
     std::uint64_t knownChanges_ = 0;
     // Layers that may hold objects hidden since the last ShelveHidden.
     std::vector<engine::NodeHandle> toShelve_;

@@ -15,7 +15,7 @@ constexpr std::size_t kFetchAhead = 4;
 }  // namespace
 
 void PooledEffects::Start(engine::Node& effect, float seconds, std::uint64_t frameIndex) {
-    if (runs_.empty()) {
+    if (Count() == 0) {
         // Nothing to trust from before: start the watch now.
         deletions_ = engine::Node::Deletions();
         emitterRemovals_ = engine::ParticleEmitter::DetachChanges();
@@ -66,6 +66,7 @@ void PooledEffects::Recheck() {
     const bool deleted = engine::Node::Deletions() != deletions_;
     const bool emittersChanged = engine::ParticleEmitter::DetachChanges() != emitterRemovals_;
     if (!deleted && !emittersChanged) return;
+    DropFront();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         Run& run = runs_[i];
@@ -80,12 +81,20 @@ void PooledEffects::Recheck() {
 }
 
 void PooledEffects::Step(float realDeltaSeconds, std::uint64_t frameIndex) {
-    if (runs_.empty()) return;
+    if (Count() == 0) return;
     Recheck();
-    std::size_t kept = 0;
+    ObjectPool& pool = pool_ ? *pool_ : ObjectPool::Instance();
+    // Runs of the same length end in the order they started: those at the front
+    // are dropped by moving head_, without moving all the others down.
+    std::size_t kept = head_;
+    bool front = true;
     const std::size_t count = runs_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * kFetchAhead < count) __builtin_prefetch(runs_[i + 2 * kFetchAhead].emitter);
+    for (std::size_t i = head_; i < count; ++i) {
+        if (i + 2 * kFetchAhead < count) {
+            if (const engine::ParticleEmitter* ahead = runs_[i + 2 * kFetchAhead].emitter) {
+                ahead->PrefetchState();
+            }
+        }
         if (i + kFetchAhead < count) {
             if (const engine::ParticleEmitter* ahead = runs_[i + kFetchAhead].emitter) {
                 __builtin_prefetch(ahead->Particles().data());
@@ -98,13 +107,22 @@ void PooledEffects::Step(float realDeltaSeconds, std::uint64_t frameIndex) {
         if (run.startFrame != frameIndex) Move(run, realDeltaSeconds);
         run.elapsed += realDeltaSeconds;
         if (!(run.elapsed < run.seconds)) {
-            (pool_ ? *pool_ : ObjectPool::Instance()).Unspawn(*run.node);
+            pool.Unspawn(*run.node);
+            run = Run{};
+            if (front) kept = head_ = i + 1;
             continue;
         }
+        front = false;
         if (kept != i) runs_[kept] = std::move(run);
         ++kept;
     }
     runs_.resize(kept);
+    if (head_ >= 64 && head_ * 2 >= runs_.size()) DropFront();
+}
+
+void PooledEffects::DropFront() {
+    runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
 }
 
 }  // namespace fishing

@@ -40,7 +40,7 @@ class PooledEffects {
     // Moves every effect by the frame's real time and gives back those whose time
     // is up, in the order they started.
     void Step(float realDeltaSeconds, std::uint64_t frameIndex);
-    std::size_t Count() const { return runs_.size(); }
+    std::size_t Count() const { return runs_.size() - head_; }
 
   private:
     struct Run {
@@ -61,9 +61,12 @@ class PooledEffects {
     // Drops runs whose node is gone and gathers the emitters again, after a node
     // was deleted or an emitter was removed anywhere.
     void Recheck();
+    // Forgets the runs before head_.
+    void DropFront();
 
     ObjectPool* pool_;
-    std::vector<Run> runs_;
+    std::vector<Run> runs_;  // the running ones from head_ on, in the order they started
+    std::size_t head_ = 0;
     std::uint64_t deletions_ = 0;
     std::uint64_t emitterRemovals_ = 0;
 };

@@ -94,6 +94,14 @@ class ParticleEmitter final : public Cloneable<ParticleEmitter> {
     float CycleSeconds() const { return cycleSeconds_; }
 
     const std::vector<Particle>& Particles() const { return particles_; }
+    // Asks the cache for the emitter's own fields that Advance reads (not yet its
+    // particles): for walks over thousands of emitters, a few emitters ahead.
+    void PrefetchState() const {
+        __builtin_prefetch(&settings.durationSeconds);
+        __builtin_prefetch(&settings.gravity);
+        __builtin_prefetch(&particles_);
+        __builtin_prefetch(&lastPosition_);
+    }
     float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
 

@@ -240,6 +240,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     ++activityChanges_;
+    if (activityWatched_) ++watchedActivityChanges_;
 }
 
 // --- transform -----------------------------------------------------------------------

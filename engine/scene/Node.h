@@ -127,6 +127,12 @@ class Node {
     // Counts every SetActive that changed a node's flag, program-wide: lets caches
     // of who is shown (the object pool's free lists) see that they may be stale.
     static std::uint64_t ActivityChanges() { return activityChanges_; }
+    // A node whose shown flag a cache keeps track of (a pooled object): changes to
+    // the flags of such nodes alone are counted in WatchedActivityChanges, so the
+    // cache need not look again after every label or button shown elsewhere. Not
+    // copied by Clone.
+    void SetActivityWatched(bool watched) { activityWatched_ = watched; }
+    static std::uint64_t WatchedActivityChanges() { return watchedActivityChanges_; }
     // Counts every Destroy, every detach from a parent and every component
     // removed, program-wide: while it
     // stands still, a node seen alive with all its ancestors is still so, and its
@@ -236,6 +242,7 @@ class Node {
     std::uint64_t transformVersion_ = 0;
     int updatersBelow_ = 0;
     bool activeSelf_ = true;
+    bool activityWatched_ = false;
     bool destroyed_ = false;
     mutable bool worldDirty_ = true;
     // The local matrix without its translation (linear_). Nodes move far more
@@ -263,6 +270,7 @@ class Node {
     std::shared_ptr<detail::NodeLife> life_;
 
     static inline std::uint64_t activityChanges_ = 0;
+    static inline std::uint64_t watchedActivityChanges_ = 0;
     static inline std::uint64_t removalChanges_ = 0;
     static inline std::uint64_t layoutChanges_ = 0;
     static inline std::uint64_t deletions_ = 0;
