@@ -25,8 +25,15 @@ void RisingLabels::Start(engine::Node& label, float rise, float seconds) {
 void RisingLabels::Step(float gameDeltaSeconds) {
     stepping_ = true;
     engine::NodeGoneCache gone;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < rises_.size(); ++i) {
+    // Rises of the same length end in the order they started: those at the front
+    // are dropped by moving head_, without moving all the others down.
+    std::size_t kept = head_;
+    bool front = true;
+    const auto drop = [&](Rise& rise, std::size_t i) {
+        rise.label = {};
+        if (front) kept = head_ = i + 1;
+    };
+    for (std::size_t i = head_; i < rises_.size(); ++i) {
         // The walk is bound by fetching each label's handle record and then its
         // node, one after the other; fetching both a few labels ahead lets them
         // overlap with the work on the labels before.
@@ -38,7 +45,10 @@ void RisingLabels::Step(float gameDeltaSeconds) {
         }
         Rise& rise = rises_[i];
         engine::Node* node = rise.label.Get();
-        if (gone.IsGone(node)) continue;  // destroyed: ends quietly
+        if (gone.IsGone(node)) {  // destroyed: ends quietly
+            drop(rise, i);
+            continue;
+        }
         const bool first = !rise.started;
         if (first) {
             rise.fromY = node->LocalPosition().y;
@@ -58,14 +68,20 @@ void RisingLabels::Step(float gameDeltaSeconds) {
                 {node->LocalPosition().x, rise.fromY + (rise.toY - rise.fromY) * eased});
             if (now >= rise.seconds) {
                 const engine::NodeHandle label = std::move(rise.label);
+                drop(rise, i);
                 if (onRisen) onRisen(label);
                 continue;
             }
         }
+        front = false;
         if (kept != i) rises_[kept] = std::move(rise);
         ++kept;
     }
     rises_.resize(kept);
+    if (head_ >= 64 && head_ * 2 >= rises_.size()) {
+        rises_.erase(rises_.begin(), rises_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
     stepping_ = false;
     for (Rise& rise : started_) rises_.push_back(std::move(rise));
     started_.clear();

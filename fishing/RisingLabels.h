@@ -30,7 +30,7 @@ class RisingLabels {
     void Start(engine::Node& label, float rise, float seconds);
     // Advances every rise by the frame's game time, in the order they started.
     void Step(float gameDeltaSeconds);
-    std::size_t Count() const { return rises_.size(); }
+    std::size_t Count() const { return rises_.size() - head_; }
 
   private:
     struct Rise {
@@ -42,7 +42,8 @@ class RisingLabels {
         bool started = false;  // start height taken and first value written
     };
 
-    std::vector<Rise> rises_;
+    std::vector<Rise> rises_;  // the rising ones from head_ on, in the order they started
+    std::size_t head_ = 0;
     std::vector<Rise> started_;  // started during a Step: they move from the next
     bool stepping_ = false;
 };

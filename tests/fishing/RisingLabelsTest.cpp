@@ -216,5 +216,47 @@ TEST(RisingLabelsTest, ARiseEndsExactlyOnItsHeightAndOnlyOnce) {
     EXPECT_EQ(risen, 1);
 }
 
+// A sweep keeps hundreds of labels rising, of two lengths, some destroyed on the
+// way: each that lives ends once, on its height, and the count follows.
+TEST(RisingLabelsTest, AStreamOfRisesOfTwoLengthsEachEndOnceOnTheirHeight) {
+    engine::Scene scene;
+    RisingLabels labels;
+    std::vector<engine::Node*> nodes;
+    std::vector<int> risen;
+    labels.onRisen = [&](const engine::NodeHandle& node) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i] == node.Get()) ++risen[i];
+        }
+    };
+    std::size_t living = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame < 180) {
+            for (int k = 0; k < 3; ++k) {
+                engine::Node& label = scene.Root().CreateChild("label");
+                label.SetLocalPosition({0.0f, 100.0f});
+                labels.Start(label, 50.0f, (nodes.size() % 4 == 1) ? 0.25f : 0.5f);
+                nodes.push_back(&label);
+                risen.push_back(0);
+            }
+        }
+        if (frame % 50 == 10) {
+            nodes[nodes.size() - 7]->Destroy();  // one far from the front
+            nodes[nodes.size() - 7] = nullptr;
+        }
+        labels.Step(1.0f / 60.0f);
+        scene.EndFrame();
+        living = 0;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i] && risen[i] == 0) ++living;
+        }
+        ASSERT_EQ(labels.Count(), living) << "frame " << frame;
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!nodes[i]) continue;
+        EXPECT_EQ(risen[i], 1) << "label " << i;
+        EXPECT_EQ(nodes[i]->LocalPosition().y, 150.0f) << "label " << i;
+    }
+}
+
 }  // namespace
 }  // namespace fishing
