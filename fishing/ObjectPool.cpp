@@ -105,9 +105,9 @@ Node* ObjectPool::LastFree(Pool& pool, std::size_t& foundSlot) {
 }
 
 void ObjectPool::Forget(const Entry& entry) {
-    const auto it = index_.find(entry.key);
+    const Record* record = index_.Find(entry.key);
     // The address may belong to a newer object by now; only drop our own record.
-    if (it != index_.end() && it->second.handle == entry.handle) index_.erase(it);
+    if (record && record->handle == entry.handle) index_.Erase(entry.key);
 }
 
 NodeHandle ObjectPool::Take(const Node* prefab, const std::string& name, Node& parent,
@@ -199,14 +199,14 @@ void ObjectPool::ShelveHidden() {
 }
 
 void ObjectPool::Unspawn(const Node& object) {
-    const auto it = index_.find(&object);
-    if (it == index_.end()) return;
-    Node* node = it->second.handle.Get();
+    const Record* record = index_.Find(&object);
+    if (!record) return;
+    Node* node = record->handle.Get();
     if (node != &object) return;  // a stale record for a reused address
     if (!node->IsActiveSelf()) return;
     SetShown(*node, false);
-    Pool& pool = *it->second.pool;
-    if (!pool.stale) SetFree(pool, it->second.slot, !node->IsDestroyed());
+    Pool& pool = *record->pool;
+    if (!pool.stale) SetFree(pool, record->slot, !node->IsDestroyed());
     // Shelved at the next Spawn, never here: callers hide objects while they
     // walk the layer's children.
     Node* layer = node->Parent();
@@ -268,8 +268,8 @@ std::vector<NodeHandle> ObjectPool::Objects(const std::string& name) const {
 }
 
 bool ObjectPool::Holds(const Node& object) const {
-    const auto it = index_.find(&object);
-    return it != index_.end() && it->second.handle.Get() == &object;
+    const Record* record = index_.Find(&object);
+    return record && record->handle.Get() == &object;
 }
 
 }  // namespace fishing

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/PointerMap.h"
 #include "engine/scene/Node.h"
 
 namespace fishing {
@@ -100,8 +101,8 @@ class ObjectPool {
     };
     struct Record {
         engine::NodeHandle handle;
-        Pool* pool;
-        std::size_t slot;  // index in pool->entries
+        Pool* pool = nullptr;
+        std::size_t slot = 0;  // index in pool->entries
     };
 
     engine::NodeHandle Take(const engine::Node* prefab, const std::string& name,
@@ -126,7 +127,7 @@ class ObjectPool {
     std::unordered_map<std::string, Pool> pools_;
     std::vector<std::string> names_;
     // Object -> its pool and place, so Unspawn does not walk every list.
-    std::unordered_map<const engine::Node*, Record> index_;
+    engine::PointerMap<const engine::Node*, Record> index_;
     // Node::WatchedActivityChanges() as far as the bits account for it (our objects
     // are watched nodes).
     std::uint64_t knownChanges_ = 0;
