@@ -40,6 +40,28 @@ float FastAtan2Degrees(float y, float x) {
     return r * kRadToDeg;
 }
 
+// Headings of several fish at once: FastAtan2Degrees written without branches, so
+// the compiler runs the polynomial across fish side by side instead of as one long
+// dependent chain per fish. Gives exactly FastAtan2Degrees's values.
+void FastAtan2DegreesOfMany(const float* y, const float* x, float* degrees, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const float ax = std::fabs(x[k]);
+        const float ay = std::fabs(y[k]);
+        const float most = std::max(ax, ay);
+        const float a = std::min(ax, ay) / (most == 0.0f ? 1.0f : most);
+        const float s = a * a;
+        float r = ((((-0.01172120f * s + 0.05265332f) * s - 0.11643287f) * s + 0.19354346f) * s -
+                   0.33262347f) *
+                      s +
+                  0.99997726f;
+        r *= a;
+        r = ay > ax ? kPi * 0.5f - r : r;
+        r = x[k] < 0.0f ? kPi - r : r;
+        r = y[k] < 0.0f ? -r : r;
+        degrees[k] = most == 0.0f ? 0.0f : r * kRadToDeg;
+    }
+}
+
 bool Collinear(Vec2 d1, Vec2 d2) {
     const float cross = d1.x * d2.y - d1.y * d2.x;
     const float dot = d1.x * d2.x + d1.y * d2.y;
@@ -351,10 +373,25 @@ Vec2 FishSwarm::PathPoint(const Path& path) const {
     return Vec2::Lerp(from, points[leg], along);
 }
 
+void FishSwarm::Headings::Flush(std::vector<Swimmer>& swimmers) {
+    float degrees[kSize];
+    FastAtan2DegreesOfMany(dy, dx, degrees, count);
+    for (std::size_t k = 0; k < count; ++k) {
+        Swimmer& swimmer = swimmers[slot[k]];
+        swimmer.node->SetLocalRotation(degrees[k]);
+        swimmer.version = swimmer.node->TransformVersion();
+    }
+    count = 0;
+}
+
 void FishSwarm::MoveAll() {
     ParentView parent;
     const float dt = frameSeconds_;
     const float sink = sinking_ ? kSinkCanvasUnitsPerSecond * dt : 0.0f;
+    // Shoal fish turn toward their end point every frame; their turns are written a
+    // batch at a time (see FastAtan2DegreesOfMany). A swimmer waiting in the batch
+    // keeps its slot: removals only move the last swimmer, which has not been seen.
+    Headings headings;
     for (std::size_t i = 0; i < swimmers_.size();) {
         Swimmer& swimmer = swimmers_[i];
         engine::Node& node = *swimmer.node;
@@ -378,17 +415,17 @@ void FishSwarm::MoveAll() {
                 const Vec2 at = PathPoint(path);
                 swimmer.position = at;
                 node.SetLocalPosition(at);
-                node.SetLocalRotation(FastAtan2Degrees(path.faceTo.y - at.y, path.faceTo.x - at.x));
-                swimmer.version = node.TransformVersion();
-                if (path.elapsedSeconds >= path.seconds) {
-                    if (path.looping) {
-                        path.elapsedSeconds = 0.0f;
-                    } else {
-                        ObjectPool::Instance().Unspawn(node);  // the end of its crossing
-                        RemoveSwimmer(i);
-                        continue;
-                    }
+                const Vec2 toward = path.faceTo - at;
+                if (path.elapsedSeconds >= path.seconds && !path.looping) {
+                    // The end of its crossing: turned at once, before it leaves.
+                    node.SetLocalRotation(FastAtan2Degrees(toward.y, toward.x));
+                    ObjectPool::Instance().Unspawn(node);
+                    RemoveSwimmer(i);
+                    continue;
                 }
+                if (path.elapsedSeconds >= path.seconds) path.elapsedSeconds = 0.0f;
+                headings.Add(i, toward);
+                if (headings.Full()) headings.Flush(swimmers_);
             }
             ++i;
             continue;
@@ -404,6 +441,7 @@ void FishSwarm::MoveAll() {
         }
         ++i;
     }
+    headings.Flush(swimmers_);
 }
 
 // --- touches and exits -----------------------------------------------------------------------

@@ -131,6 +131,24 @@ class FishSwarm {
         bool exit;
     };
 
+    // Shoal fish whose turn is still to be written this move.
+    struct Headings {
+        static constexpr std::size_t kSize = 16;
+        float dy[kSize];
+        float dx[kSize];
+        std::size_t slot[kSize];
+        std::size_t count = 0;
+
+        void Add(std::size_t swimmer, engine::Vec2 toward) {
+            dy[count] = toward.y;
+            dx[count] = toward.x;
+            slot[count++] = swimmer;
+        }
+        bool Full() const { return count == kSize; }
+        // Turns them and notes the node versions that follow.
+        void Flush(std::vector<Swimmer>& swimmers);
+    };
+
     void ReadNode(Swimmer& swimmer);
     void BeginPath(Swimmer& swimmer, Path& path);
     engine::Vec2 PathPoint(const Path& path) const;
