@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -251,6 +253,41 @@ TEST_F(FishSwarmTest, ExitsAnywhereAreReachedWhateverTheirLayout) {
     Frame();
     EXPECT_TRUE(exited.empty());
     EXPECT_NE(std::find(touched.begin(), touched.end(), &inMiddle), touched.end());
+}
+
+// Shoal fish in every direction, more than are turned in one go, some of them
+// ending their crossing (and leaving the swarm) among the others: each one faces
+// its own end point.
+TEST_F(FishSwarmTest, EveryShoalFishFacesItsOwnEndWhileOthersFinishAmongThem) {
+    struct Swimming {
+        Fish* fish;
+        Vec2 faceTo;
+        bool ends;
+    };
+    std::vector<Swimming> fish;
+    const Vec2 centre{500, 900};
+    for (int i = 0; i < 41; ++i) {
+        // Every 15 degrees, the axes and diagonals included, round and round.
+        const float degrees = static_cast<float>(i) * 15.0f;
+        const Vec2 faceTo =
+            centre +
+            Vec2{std::cos(degrees * 0.0174532925f), std::sin(degrees * 0.0174532925f)} * 300.0f;
+        Fish& one = MakeFish(centre, 0.0f, 1.0f);
+        const bool ends = i % 3 == 1;
+        const std::vector<Vec2> path{centre, faceTo};
+        swarm.SetPath(one, path, faceTo, ends ? kFrame * 2.0f : 10.0f);
+        fish.push_back({&one, faceTo, ends});
+    }
+    for (int frame = 0; frame < 4; ++frame) Frame();
+    for (const Swimming& one : fish) {
+        const engine::Node& node = one.fish->GetNode();
+        const Vec2 to = one.faceTo - node.LocalPosition();
+        const float expected = std::atan2(to.y, to.x) * 57.2957795f;
+        if (one.ends) continue;  // handed back at its end
+        EXPECT_NEAR(std::remainder(node.LocalRotation() - expected, 360.0f), 0.0f, 0.002f)
+            << "facing " << one.faceTo.x << ", " << one.faceTo.y;
+    }
+    EXPECT_EQ(swarm.SwimmingCount(), 41u - 14u);
 }
 
 TEST_F(FishSwarmTest, AShoalFishFollowsAPathOfManyLegs) {

@@ -67,8 +67,8 @@ class World {
         engine::VisitEmitters(node, [&seed](engine::ParticleEmitter& e) { e.SetSeed(seed++); });
         if (byComponents_) {
             engine::ForEachEmitter(node, [](engine::ParticleEmitter& e) { e.Play(); });
-            tasks_.After(kShown, [this, taken] { pool_.Unspawn(taken); }, {},
-                         engine::ClockKind::Real);
+            tasks_.After(
+                kShown, [this, taken] { pool_.Unspawn(taken); }, {}, engine::ClockKind::Real);
         } else {
             effects_.Start(node, kShown, frame_.frameIndex);
         }
