@@ -21,45 +21,28 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr std::size_t kFetchAhead = 6;
 
 // atan2 in degrees to within 0.001 degree, several times cheaper than atan2f; a
-// shoal fish turns toward its end point every frame.
-float FastAtan2Degrees(float y, float x) {
+// shoal fish turns toward its end point every frame. Written without branches, so
+// a loop over many fish runs the polynomial side by side instead of as one long
+// dependent chain per fish.
+inline float FastAtan2Degrees(float y, float x) {
     const float ax = std::fabs(x);
     const float ay = std::fabs(y);
     const float most = std::max(ax, ay);
-    if (most == 0.0f) return 0.0f;
-    const float a = std::min(ax, ay) / most;
+    const float a = std::min(ax, ay) / (most == 0.0f ? 1.0f : most);
     const float s = a * a;
     float r = ((((-0.01172120f * s + 0.05265332f) * s - 0.11643287f) * s + 0.19354346f) * s -
                0.33262347f) *
                   s +
               0.99997726f;
     r *= a;
-    if (ay > ax) r = kPi * 0.5f - r;
-    if (x < 0.0f) r = kPi - r;
-    if (y < 0.0f) r = -r;
-    return r * kRadToDeg;
+    r = ay > ax ? kPi * 0.5f - r : r;
+    r = x < 0.0f ? kPi - r : r;
+    r = y < 0.0f ? -r : r;
+    return most == 0.0f ? 0.0f : r * kRadToDeg;
 }
 
-// Headings of several fish at once: FastAtan2Degrees written without branches, so
-// the compiler runs the polynomial across fish side by side instead of as one long
-// dependent chain per fish. Gives exactly FastAtan2Degrees's values.
 void FastAtan2DegreesOfMany(const float* y, const float* x, float* degrees, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) {
-        const float ax = std::fabs(x[k]);
-        const float ay = std::fabs(y[k]);
-        const float most = std::max(ax, ay);
-        const float a = std::min(ax, ay) / (most == 0.0f ? 1.0f : most);
-        const float s = a * a;
-        float r = ((((-0.01172120f * s + 0.05265332f) * s - 0.11643287f) * s + 0.19354346f) * s -
-                   0.33262347f) *
-                      s +
-                  0.99997726f;
-        r *= a;
-        r = ay > ax ? kPi * 0.5f - r : r;
-        r = x[k] < 0.0f ? kPi - r : r;
-        r = y[k] < 0.0f ? -r : r;
-        degrees[k] = most == 0.0f ? 0.0f : r * kRadToDeg;
-    }
+    for (std::size_t k = 0; k < count; ++k) degrees[k] = FastAtan2Degrees(y[k], x[k]);
 }
 
 bool Collinear(Vec2 d1, Vec2 d2) {
