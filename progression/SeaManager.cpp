@@ -70,6 +70,13 @@ const std::string& Element(const std::vector<std::string>& list, int index) {
                : empty;
 }
 
+// An entry's words in the player's language, as the new-fish dialog gives them;
+// the stored words only where the language table has none.
+const std::string& InLanguage(const std::vector<std::string>& list, std::size_t index,
+                              const std::string& stored) {
+    return index < list.size() && !list[index].empty() ? list[index] : stored;
+}
+
 std::string Coloured(std::string_view text, std::string_view colour) {
     return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
 }
@@ -428,6 +435,9 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
     const core::IllustratedHandbookData& book = Book();
     const auto& entries = isBoss ? book.bossFishBookData : book.ordinaryFishBookData;
     const auto& icons = isBoss ? bossFishIcon : ordinaryFishIcon;
+    const core::LanguageData& texts = calls::Texts();
+    const auto& names = isBoss ? texts.bossName : texts.fishName;
+    const auto& messages = isBoss ? texts.bossMessage : texts.fishMessage;
     list->SetActive(true);
     if (list->Parent()) list->Parent()->SetActive(true);
     if (entries.size() >= list->ChildCount()) {
@@ -444,8 +454,8 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
     for (std::size_t i = 0; i < rows; ++i) {
         engine::Node* row = list->Child(i);
         const core::FishBookData& entry = entries[i];
-        SetText(row->FindDeep("title"), entry.fishName);
-        SetText(row->FindDeep("message"), entry.fishIntroduce);
+        SetText(row->FindDeep("title"), InLanguage(names, i, entry.fishName));
+        SetText(row->FindDeep("message"), InLanguage(messages, i, entry.fishIntroduce));
         SetText(row->FindDeep("weight"), "重量:" + FloatText(entry.weight) + "kg");
         SetText(row->FindDeep("value"), "最高价值: $" + FloatText(entry.value) + " " +
                                             std::string(core::MoneyUnitName(entry.unit)));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/data/GameEnums.h"
+#include "core/language/LanguageData.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/scene/Button.h"
+#include "progression/Calls.h"
 #include "progression/SeaContent.h"
 #include "progression/SeaManager.h"
 #include "tests/progression/BoatSeaFixture.h"
@@ -209,8 +211,13 @@ TEST_F(SeaTest, BookListGrowsToTheEntriesShowsCoversAndHidesSpareRows) {
 
     Sea().InitBookData(&list, false);
     ASSERT_EQ(list.ChildCount(), book.ordinaryFishBookData.size());
-    EXPECT_EQ(list.Child(0)->FindDeep("title")->GetComponent<engine::Text>()->text,
-              book.ordinaryFishBookData[0].fishName);
+    // Named in the player's language, as the new-fish dialog names them.
+    const core::LanguageData& texts = progression::calls::Texts();
+    const auto text = [&list](std::size_t row, const char* name) {
+        return list.Child(row)->FindDeep(name)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text(0, "title"), texts.fishName[0]);
+    EXPECT_EQ(text(0, "message"), texts.fishMessage[0]);
     EXPECT_FALSE(list.Child(0)->FindDeep("cover")->IsActiveSelf());
     EXPECT_TRUE(list.Child(1)->FindDeep("cover")->IsActiveSelf());
     EXPECT_LT(list.Child(1)->AnchoredPosition().y, list.Child(0)->AnchoredPosition().y);
@@ -221,8 +228,16 @@ TEST_F(SeaTest, BookListGrowsToTheEntriesShowsCoversAndHidesSpareRows) {
     EXPECT_EQ(list.ChildCount(), book.ordinaryFishBookData.size());
     EXPECT_TRUE(list.Child(1)->IsActiveSelf());
     EXPECT_FALSE(list.Child(2)->IsActiveSelf());
-    EXPECT_EQ(list.Child(1)->FindDeep("title")->GetComponent<engine::Text>()->text,
-              book.bossFishBookData[1].fishName);
+    EXPECT_EQ(text(1, "title"), texts.bossName[1]);
+
+    // An entry the language table does not name keeps its stored words.
+    book.bossFishBookData.resize(texts.bossName.size() + 1);
+    book.bossFishBookData.back().fishName = "Stored Name";
+    book.bossFishBookData.back().fishIntroduce = "Stored words.";
+    Sea().InitBookData(&list, true);
+    const std::size_t last = book.bossFishBookData.size() - 1;
+    EXPECT_EQ(text(last, "title"), "Stored Name");
+    EXPECT_EQ(text(last, "message"), "Stored words.");
 }
 
 TEST_F(SeaTest, PointWidgetsMarkPassedCurrentNextAndLockedPoints) {
