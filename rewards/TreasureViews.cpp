@@ -10,7 +10,6 @@
 #include "core/language/LanguageData.h"
 #include "core/language/TextFormat.h"
 #include "engine/scene/Button.h"
-#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/FadeAlpha.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Slider.h"
@@ -29,9 +28,6 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kReelRestValue = 0.05f;
-constexpr Color kGold{1.0f, 0.83f, 0.28f, 1.0f};
-constexpr Color kInk{0.29f, 0.18f, 0.09f, 1.0f};
-constexpr Color kOutline{0.09f, 0.2f, 0.3f, 1.0f};
 constexpr Color kFound{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kMissing{0.15f, 0.15f, 0.15f, 1.0f};
 constexpr Color kGreen{0.25f, 0.73f, 0.31f, 1.0f};
@@ -39,14 +35,6 @@ constexpr Color kGray{0.54f, 0.59f, 0.64f, 1.0f};
 constexpr int kFragmentColumns = 4;
 
 // --- small builders ---
-
-Node& Place(Node& parent, const char* name, Vec2 position, Vec2 size) {
-    Node& node = parent.CreateChild(name);
-    node.EnsureRect();
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
 
 Node& Stretch(Node& parent, const char* name) {
     Node& node = parent.CreateChild(name);
@@ -56,50 +44,12 @@ Node& Stretch(Node& parent, const char* name) {
     return node;
 }
 
-engine::Image& Picture(Node& node, const char* sprite, bool raycast = false) {
+engine::Image& Picture(Node& node, const char* sprite) {
     auto& image = node.AddComponent<engine::Image>();
     image.sprite = sprite;
     image.preserveAspect = true;
-    image.raycastTarget = raycast;
+    image.raycastTarget = false;
     return image;
-}
-
-engine::Image& Plate(Node& node, Color color, float radius, bool raycast) {
-    auto& image = node.AddComponent<engine::Image>();
-    image.shape = radius > 0.0f ? engine::ImageShape::RoundedRect : engine::ImageShape::Rect;
-    image.cornerRadius = radius;
-    image.color = color;
-    image.raycastTarget = raycast;
-    return image;
-}
-
-engine::Text& Label(Node& node, float size, Color color, bool outline) {
-    auto& text = node.AddComponent<engine::Text>();
-    text.fontSize = size;
-    text.color = color;
-    text.bold = outline;
-    text.bestFit = true;
-    text.minFontSize = std::max(24.0f, size * 0.6f);
-    if (outline) {
-        text.outlineWidth = 4.0f;
-        text.outlineColor = kOutline;
-    }
-    return text;
-}
-
-Node& MakeButton(Node& parent, const char* name, const char* operation, Vec2 position, Vec2 size,
-                 Color face) {
-    Node& button = Place(parent, name, position, size);
-    Plate(button, Color{0.09f, 0.2f, 0.3f, 1.0f}, 32.0f, true);
-    button.AddComponent<engine::Button>().Bind(operation, {});
-    button.AddComponent<engine::CanvasGroup>();
-    Node& faceNode = Stretch(button, "face");
-    faceNode.SetSizeDelta({-12.0f, -12.0f});
-    Plate(faceNode, face, 26.0f, false);
-    Node& label = Stretch(button, "label");
-    label.SetSizeDelta({-20.0f, -20.0f});
-    Label(label, 46.0f, Color::White(), true);
-    return button;
 }
 
 void SetScale(Node* node, float scale) {
@@ -120,63 +70,15 @@ void BindTo(Node* node, std::function<void()> handler) {
 // --- building -----------------------------------------------------------------------------------
 
 void TreasureHuntManager::BuildBottleViews(Node& panel) {
-    if (Node* made = panel.Find("fragmentView")) {
-        fragmentView = made->Handle();
-        if (Node* found = panel.Find("bottleOpen")) bottle = found->Handle();
-        if (Node* found = panel.Find("reel")) reel = found->Handle();
-        if (Node* found = panel.Find("fullMap")) fullMap = found->Handle();
-        return;
-    }
-    // The panel's own frame is a placeholder; the bottle's views replace it.
-    if (Node* placeholder = panel.Find("content")) placeholder->SetActive(false);
-    if (auto* dim = panel.GetComponent<engine::Image>())
-        dim->color = Color{0.0f, 0.0f, 0.0f, 0.35f};
-
-    Node& opening = Place(panel, "bottleOpen", {0.0f, 80.0f}, {330.0f, 450.0f});
-    Picture(opening, "treasure/bottle");
-    bottle = opening.Handle();
-
-    Node& view = Stretch(panel, "fragmentView");
-    Plate(view, Color{0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, true);
-    Picture(Place(view, "light", {0.0f, 60.0f}, {760.0f, 760.0f}), "fx/light");
-    Picture(Place(view, "icon", {0.0f, 60.0f}, {360.0f, 360.0f}), "treasure/fragment");
-    Label(Place(view, "title", {0.0f, 470.0f}, {900.0f, 150.0f}), 76.0f, kGold, true);
-    MakeButton(view, "receive", "ReceiveFragment", {0.0f, -400.0f}, {460.0f, 150.0f}, kGreen);
-    view.SetActive(false);
-    fragmentView = view.Handle();
-
-    // The reel: a paper strip that unrolls from the left; a tap anywhere on it turns the page.
-    Node& strip = Place(panel, "reel", {0.0f, 0.0f}, {960.0f, 520.0f});
-    // A soft shadow under the paper; it is also what a tap on the reel hits.
-    Plate(strip, Color{0.0f, 0.0f, 0.0f, 0.25f}, 40.0f, true);
-    strip.AddComponent<engine::CanvasGroup>();
-    strip.AddComponent<engine::Button>().Bind("Next", {});
-    Node& paper = Stretch(strip, "paper");
-    auto& paperImage = Plate(paper, Color{1.0f, 0.95f, 0.86f, 1.0f}, 40.0f, false);
-    paperImage.fillMethod = engine::FillMethod::Horizontal;
-    auto& slider = strip.AddComponent<engine::Slider>();
-    slider.fill = paper.Handle();
-    slider.SetValue(kReelRestValue);
-    Node& rim = Place(strip, "rod", {-480.0f, 0.0f}, {44.0f, 560.0f});
-    Plate(rim, Color{0.55f, 0.33f, 0.16f, 1.0f}, 20.0f, false);
-    Node& words = Stretch(strip, "text");
-    words.SetSizeDelta({-120.0f, -80.0f});
-    auto& reelText = Label(words, 46.0f, kInk, false);
-    reelText.wrap = true;
-    strip.SetActive(false);
-    reel = strip.Handle();
-
-    Node& map = Stretch(panel, "fullMap");
-    Plate(map, Color{0.0f, 0.0f, 0.0f, 0.8f}, 0.0f, true);
-    map.AddComponent<engine::Button>().Bind("CloseFullMapPanel", {});
-    Picture(Place(map, "light", {0.0f, 80.0f}, {1000.0f, 1000.0f}), "fx/light");
-    Picture(Place(map, "map", {0.0f, 80.0f}, {860.0f, 645.0f}), "treasure/map");
-    Label(Place(map, "title", {0.0f, 560.0f}, {960.0f, 160.0f}), 84.0f, kGold, true);
-    Label(Place(map, "message", {0.0f, -360.0f}, {920.0f, 140.0f}), 50.0f, Color::White(), true);
-    Label(Place(map, "closeMessage", {0.0f, -560.0f}, {920.0f, 90.0f}), 40.0f,
-          Color{0.85f, 0.9f, 1.0f, 1.0f}, false);
-    map.SetActive(false);
-    fullMap = map.Handle();
+    // The views come with the panel's layout; a panel without them shows nothing here.
+    const auto find = [&panel](const char* name) {
+        Node* found = panel.Find(name);
+        return found ? found->Handle() : engine::NodeHandle{};
+    };
+    bottle = find("bottleOpen");
+    fragmentView = find("fragmentView");
+    reel = find("reel");
+    fullMap = find("fullMap");
 }
 
 void TreasureHuntManager::BuildHuntViews() {
@@ -203,25 +105,6 @@ void TreasureHuntManager::BuildHuntViews() {
                 Picture(piece, "treasure/fragment");
             }
             if (auto* picture = map->GetComponent<engine::Image>()) picture->color.a = 0.35f;
-        }
-    }
-    if (Node* details = ui.Find("treasureDetailsPanel")) {
-        Node* rewards = details->Find("content/body/rewards");
-        if (rewards && !rewards->Find("diamondLine")) {
-            Node& diamonds = Place(*rewards, "diamondLine", {-170.0f, 0.0f}, {300.0f, 200.0f});
-            Picture(Place(diamonds, "icon", {-70.0f, 0.0f}, {120.0f, 120.0f}), "icon/diamond");
-            Label(Place(diamonds, "num", {70.0f, 0.0f}, {170.0f, 100.0f}), 56.0f, kInk, false);
-            Node& boxes = Place(*rewards, "boxLine", {170.0f, 0.0f}, {300.0f, 200.0f});
-            Picture(Place(boxes, "icon", {-70.0f, 0.0f}, {150.0f, 140.0f}), "box/box_3");
-            Label(Place(boxes, "num", {70.0f, 0.0f}, {170.0f, 100.0f}), 56.0f, kInk, false);
-        }
-        Node* body = details->Find("content/body");
-        if (body && !body->Find("receive")) {
-            Node& button = MakeButton(*body, "receive", "ReceiveTreasure", {0.0f, 0.0f},
-                                      {520.0f, 140.0f}, kGreen);
-            button.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-            button.SetPivot({0.5f, 0.0f});
-            button.SetAnchoredPosition({0.0f, 20.0f});
         }
     }
 }

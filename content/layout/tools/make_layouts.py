@@ -706,6 +706,68 @@ def ads_gain_dialog():
         half_button("refuse", "AdsGainNoThank", 195, "gray", "No Thanks")])
 
 
+def treasure_details_panel():
+    """The treasure's rewards: the diamonds and the box it holds, side by side, and the
+    button that takes them."""
+    def reward_line(name, x, icon, icon_size):
+        return node(name, rect(pos=(x, 0), size=(300, 200)), None, [
+            node("icon", rect(pos=(-70, 0), size=icon_size), {"image": sprite(icon, raycast=False)}),
+            label("num", "0", rect(pos=(70, 0), size=(170, 100)), 56)])
+    return panel("treasureDetailsPanel", "Treasure", "HideTreasureDetailsPanel", (860, 900), [
+        node("boxIcon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(300, 300)),
+             {"image": sprite("box/box_3", raycast=False)}),
+        node("rewards", rect((0, 1), (1, 1), (0.5, 1), (0, -340), (0, 240)), None, [
+            reward_line("diamondLine", -170, "icon/diamond", (120, 120)),
+            reward_line("boxLine", 170, "box/box_3", (150, 140))]),
+        body_text("message", "", -590, 100),
+        wide_button("receive", "ReceiveTreasure", 20, "Receive")])
+
+
+def drifting_bottle_panel():
+    """The opened drifting bottle, over a light dim: the bottle that shakes open, then the
+    fragment it held, the clue reel that unrolls from its rod (a tap turns the page) and the
+    full map. One view shows at a time. The standard frame stays, hidden, for its title."""
+    outline = {"outline": 4, "outline_color": "#17334D"}
+    receive = button("receive", "ReceiveFragment", rect(pos=(0, -400), size=(460, 150)), "green",
+                     "Receive", caption_size=46)
+    receive["components"]["canvasGroup"] = {"alpha": 1}
+    fragment_view = node("fragmentView", stretch(), {"image": shape("#00000000", raycast=True)}, [
+        node("light", rect(pos=(0, 60), size=(760, 760)), {"image": sprite("fx/light", raycast=False)}),
+        node("icon", rect(pos=(0, 60), size=(360, 360)),
+             {"image": sprite("treasure/fragment", raycast=False)}),
+        label("title", "", rect(pos=(0, 470), size=(900, 150)), 76, GOLD, bold=True, **outline),
+        receive], active=False)
+    reel = node("reel", rect(size=(960, 520)), {
+        # A soft shadow under the paper; it is also what a tap on the reel hits.
+        "image": shape("#00000040", 40, raycast=True), "canvasGroup": {"alpha": 1},
+        "button": {"operation": "Next"},
+        "slider": {"min": 0, "max": 1, "value": 0.05, "fill": "paper"}}, [
+        node("paper", stretch(), {"image": dict(shape("#FFF2DB", 40, raycast=False),
+                                                 fill={"method": "horizontal", "amount": 0.05})}),
+        node("rod", rect(pos=(-480, 0), size=(44, 560)), {"image": shape("#8C5429", 20, raycast=False)}),
+        node("text", stretch(inset=0) | {"sizeDelta": [-120, -80]},
+             {"text": dict(text("", 46, INK), wrap=True)})], active=False)
+    full_map = node("fullMap", stretch(), {"image": shape("#000000CC", raycast=True),
+                                           "button": {"operation": "CloseFullMapPanel"}}, [
+        node("light", rect(pos=(0, 80), size=(1000, 1000)), {"image": sprite("fx/light", raycast=False)}),
+        node("map", rect(pos=(0, 80), size=(860, 645)), {"image": sprite("treasure/map", raycast=False)}),
+        label("title", "", rect(pos=(0, 560), size=(960, 160)), 84, GOLD, bold=True, **outline),
+        label("message", "", rect(pos=(0, -360), size=(920, 140)), 50, WHITE, bold=True, **outline),
+        label("closeMessage", "", rect(pos=(0, -560), size=(920, 90)), 40, "#D9E6FF")],
+        active=False)
+    bottle = panel("openDriftingBottlePanel", "Drifting Bottle", None, (860, 1000), [
+        node("bottle", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(400, 400)),
+             {"image": sprite("treasure/bottle", raycast=False)}),
+        body_text("message", "", -440, 200),
+        wide_button("confirm", "HideOpenDriftingBottlePanel", 20, "OK")], bg_alpha="59")
+    bottle["children"][0]["active"] = False
+    bottle["children"] += [
+        node("bottleOpen", rect(pos=(0, 80), size=(330, 450)),
+             {"image": sprite("treasure/bottle", raycast=False)}),
+        fragment_view, reel, full_map]
+    return bottle
+
+
 def panels():
     out = [sea_area_dialog(), shop_dialog(), upgrade_dialog(), book_dialog()]
     out.append(panel("memberMessagePanel", "Crew Member", "HideMemberMessageDialog", (900, 1100),
@@ -931,16 +993,8 @@ def panels():
                       rect((0, 0), (1, 0), (0.5, 0), (0, 190), (-40, 100)), 40, "#B8321F", bold=True),
                 wide_button("details", "ShowTreasureDetailsPanel", 20, "Rewards", "orange")])
     out.append(th)
-    out.append(panel("treasureDetailsPanel", "Treasure", "HideTreasureDetailsPanel", (860, 900),
-                     [node("boxIcon", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(300, 300)),
-                           {"image": sprite("box/box_3", raycast=False)}),
-                      node("rewards", rect((0, 1), (1, 1), (0.5, 1), (0, -340), (0, 240))),
-                      body_text("message", "", -590, 100)]))
-    out.append(panel("openDriftingBottlePanel", "Drifting Bottle", None, (860, 1000),
-                     [node("bottle", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(400, 400)),
-                           {"image": sprite("treasure/bottle", raycast=False)}),
-                      body_text("message", "", -440, 200),
-                      wide_button("confirm", "HideOpenDriftingBottlePanel", 20, "OK")]))
+    out.append(treasure_details_panel())
+    out.append(drifting_bottle_panel())
     out.append(panel("offlineRevenuePanel", "Welcome back!", "HideOfflineRevenueDialog",
                      (900, 1120), [
         body_text("message", "", -10, 90, 44),
