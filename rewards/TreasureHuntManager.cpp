@@ -68,7 +68,7 @@ void TreasureHuntManager::Awake() {
         engine::Node& root = scene->Root();
         if (engine::Node* panel = root.FindDeep("openDriftingBottlePanel")) {
             openDriftingBottlePanel = panel->Handle();
-            BuildBottleViews(*panel);
+            FindBottleViews(*panel);
         }
         if (engine::Node* button = root.FindDeep("treasureHuntBtn")) {
             treasureHuntBtn = button->Handle();

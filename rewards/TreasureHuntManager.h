@@ -112,8 +112,9 @@ class TreasureHuntManager : public core::Manager {
     core::TreasureData& Data() const;
     void RegisterOperations();
     void BindButtons();
-    // Views of the panels the layout does not describe yet, made once at wake.
-    void BuildBottleViews(engine::Node& panel);
+    // The bottle panel's views, as its layout gives them.
+    void FindBottleViews(engine::Node& panel);
+    // The hunt map's fragment pieces, one per fragment of the content, made once at wake.
     void BuildHuntViews();
     engine::LifeToken life_;
 };

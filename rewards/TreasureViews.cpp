@@ -67,9 +67,9 @@ void BindTo(Node* node, std::function<void()> handler) {
 
 }  // namespace
 
-// --- building -----------------------------------------------------------------------------------
+// --- the views -----------------------------------------------------------------------------------
 
-void TreasureHuntManager::BuildBottleViews(Node& panel) {
+void TreasureHuntManager::FindBottleViews(Node& panel) {
     // The views come with the panel's layout; a panel without them shows nothing here.
     const auto find = [&panel](const char* name) {
         Node* found = panel.Find(name);
