@@ -70,13 +70,6 @@ const std::string& Element(const std::vector<std::string>& list, int index) {
                : empty;
 }
 
-// An entry's words in the player's language, as the new-fish dialog gives them;
-// the stored words only where the language table has none.
-const std::string& InLanguage(const std::vector<std::string>& list, std::size_t index,
-                              const std::string& stored) {
-    return index < list.size() && !list[index].empty() ? list[index] : stored;
-}
-
 std::string Coloured(std::string_view text, std::string_view colour) {
     return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
 }
@@ -454,8 +447,9 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
     for (std::size_t i = 0; i < rows; ++i) {
         engine::Node* row = list->Child(i);
         const core::FishBookData& entry = entries[i];
-        SetText(row->FindDeep("title"), InLanguage(names, i, entry.fishName));
-        SetText(row->FindDeep("message"), InLanguage(messages, i, entry.fishIntroduce));
+        // In the player's language, as the new-fish dialog names it.
+        SetText(row->FindDeep("title"), core::ListTextOr(names, i, entry.fishName));
+        SetText(row->FindDeep("message"), core::ListTextOr(messages, i, entry.fishIntroduce));
         SetText(row->FindDeep("weight"), "重量:" + FloatText(entry.weight) + "kg");
         SetText(row->FindDeep("value"), "最高价值: $" + FloatText(entry.value) + " " +
                                             std::string(core::MoneyUnitName(entry.unit)));

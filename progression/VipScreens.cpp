@@ -545,7 +545,8 @@ void VipManager::SetVipLevelDetailsData(engine::Node* panel, int position) {
         return;
     }
     const core::VipLevelSkill& level = data.vipLevelSkillsList[static_cast<std::size_t>(position)];
-    SetText(panel->Find("header/title"), level.name);
+    SetText(panel->Find("header/title"),
+            core::ListTextOr(Texts().vipLevelName, static_cast<std::size_t>(position), level.name));
     const int shownLevel = data.vipLevel >= level.needVipLevel ? 1 : 0;
     std::vector<std::string> lines;
     for (const core::SkillData& entry : level.skills) {
@@ -559,7 +560,12 @@ void VipManager::SetVipSkillsDetailsData(engine::Node* panel, int positionI, int
     const core::VipData& data = Data();
     const core::VipSkills* skill = FindVipSkill(data, positionI, positionJ);
     if (!panel || !skill) return;
-    SetText(panel->Find("header/title"), skill->skillName);
+    // The tree's skills are named row by row in the language table.
+    std::size_t index = static_cast<std::size_t>(positionJ);
+    for (int row = 0; row < positionI; ++row)
+        index += data.vipSkillsDataContent[static_cast<std::size_t>(row)].vipSkillsData.size();
+    SetText(panel->Find("header/title"),
+            core::ListTextOr(Texts().vipSkillName, index, skill->skillName));
     SetText(panel->Find("body/levelText"), Fraction(skill->skillLevel, skill->maxLevel));
     FillLines(panel,
               {core::GetSkillLine(skill->skillData.skillType, skill->skillData.unit,

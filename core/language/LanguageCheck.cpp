@@ -132,6 +132,10 @@ LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signI
                                 gameData.bookData.bossFishBookData.size());
     counts.members = gameData.membersData.memberData.size();
     counts.boatSkills = gameData.boatData.boatSkills.size();
+    counts.vipLevels = gameData.vipData.vipLevelSkillsList.size();
+    counts.vipSkills = 0;
+    for (const auto& row : gameData.vipData.vipSkillsDataContent)
+        counts.vipSkills += row.vipSkillsData.size();
     int pictures = 0;  // goods pick their texts by picture index, not by position
     for (const auto& good : gameData.goodsData.goodsList)
         pictures = std::max(pictures, good.picIndex + 1);

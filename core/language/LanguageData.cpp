@@ -131,6 +131,8 @@ std::vector<LanguageListRule> LanguageListRules(const LanguageListCounts& counts
         {"bossName", counts.seaPoints},
         {"fishMessage", counts.seaPoints},
         {"bossMessage", counts.seaPoints},
+        {"vipLevelName", counts.vipLevels},
+        {"vipSkillName", counts.vipSkills},
         {"taskTitleList", 10},  // one title per TaskTitleType
         {"storyContent", 11},   // intro, then the ten dialogue lines
         {"guideContent", 10},   // the hints' messages and the fish-catching hint

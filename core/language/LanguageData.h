@@ -193,6 +193,8 @@ struct LanguageData {
     std::vector<std::string> bossName;         // by sea point - 1
     std::vector<std::string> fishMessage;      // by sea point - 1
     std::vector<std::string> bossMessage;      // by sea point - 1
+    std::vector<std::string> vipLevelName;     // by VIP level reward, in the content's order
+    std::vector<std::string> vipSkillName;     // by VIP tree skill, row by row
     std::vector<std::string> taskTitleList;    // by TaskTitleType
     std::vector<std::string> storyContent;     // the story lines, by step
     std::vector<std::string> guideContent;     // the guide hints, by hint
@@ -368,6 +370,8 @@ struct LanguageData {
         visit("bossName", self.bossName);
         visit("fishMessage", self.fishMessage);
         visit("bossMessage", self.bossMessage);
+        visit("vipLevelName", self.vipLevelName);
+        visit("vipSkillName", self.vipSkillName);
         visit("taskTitleList", self.taskTitleList);
         visit("storyContent", self.storyContent);
         visit("guideContent", self.guideContent);
@@ -385,6 +389,8 @@ struct LanguageListCounts {
     std::size_t members = 8;
     std::size_t goods = 12;
     std::size_t boatSkills = 22;
+    std::size_t vipLevels = 10;
+    std::size_t vipSkills = 15;
     std::size_t signInDays = 7;
     std::size_t dailyTasks = 4;
 };
@@ -430,5 +436,12 @@ LanguageLoad LoadLanguageData(LanguageType language);
 
 // The path LoadLanguageResource reads.
 std::string LanguageFilePath(std::string_view resource);
+
+// Element `index` of one of the table's lists, or `stored` (the content's own words)
+// where the table names nothing there.
+inline const std::string& ListTextOr(const std::vector<std::string>& list, std::size_t index,
+                                     const std::string& stored) {
+    return index < list.size() && !list[index].empty() ? list[index] : stored;
+}
 
 }  // namespace core

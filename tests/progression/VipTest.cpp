@@ -202,6 +202,30 @@ TEST_F(VipGame, TheLevelPopUpShowsATotalOfZeroForALevelNotReached) {
     EXPECT_FALSE(panel->Find("body/lines/line1")->IsActiveSelf());
 }
 
+// The pop-ups name skills and levels in the player's language: the tree's skills row
+// by row, the content's own name where the table has none.
+TEST_F(VipGame, PopUpTitlesComeFromTheLanguageTableRowByRow) {
+    Start();
+    core::LanguageManager language([] { return std::string("English"); });
+    core::LanguageData& texts = language.languageData;
+    texts.vipSkillName.clear();
+    for (int i = 0; i < 15; ++i) texts.vipSkillName.push_back("skill" + std::to_string(i));
+    texts.vipLevelName = {"first", ""};
+    engine::Node* skill = Vip().VipSkillPanel();
+    engine::Node* level = Vip().VipLevelPanel();
+    ASSERT_NE(skill, nullptr);
+    ASSERT_NE(level, nullptr);
+
+    Vip().SetVipSkillsDetailsData(skill, 1, 2);
+    EXPECT_EQ(TextAt(skill, "header/title"), "skill5");
+    Vip().SetVipLevelDetailsData(level, 0);
+    EXPECT_EQ(TextAt(level, "header/title"), "first");
+    Vip().SetVipLevelDetailsData(level, 1);  // an empty entry
+    EXPECT_EQ(TextAt(level, "header/title"), Data().vipLevelSkillsList[1].name);
+    Vip().SetVipLevelDetailsData(level, 9);  // past the table's list
+    EXPECT_EQ(TextAt(level, "header/title"), "Sea Sage");
+}
+
 TEST_F(VipGame, AResetForDiamondsGivesBackEveryPointAndTakesTheTreeOutOfTheTotals) {
     Start(nullptr, 60);
     GainLevels(4);

@@ -77,6 +77,8 @@ TEST(ShippedTableCounts, MatchTheShippedContent) {
     EXPECT_EQ(defaults.seaPoints, needed.seaPoints);
     EXPECT_EQ(defaults.members, needed.members);
     EXPECT_EQ(defaults.boatSkills, needed.boatSkills);
+    EXPECT_EQ(defaults.vipLevels, needed.vipLevels);
+    EXPECT_EQ(defaults.vipSkills, needed.vipSkills);
     EXPECT_EQ(defaults.goods, needed.goods);
     EXPECT_EQ(defaults.signInDays, needed.signInDays);
     EXPECT_EQ(defaults.dailyTasks, needed.dailyTasks);
