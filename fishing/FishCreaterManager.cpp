@@ -9,7 +9,6 @@
 #include "core/base/FishPath.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
-#include "engine/anim/ParticleEmitter.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
