@@ -92,6 +92,7 @@ void GameManager::ClearMoney() {
     money = core::Money(0);
     PlayerPrefsUtils::SetString(Key::money, money.ToString());
     game_.GetUiManager().RefreshMoney(money);
+    RefreshPointProgress();
 }
 
 void GameManager::AddDiamond(int add) {

@@ -342,6 +342,9 @@ void SeaManager::GoNextPoint() {
     const std::optional<core::Money> price = NextPointNeedMoney();
     if (!price) return;
     core::GameManager& gameManager = game_.GetGameManager();
+    // The button is disabled while the price is out of reach, but a call from anywhere
+    // else must not move on and leave the purse negative.
+    if (gameManager.money < *price) return;
     gameManager.AddMoney(-*price);
     SetSeaColourNow(nowPoint);
     ++nowPoint;
