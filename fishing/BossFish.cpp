@@ -46,7 +46,14 @@ void BossFish::OnDetach() {
 
 void BossFish::Update(const engine::FrameTime& /*frame*/) {
     if (engine::Node* bar = GetNode().Find("hpBar")) {
-        bar->SetLocalRotation(-GetNode().LocalRotation());
+        // The bar stays level and above the boss whatever its heading: its offset is
+        // turned back by the boss's rotation too (its length never changes).
+        const float degrees = GetNode().LocalRotation();
+        const engine::Vec2 offset = bar->LocalPosition();
+        const float lift = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+        const float radians = degrees * 3.14159265f / 180.0f;
+        bar->SetLocalRotation(-degrees);
+        bar->SetLocalPosition({lift * std::sin(radians), lift * std::cos(radians)});
     }
 }
 

@@ -303,5 +303,23 @@ TEST_F(FishingGameTest, ClearingABossInFlightGivesTheClockBack) {
     EXPECT_FLOAT_EQ(app_->GetClock().TimeScale(), 1.0f);
 }
 
+
+TEST_F(FishingGameTest, TheBossHealthBarSitsLevelAboveTheBossWhateverItsHeading) {
+    FishCreaterManager& creater = Creater();
+    Manager().isCreateBoss = false;
+    creater.CreateBoss();
+    BossFish* boss = creater.ActiveBoss();
+    ASSERT_NE(boss, nullptr);
+    engine::Node* bar = boss->GetNode().Find("hpBar");
+    ASSERT_NE(bar, nullptr);
+    for (const float heading : {0.0f, 37.0f, 90.0f, 180.0f, -120.0f}) {
+        boss->GetNode().SetLocalRotation(heading);
+        Frames(1);
+        const engine::Vec2 offset = bar->Position() - boss->GetNode().Position();
+        EXPECT_NEAR(offset.x, 0.0f, 1.0f) << "heading " << heading;
+        EXPECT_GT(offset.y, 0.0f) << "heading " << heading;
+    }
+}
+
 }  // namespace
 }  // namespace fishing
