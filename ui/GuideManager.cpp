@@ -8,6 +8,7 @@
 #include "core/LanguageManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
@@ -113,8 +114,26 @@ GuideManager::~GuideManager() {
 void GuideManager::Awake() {
     Instance = this;
     isQuiet = !game_.Context().guides;
+    ReconcileFirstGameWithSignIn();
     FindNodes();
     RegisterOperations();
+}
+
+void GuideManager::EndFirstGame() {
+    game_.GetSignInManager().UnlockSignIn();
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
+}
+
+void GuideManager::ReconcileFirstGameWithSignIn() {
+    const bool firstGame = FirstTime(core::Key::isFirstGame);
+    const bool signInOpen = game_.GetSignInManager().IsShowSignIn();
+    if (signInOpen && firstGame) {
+        engine::LogInfo("first game: over, as the sign-in is open");
+        core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
+    } else if (!signInOpen && !firstGame && !isQuiet) {
+        engine::LogInfo("sign-in: unlocked, as the first game is over");
+        game_.GetSignInManager().UnlockSignIn();
+    }
 }
 
 void GuideManager::Start() {
@@ -225,6 +244,12 @@ void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget, const
 
 void GuideManager::ShowQuickUpgradeGuide() {
     if (isShowQuickUpgradeGuide) return;
+    EndFirstGame();
+    TryShowQuickUpgradeGuide();
+}
+
+void GuideManager::TryShowQuickUpgradeGuide() {
+    if (isShowQuickUpgradeGuide) return;
     // The button rides the left menu; Update tries again while it is out of reach.
     if (const Node* button = upgradeContent.Get()) {
         isQuickUpgradeGuideWaiting = OutOfReach(*button, game_.GetUiManager().leftMoveTweener);
@@ -259,7 +284,7 @@ void GuideManager::ShowTaskGuide() {
 }
 
 void GuideManager::Update(const engine::FrameTime&) {
-    if (isQuickUpgradeGuideWaiting) ShowQuickUpgradeGuide();
+    if (isQuickUpgradeGuideWaiting) TryShowQuickUpgradeGuide();
     if (isTaskGuideWaiting) ShowTaskGuide();
 }
 
