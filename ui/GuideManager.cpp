@@ -174,6 +174,8 @@ void GuideManager::FindNodes() {
     shopContent = handle(below("shopDialog", "content/body/turntable/spin"));
     goNextSeaContent = handle(below("pointMessageDialog", "goButton"));
     fishExperienceContent = handle(below("fishExperienceDialog", "returnBtn"));
+    // Both hints point at the sea dialog's return button, and can at the same time (the
+    // fish-experience hint follows the next-sea hint 4 s in): the loans pass it between them.
     collectFishExperienceContent = fishExperienceContent;
     getNewMemberContent = handle(below("getNewMemberPanel", "content/body/unlock"));
     // The collecting hint has no timer: a tap on its shade lets the player out of it too.
@@ -219,25 +221,18 @@ bool GuideManager::Lift(const NodeHandle& panel, const NodeHandle& widget, NodeH
     shown->SetActive(true);
     // Placed before the lift: the quick upgrade's button rides in the message node.
     PlaceBeside(*shown, *lifted, engine::Owner(life_));
-    parent = lifted->Parent()->Handle();
-    lifted->SetParent(target ? *target : *shown, true);
-    if (first) lifted->SetAsFirstSibling();
+    loans_.Lend(*lifted, *shown, target ? *target : *shown, first);
+    if (Node* home = loans_.Home(*lifted)) parent = home->Handle();
     if (Node* hand = shown->Find("hand")) hand->SetAsLastSibling();
     return true;
 }
 
-void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget, const NodeHandle& parent,
-                        bool first) {
-    Node* lifted = widget.Get();
-    Node* home = parent.Get();
-    if (lifted && home && lifted->Parent() != home) {
-        lifted->SetParent(*home, true);
-        if (first) lifted->SetAsFirstSibling();
-    }
-    if (Node* shown = panel.Get()) {
-        if (Node* hand = shown->Find("hand")) engine::tweens::Kill(*hand);
-        shown->SetActive(false);
-    }
+void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget) {
+    Node* shown = panel.Get();
+    if (!shown) return;
+    loans_.GiveBack(widget, *shown);
+    if (Node* hand = shown->Find("hand")) engine::tweens::Kill(*hand);
+    shown->SetActive(false);
 }
 
 // --- the hints ----------------------------------------------------------------------------------
@@ -268,7 +263,7 @@ void GuideManager::TryShowQuickUpgradeGuide() {
 void GuideManager::HideQuickUpgradeGuide() {
     if (!isShowQuickUpgradeGuide) return;
     isShowQuickUpgradeGuide = false;
-    Drop(quickUpgradePanel, upgradeContent, upgradeContentParent);
+    Drop(quickUpgradePanel, upgradeContent);
     game_.GetSignInManager().OpenSignIn();
 }
 
@@ -292,8 +287,7 @@ void GuideManager::HideTaskGuide() {
     isTaskGuideWaiting = false;
     if (!isShowTaskGuide) return;
     isShowTaskGuide = false;
-    // Back at the top, so the bag list keeps its order.
-    Drop(taskPanel, taskContent, taskParent, true);
+    Drop(taskPanel, taskContent);
 }
 
 void GuideManager::ShowFirstShopGuide() {
@@ -306,7 +300,7 @@ void GuideManager::ShowFirstShopGuide() {
 void GuideManager::HideFirstShopGuide() {
     if (!isShowFirstShopGuide) return;
     isShowFirstShopGuide = false;
-    Drop(shopGuidePanel, shopContent, shopParent);
+    Drop(shopGuidePanel, shopContent);
 }
 
 void GuideManager::ShowGoNextSeaGuide() {
@@ -334,14 +328,14 @@ void GuideManager::HideGoNextSeaGuide() {
     if (tweens) tweens->CompleteTag(kGoNextSeaTag);
     if (isShowGoNextSeaGuide) {
         isShowGoNextSeaGuide = false;
-        Drop(goNextSeaPanel, goNextSeaContent, goNextSeaParent);
+        Drop(goNextSeaPanel, goNextSeaContent);
     }
 }
 
 void GuideManager::ShowFishExperienceGuide() {
     if (isShowGoNextSeaGuide) {
         isShowGoNextSeaGuide = false;
-        Drop(goNextSeaPanel, goNextSeaContent, goNextSeaParent);
+        Drop(goNextSeaPanel, goNextSeaContent);
     }
     if (isShowFishExperienceGuide) return;
     if (!Lift(fishExperiencePanel, fishExperienceContent, fishExperienceParent)) return;
@@ -353,7 +347,7 @@ void GuideManager::ShowFishExperienceGuide() {
 void GuideManager::HideFishExperienceGuide() {
     if (!isShowFishExperienceGuide) return;
     isShowFishExperienceGuide = false;
-    Drop(fishExperiencePanel, fishExperienceContent, fishExperienceParent);
+    Drop(fishExperiencePanel, fishExperienceContent);
 }
 
 void GuideManager::ShowFirstGetNewMemberGuide() {
@@ -369,12 +363,12 @@ void GuideManager::ShowFirstGetNewMemberGuide() {
 void GuideManager::HideFirstGetNewMemberGuide() {
     if (!isShowFirstGetNewMemberGuide) return;
     isShowFirstGetNewMemberGuide = false;
-    Drop(getNewMemberPanel, getNewMemberContent, getNewMemberParent);
+    Drop(getNewMemberPanel, getNewMemberContent);
 }
 
 void GuideManager::ShowCollectFishExperienceGuide() {
     if (isQuiet || isShowCollectFishExperienceGuide) return;
-    // The return button may still be lifted by the fish-experience hint.
+    // It takes over from a fish-experience hint still pointing at the same button.
     HideFishExperienceGuide();
     if (Lift(collectFishExperiencePanel, collectFishExperienceContent,
              collectFishExperienceParent)) {
@@ -385,7 +379,7 @@ void GuideManager::ShowCollectFishExperienceGuide() {
 void GuideManager::HideCollectFishExperienceGuide() {
     if (!isShowCollectFishExperienceGuide) return;
     isShowCollectFishExperienceGuide = false;
-    Drop(collectFishExperiencePanel, collectFishExperienceContent, collectFishExperienceParent);
+    Drop(collectFishExperiencePanel, collectFishExperienceContent);
 }
 
 // --- script -------------------------------------------------------------------------------------

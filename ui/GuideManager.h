@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
+#include "ui/GuideLoans.h"
 
 namespace ui {
 
@@ -128,10 +129,10 @@ class GuideManager : public core::Manager {
     // the message and the hand by the widget. False when the layout lacks either.
     bool Lift(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
               engine::NodeHandle& parent, engine::Node* target = nullptr, bool first = false);
-    // Puts the widget back under its parent (first or last child) and hides the panel.
-    void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
-              const engine::NodeHandle& parent, bool first = false);
+    // Ends the panel's loan of the widget (see GuideLoans) and hides the panel.
+    void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget);
 
+    GuideLoans loans_;
     engine::LifeToken life_;  // ends our timers and tweens when the manager goes
 };
 
