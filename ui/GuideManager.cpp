@@ -213,14 +213,14 @@ void GuideManager::RefreshLanguageText() {
 // --- lifting and dropping -----------------------------------------------------------------------
 
 bool GuideManager::Lift(const NodeHandle& panel, const NodeHandle& widget, NodeHandle& parent,
-                        Node* target, bool first) {
+                        Node* target, bool first, const Node* pointAt) {
     Node* shown = panel.Get();
     Node* lifted = widget.Get();
     if (!shown || !lifted || !lifted->Parent()) return false;
     if (Node* layer = guidePanel.Get()) layer->SetActive(true);
     shown->SetActive(true);
     // Placed before the lift: the quick upgrade's button rides in the message node.
-    PlaceBeside(*shown, *lifted, engine::Owner(life_));
+    PlaceBeside(*shown, pointAt ? *pointAt : *lifted, engine::Owner(life_));
     loans_.Lend(*lifted, *shown, target ? *target : *shown, first);
     if (Node* home = loans_.Home(*lifted)) parent = home->Handle();
     if (Node* hand = shown->Find("hand")) hand->SetAsLastSibling();
@@ -274,8 +274,15 @@ void GuideManager::ShowTaskGuide() {
     // The item rides the right menu; Update tries again while it is out of reach.
     isTaskGuideWaiting = OutOfReach(*list->Child(0), game_.GetUiManager().rightMoveTweener);
     if (isTaskGuideWaiting) return;
-    taskContent = list->Child(0)->Handle();
-    if (Lift(taskPanel, taskContent, taskParent)) isShowTaskGuide = true;
+    // The column is lifted whole, by its view: the bag places, counts and binds its items by
+    // their order in the column, which must not lose one while items come and go under the hint.
+    // Any item's tap ends the hint; the hand points at the first.
+    Node* view = list->Parent();
+    if (!view) return;
+    taskContent = view->Handle();
+    if (Lift(taskPanel, taskContent, taskParent, nullptr, false, list->Child(0))) {
+        isShowTaskGuide = true;
+    }
 }
 
 void GuideManager::Update(const engine::FrameTime&) {

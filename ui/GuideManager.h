@@ -126,9 +126,11 @@ class GuideManager : public core::Manager {
     void FindNodes();
     void RegisterOperations();
     // Shows `panel` and lifts `widget` into it (under `target`, or the panel itself), placing
-    // the message and the hand by the widget. False when the layout lacks either.
+    // the message and the hand by `pointAt` (default: the widget). False when the layout lacks
+    // either.
     bool Lift(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
-              engine::NodeHandle& parent, engine::Node* target = nullptr, bool first = false);
+              engine::NodeHandle& parent, engine::Node* target = nullptr, bool first = false,
+              const engine::Node* pointAt = nullptr);
     // Ends the panel's loan of the widget (see GuideLoans) and hides the panel.
     void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget);
 
