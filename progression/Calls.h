@@ -32,7 +32,8 @@ void AddDailyTaskProgress(core::Game& game, core::DailyTaskType type, int value)
 bool TakeGoNextSeaGuideTap(core::Game& game);
 // Hides the quick-upgrade guide if it is showing.
 void HideQuickUpgradeGuide(core::Game& game);
-// Shows the quick-upgrade guide (once per installation; the caller checks).
+// Shows the quick-upgrade guide and ends the first game (once per installation; the caller
+// checks the first-game flag).
 void ShowQuickUpgradeGuide(core::Game& game);
 
 // The crew: refresh one member's card, then the random-unlock offer.

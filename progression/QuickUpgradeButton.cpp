@@ -85,9 +85,9 @@ void QuickUpgradeButton::RefreshQuickUpgradeSkillsStates(core::Game& game, int c
         if (!isShowQuickUpgrade) {
             skillUpgradeSequence_.PlayForward();
             isShowQuickUpgrade = true;
+            // The guide clears the flag, together with unlocking the sign-in.
             if (core::PlayerPrefsUtils::GetBool(core::Key::isFirstGame, true)) {
                 calls::ShowQuickUpgradeGuide(game);
-                core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
             }
         }
     } else if (isShowQuickUpgrade) {

@@ -25,6 +25,7 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/GoodsManager.h"
+#include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
 namespace rewards {
@@ -209,8 +210,12 @@ bool SignInManager::IsTodayReceived() const {
 
 // --- the calendar -------------------------------------------------------------------------------
 
+void SignInManager::UnlockSignIn() {
+    if (!IsShowSignIn()) core::SaveRecord(core::Key::IsShowSignIn, true);
+}
+
 void SignInManager::OpenSignIn() {
-    core::SaveRecord(core::Key::IsShowSignIn, true);
+    UnlockSignIn();
     engine::Node* icon = signInIcon.Get();
     engine::Scene* scene = game_.Context().scene;
     auto* tweens = scene ? scene->GetService<engine::TweenRunner>() : nullptr;
@@ -225,7 +230,7 @@ void SignInManager::OpenSignIn() {
 
 void SignInManager::CheckSignIn() {
     engine::Node* icon = signInIcon.Get();
-    if (!IsShowSignIn()) {
+    if (!IsShowSignIn() || game_.GetGuideManager().IsQuickUpgradeGuidePending()) {
         if (icon) icon->SetLocalScale(0.0f);
         return;
     }
@@ -351,6 +356,7 @@ void SignInManager::RegisterOperations() {
     if (!registry) return;
     registry->Add("SignInManager.LoadSignData", [] { Live().LoadSignData(); });
     registry->Add("SignInManager.SaveSignData", [] { Live().SaveSignData(); });
+    registry->Add("SignInManager.UnlockSignIn", [] { Live().UnlockSignIn(); });
     registry->Add("SignInManager.OpenSignIn", [] { Live().OpenSignIn(); });
     registry->Add("SignInManager.CheckSignIn", [] { Live().CheckSignIn(); });
     registry->Add("SignInManager.InitSignInData", [] { Live().InitSignInData(); });

@@ -34,10 +34,14 @@ class SignInManager : public core::Manager {
     void LoadSignData();
     // Writes the calendar to the record store.
     void SaveSignData();
-    // Opens the feature for good (saves the flag), grows the sign-in button in, then checks.
+    // Opens the feature for good (saves the flag) and nothing more: the step that ends the first
+    // game calls it, so no close can leave the first game over with the sign-in locked.
+    void UnlockSignIn();
+    // Unlocks the feature, grows the sign-in button in, then checks.
     void OpenSignIn();
-    // Hides the sign-in button while the feature is closed; otherwise shows it, moves the
-    // calendar on and opens the dialog when today's reward waits.
+    // Hides the sign-in button while the feature is closed or the quick-upgrade hint (whose end
+    // opens it) is still to come; otherwise shows it, moves the calendar on and opens the dialog
+    // when today's reward waits.
     void CheckSignIn();
     // Moves the calendar on by one day once the current day was received on an earlier
     // calendar day (UTC+8); after day 7 all seven start again. Fills the dialog.

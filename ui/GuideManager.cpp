@@ -8,6 +8,7 @@
 #include "core/LanguageManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
@@ -113,8 +114,26 @@ GuideManager::~GuideManager() {
 void GuideManager::Awake() {
     Instance = this;
     isQuiet = !game_.Context().guides;
+    ReconcileFirstGameWithSignIn();
     FindNodes();
     RegisterOperations();
+}
+
+void GuideManager::EndFirstGame() {
+    game_.GetSignInManager().UnlockSignIn();
+    core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
+}
+
+void GuideManager::ReconcileFirstGameWithSignIn() {
+    const bool firstGame = FirstTime(core::Key::isFirstGame);
+    const bool signInOpen = game_.GetSignInManager().IsShowSignIn();
+    if (signInOpen && firstGame) {
+        engine::LogInfo("first game: over, as the sign-in is open");
+        core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
+    } else if (!signInOpen && !firstGame && !isQuiet) {
+        engine::LogInfo("sign-in: unlocked, as the first game is over");
+        game_.GetSignInManager().UnlockSignIn();
+    }
 }
 
 void GuideManager::Start() {
@@ -155,6 +174,8 @@ void GuideManager::FindNodes() {
     shopContent = handle(below("shopDialog", "content/body/turntable/spin"));
     goNextSeaContent = handle(below("pointMessageDialog", "goButton"));
     fishExperienceContent = handle(below("fishExperienceDialog", "returnBtn"));
+    // Both hints point at the sea dialog's return button, and can at the same time (the
+    // fish-experience hint follows the next-sea hint 4 s in): the loans pass it between them.
     collectFishExperienceContent = fishExperienceContent;
     getNewMemberContent = handle(below("getNewMemberPanel", "content/body/unlock"));
     // The collecting hint has no timer: a tap on its shade lets the player out of it too.
@@ -192,38 +213,37 @@ void GuideManager::RefreshLanguageText() {
 // --- lifting and dropping -----------------------------------------------------------------------
 
 bool GuideManager::Lift(const NodeHandle& panel, const NodeHandle& widget, NodeHandle& parent,
-                        Node* target, bool first) {
+                        Node* target, bool first, const Node* pointAt) {
     Node* shown = panel.Get();
     Node* lifted = widget.Get();
     if (!shown || !lifted || !lifted->Parent()) return false;
     if (Node* layer = guidePanel.Get()) layer->SetActive(true);
     shown->SetActive(true);
     // Placed before the lift: the quick upgrade's button rides in the message node.
-    PlaceBeside(*shown, *lifted, engine::Owner(life_));
-    parent = lifted->Parent()->Handle();
-    lifted->SetParent(target ? *target : *shown, true);
-    if (first) lifted->SetAsFirstSibling();
+    PlaceBeside(*shown, pointAt ? *pointAt : *lifted, engine::Owner(life_));
+    loans_.Lend(*lifted, *shown, target ? *target : *shown, first);
+    if (Node* home = loans_.Home(*lifted)) parent = home->Handle();
     if (Node* hand = shown->Find("hand")) hand->SetAsLastSibling();
     return true;
 }
 
-void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget, const NodeHandle& parent,
-                        bool first) {
-    Node* lifted = widget.Get();
-    Node* home = parent.Get();
-    if (lifted && home && lifted->Parent() != home) {
-        lifted->SetParent(*home, true);
-        if (first) lifted->SetAsFirstSibling();
-    }
-    if (Node* shown = panel.Get()) {
-        if (Node* hand = shown->Find("hand")) engine::tweens::Kill(*hand);
-        shown->SetActive(false);
-    }
+void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget) {
+    Node* shown = panel.Get();
+    if (!shown) return;
+    loans_.GiveBack(widget, *shown);
+    if (Node* hand = shown->Find("hand")) engine::tweens::Kill(*hand);
+    shown->SetActive(false);
 }
 
 // --- the hints ----------------------------------------------------------------------------------
 
 void GuideManager::ShowQuickUpgradeGuide() {
+    if (isShowQuickUpgradeGuide) return;
+    EndFirstGame();
+    TryShowQuickUpgradeGuide();
+}
+
+void GuideManager::TryShowQuickUpgradeGuide() {
     if (isShowQuickUpgradeGuide) return;
     // The button rides the left menu; Update tries again while it is out of reach.
     if (const Node* button = upgradeContent.Get()) {
@@ -243,7 +263,7 @@ void GuideManager::ShowQuickUpgradeGuide() {
 void GuideManager::HideQuickUpgradeGuide() {
     if (!isShowQuickUpgradeGuide) return;
     isShowQuickUpgradeGuide = false;
-    Drop(quickUpgradePanel, upgradeContent, upgradeContentParent);
+    Drop(quickUpgradePanel, upgradeContent);
     game_.GetSignInManager().OpenSignIn();
 }
 
@@ -254,12 +274,19 @@ void GuideManager::ShowTaskGuide() {
     // The item rides the right menu; Update tries again while it is out of reach.
     isTaskGuideWaiting = OutOfReach(*list->Child(0), game_.GetUiManager().rightMoveTweener);
     if (isTaskGuideWaiting) return;
-    taskContent = list->Child(0)->Handle();
-    if (Lift(taskPanel, taskContent, taskParent)) isShowTaskGuide = true;
+    // The column is lifted whole, by its view: the bag places, counts and binds its items by
+    // their order in the column, which must not lose one while items come and go under the hint.
+    // Any item's tap ends the hint; the hand points at the first.
+    Node* view = list->Parent();
+    if (!view) return;
+    taskContent = view->Handle();
+    if (Lift(taskPanel, taskContent, taskParent, nullptr, false, list->Child(0))) {
+        isShowTaskGuide = true;
+    }
 }
 
 void GuideManager::Update(const engine::FrameTime&) {
-    if (isQuickUpgradeGuideWaiting) ShowQuickUpgradeGuide();
+    if (isQuickUpgradeGuideWaiting) TryShowQuickUpgradeGuide();
     if (isTaskGuideWaiting) ShowTaskGuide();
 }
 
@@ -267,8 +294,7 @@ void GuideManager::HideTaskGuide() {
     isTaskGuideWaiting = false;
     if (!isShowTaskGuide) return;
     isShowTaskGuide = false;
-    // Back at the top, so the bag list keeps its order.
-    Drop(taskPanel, taskContent, taskParent, true);
+    Drop(taskPanel, taskContent);
 }
 
 void GuideManager::ShowFirstShopGuide() {
@@ -281,7 +307,7 @@ void GuideManager::ShowFirstShopGuide() {
 void GuideManager::HideFirstShopGuide() {
     if (!isShowFirstShopGuide) return;
     isShowFirstShopGuide = false;
-    Drop(shopGuidePanel, shopContent, shopParent);
+    Drop(shopGuidePanel, shopContent);
 }
 
 void GuideManager::ShowGoNextSeaGuide() {
@@ -309,14 +335,14 @@ void GuideManager::HideGoNextSeaGuide() {
     if (tweens) tweens->CompleteTag(kGoNextSeaTag);
     if (isShowGoNextSeaGuide) {
         isShowGoNextSeaGuide = false;
-        Drop(goNextSeaPanel, goNextSeaContent, goNextSeaParent);
+        Drop(goNextSeaPanel, goNextSeaContent);
     }
 }
 
 void GuideManager::ShowFishExperienceGuide() {
     if (isShowGoNextSeaGuide) {
         isShowGoNextSeaGuide = false;
-        Drop(goNextSeaPanel, goNextSeaContent, goNextSeaParent);
+        Drop(goNextSeaPanel, goNextSeaContent);
     }
     if (isShowFishExperienceGuide) return;
     if (!Lift(fishExperiencePanel, fishExperienceContent, fishExperienceParent)) return;
@@ -328,7 +354,7 @@ void GuideManager::ShowFishExperienceGuide() {
 void GuideManager::HideFishExperienceGuide() {
     if (!isShowFishExperienceGuide) return;
     isShowFishExperienceGuide = false;
-    Drop(fishExperiencePanel, fishExperienceContent, fishExperienceParent);
+    Drop(fishExperiencePanel, fishExperienceContent);
 }
 
 void GuideManager::ShowFirstGetNewMemberGuide() {
@@ -344,12 +370,12 @@ void GuideManager::ShowFirstGetNewMemberGuide() {
 void GuideManager::HideFirstGetNewMemberGuide() {
     if (!isShowFirstGetNewMemberGuide) return;
     isShowFirstGetNewMemberGuide = false;
-    Drop(getNewMemberPanel, getNewMemberContent, getNewMemberParent);
+    Drop(getNewMemberPanel, getNewMemberContent);
 }
 
 void GuideManager::ShowCollectFishExperienceGuide() {
     if (isQuiet || isShowCollectFishExperienceGuide) return;
-    // The return button may still be lifted by the fish-experience hint.
+    // It takes over from a fish-experience hint still pointing at the same button.
     HideFishExperienceGuide();
     if (Lift(collectFishExperiencePanel, collectFishExperienceContent,
              collectFishExperienceParent)) {
@@ -360,7 +386,7 @@ void GuideManager::ShowCollectFishExperienceGuide() {
 void GuideManager::HideCollectFishExperienceGuide() {
     if (!isShowCollectFishExperienceGuide) return;
     isShowCollectFishExperienceGuide = false;
-    Drop(collectFishExperiencePanel, collectFishExperienceContent, collectFishExperienceParent);
+    Drop(collectFishExperiencePanel, collectFishExperienceContent);
 }
 
 // --- script -------------------------------------------------------------------------------------

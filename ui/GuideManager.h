@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
+#include "ui/GuideLoans.h"
 
 namespace ui {
 
@@ -25,8 +26,9 @@ class GuideManager : public core::Manager {
     explicit GuideManager(core::Game& game) : core::Manager(game) {}
     ~GuideManager() override;
 
-    // Looks up the guide layer and the widgets, registers the script operations. A run with
-    // the guides turned off (GameContext::guides) is quiet from here on.
+    // Looks up the guide layer and the widgets, registers the script operations and brings the
+    // first-game flag and the sign-in's flag into agreement (see EndFirstGame). A run with the
+    // guides turned off (GameContext::guides) is quiet from here on.
     void Awake() override;
     // Writes the hint texts.
     void Start() override;
@@ -43,10 +45,16 @@ class GuideManager : public core::Manager {
     // Writes the hint texts (and the arrival story's catch-a-fish hint) in the language in use.
     void RefreshLanguageText();
 
-    // The quick-upgrade button has its first upgrade to offer. Its dismissal unlocks the
-    // daily sign-in.
+    // The quick-upgrade button has its first upgrade to offer in a first game. This ends the
+    // first game (EndFirstGame) before the hint shows or starts waiting for the left menu; the
+    // hint's dismissal then brings the sign-in on screen.
     void ShowQuickUpgradeGuide();
     void HideQuickUpgradeGuide();
+    // The quick-upgrade hint shows or waits for its menu: the sign-in's dialog holds until its
+    // dismissal.
+    bool IsQuickUpgradeGuidePending() const {
+        return isShowQuickUpgradeGuide || isQuickUpgradeGuideWaiting;
+    }
     // The first main task is done: points at the first bag item (not while the quick-upgrade
     // hint shows). While a panel keeps the right menu slid away it waits for the menu to be
     // back: its shade would hold the screen over an item out of reach.
@@ -99,16 +107,34 @@ class GuideManager : public core::Manager {
     bool isQuiet = false;
 
   private:
+    // One step, stored together: the first-game flag (which replays the arrival story and gates
+    // the quick-upgrade hint) is cleared and the sign-in unlocked. However the hint then ends
+    // (dismissed, the game closed while it shows or waits, never shown), the sign-in is open at
+    // the latest at the next start.
+    void EndFirstGame();
+    // At start, from what the stores hold: only EndFirstGame clears the first-game flag, so a
+    // flag stored false with the sign-in locked is a store locked out by an interrupted first
+    // game and gets the sign-in; and a store with the sign-in open is past the first game even
+    // when its flag reads true (preferences lost, or killed before their write reached the
+    // disk), so the arrival story does not play over the sign-in. A flag absent or true with the
+    // sign-in locked is a player who has not reached the sign-in and stays as it is. In a run with
+    // the guides off the first-time flags are stored as seen without the sign-in, which stays
+    // as the script leaves it.
+    void ReconcileFirstGameWithSignIn();
+    // Lifts the quick upgrade's button, or waits while its menu is away.
+    void TryShowQuickUpgradeGuide();
     void FindNodes();
     void RegisterOperations();
     // Shows `panel` and lifts `widget` into it (under `target`, or the panel itself), placing
-    // the message and the hand by the widget. False when the layout lacks either.
+    // the message and the hand by `pointAt` (default: the widget). False when the layout lacks
+    // either.
     bool Lift(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
-              engine::NodeHandle& parent, engine::Node* target = nullptr, bool first = false);
-    // Puts the widget back under its parent (first or last child) and hides the panel.
-    void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget,
-              const engine::NodeHandle& parent, bool first = false);
+              engine::NodeHandle& parent, engine::Node* target = nullptr, bool first = false,
+              const engine::Node* pointAt = nullptr);
+    // Ends the panel's loan of the widget (see GuideLoans) and hides the panel.
+    void Drop(const engine::NodeHandle& panel, const engine::NodeHandle& widget);
 
+    GuideLoans loans_;
     engine::LifeToken life_;  // ends our timers and tweens when the manager goes
 };
 
