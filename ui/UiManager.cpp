@@ -277,7 +277,7 @@ void UiManager::RefreshMoneyDecimal(std::string_view decimal) {
 
 void UiManager::RefreshDiamond(int diamond) {
     if (auto* text = diamondText ? diamondText->GetComponent<engine::Text>() : nullptr) {
-        text->SetText(std::to_string(diamond));
+        text->SetText(std::to_string(static_cast<long long>(diamond) - diamondsInFlight_));
     }
 }
 
