@@ -67,6 +67,10 @@ class UiManager : public core::Manager {
     // The top bar's diamond count becomes the decimal text of `diamond`, less the diamonds
     // still flying to it (credited already, shown when they land).
     void RefreshDiamond(int diamond);
+    // The diamond counter leaves out `num` diamonds already credited (Hold) until they are
+    // shown (Release), for the pictures of diamonds flying to it.
+    void HoldDiamondCounter(int num);
+    void ReleaseDiamondCounter(int num);
     // The fill image of the sea-progress bar in the top bar (nullptr when the layout lacks it).
     engine::Image* GetPointProgressImage() const;
 

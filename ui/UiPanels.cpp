@@ -953,11 +953,9 @@ void UiManager::PlayGetDiamondAnimation(int num) {
     if (!runner || !diamondTarget || count == 0 || num <= 0) return;  // the credit stands alone
     // The counter catches up when this flight lands, whatever becomes of the icons' tweens
     // (a second flight restarts them): the hold is released on the clock, not by the icons.
-    diamondsInFlight_ += num;
-    RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
+    HoldDiamondCounter(num);
     After(kDiamondFlightSeconds, [this, num] {
-        diamondsInFlight_ -= num;
-        RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
+        ReleaseDiamondCounter(num);
         if (diamondsInFlight_ == 0 && diamonds) diamonds->SetActive(false);
     });
     diamonds->SetActive(true);
