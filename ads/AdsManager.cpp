@@ -76,7 +76,7 @@ AdsManager::AdsManager(std::unique_ptr<AdNetwork> first, std::unique_ptr<AdNetwo
     };
     vipReward_ = [] {
         if (core::GameManager* game = core::GameManager::instance) {
-            progression::VipExperience::PlayVipGetValueAnimation(game->GameObject());
+            progression::VipExperience::GrantAdExperience(game->GameObject());
         }
     };
     isGameScene_ = [] { return core::GameManager::instance != nullptr; };

@@ -80,8 +80,9 @@ void RegisterAdsOperations(engine::script::OperationRegistry& ops) {
     ops.Add("VipExperience.AddVipExperienceValue", [](int value) {
         progression::VipExperience::AddVipExperienceValue(LiveGame(), value);
     });
+    // The ad's reward as the game grants it: credited now, then shown counting in.
     ops.Add("VipExperience.PlayVipGetValueAnimation",
-            [] { progression::VipExperience::PlayVipGetValueAnimation(LiveGame()); });
+            [] { progression::VipExperience::GrantAdExperience(LiveGame()); });
 }
 
 nlohmann::json AdsDump(const AdsManager& ads) {

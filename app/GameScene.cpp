@@ -27,6 +27,10 @@ void InstallGameScene(GameApp& app, engine::Scene& scene) {
     app.KeepObject(std::move(game), HookLifetime::Scene);
     app.AddFrameStep(
         "game", [raw](const engine::FrameTime& frame) { raw->Update(frame); }, HookLifetime::Scene);
+    // A close, a background or a restart makes every decided change at once, before the
+    // stores it writes to are flushed.
+    app.AddFlushHook(
+        "pendingChanges", [raw] { raw->GetPendingChanges().CompleteAll(); }, HookLifetime::Scene);
     raw->Begin();
 }
 

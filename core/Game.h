@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameContext.h"
+#include "core/PendingChanges.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -85,9 +86,13 @@ class Game {
     ui::UiManager& GetUiManager() const { return *uiManager_; }
     ui::StoryManager& GetStoryManager() const { return *storyManager_; }
     ui::GuideManager& GetGuideManager() const { return *guideManager_; }
+    // The decided model changes still waiting for their moment on a screen's timeline.
+    PendingChanges& GetPendingChanges() const { return pendingChanges_; }
 
   private:
     GameContext context_;
+    // Before the managers: their delayed calls may still complete a handle while they go.
+    mutable PendingChanges pendingChanges_;
     // Every manager, in wake/start order; the typed pointers below point into it.
     std::vector<std::unique_ptr<Manager>> managers_;
     core::GameManager* gameManager_ = nullptr;

@@ -263,14 +263,16 @@ void TimedChallengeManager::ReceiveBlindBoxReward() {
         return;  // no box chosen yet
     }
     game_.GetUiManager().HideBlindBoxPanel();
-    game_.GetUiManager().PlayGetDiamondAnimation(
-        blindBoxDiamondNum[static_cast<std::size_t>(chooseBlindBoxPosition)]);
+    const int won = blindBoxDiamondNum[static_cast<std::size_t>(chooseBlindBoxPosition)];
+    game_.GetGameManager().AddDiamond(won);
+    game_.GetUiManager().PlayGetDiamondAnimation(won);
     EndChallenge();
 }
 
 bool TimedChallengeManager::ReceiveVictoryReward() {
     const core::ChallengeData& data = Data();
     if (!data.isOpen || !data.isComplete) return false;
+    game_.GetGameManager().AddDiamond(data.victoryDiamonds);
     game_.GetUiManager().PlayGetDiamondAnimation(data.victoryDiamonds);
     EndChallenge();
     return true;

@@ -3,6 +3,7 @@
 #include "progression/BoatMemberManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/AudioManager.h"
 #include "core/Game.h"
@@ -100,7 +101,8 @@ void BoatMemberManager::RandomUnlockMember() {
     if (drawn < 0) return;
     game_.GetGameManager().AddDiamond(-price);
     HireMember(drawn);
-    FinishHire(drawn);
+    CommitHire(drawn);
+    RevealHire(drawn);
 }
 
 bool BoatMemberManager::HireMember(int memberIndex) {
@@ -112,21 +114,26 @@ bool BoatMemberManager::HireMember(int memberIndex) {
     return true;
 }
 
-void BoatMemberManager::FinishHire(int memberIndex) {
+void BoatMemberManager::CommitHire(int memberIndex) {
     core::MembersData& members = Members();
+    core::MemberData* member = MemberAt(memberIndex);
+    if (!member) return;
+    members.buyMemberIndex.push_back(memberIndex);
+    AddMemberSkill(*member);
+    RemoveOffersOf(memberIndex);
+    calls::AddMainTaskProgress(game_, core::TaskType::HadMember, 1);
+    game_.GetGameManager().SaveGameData();
+}
+
+void BoatMemberManager::RevealHire(int memberIndex) {
     core::MemberData* member = MemberAt(memberIndex);
     if (!member) return;
     RefreshMemberDataForPosition(memberIndex);
     RefreshRandomUnlockMemberData();
-    members.buyMemberIndex.push_back(memberIndex);
     InitBoatMemberLeftListData();
-    AddMemberSkill(*member);
-    fishers.Refresh(members.buyMemberIndex, memberIconSprites2);
-    RemoveOffersOf(memberIndex);
+    fishers.Refresh(Members().buyMemberIndex, memberIconSprites2);
     ShowUnlockMemberPanel(*member, member_widgets::Element(memberIconSprites, memberIndex),
                           memberIndex);
-    calls::AddMainTaskProgress(game_, core::TaskType::HadMember, 1);
-    game_.GetGameManager().SaveGameData();
 }
 
 void BoatMemberManager::AddMemberSkill(const core::MemberData& data) {
@@ -157,9 +164,12 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
     const int price = HirePrice();
     // The button is enabled only when the price is covered; a stale one does nothing.
     if (price < 0 || Diamonds() < price) return;
+    // The whole hire now, saved with its price: a close before the reveal keeps both.
     game_.GetGameManager().AddDiamond(-price);
     HireMember(memberIndex);
     if (isBag) RemoveBagItem(bagPosition);
+    CommitHire(memberIndex);
+    hireToReveal_ = memberIndex;
     HideGetNewMemberDialog(isBag);
 }
 
@@ -175,12 +185,10 @@ void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
 }
 
 void BoatMemberManager::UnlockMemberCallback(bool isBag) {
-    const core::MemberData* member = MemberAt(chooseMemberPosition);
-    // Finished once: a member already in the hiring list is not listed again.
-    if (!member || !member->isHave) return;
-    const auto& hires = Members().buyMemberIndex;
-    if (std::find(hires.begin(), hires.end(), chooseMemberPosition) != hires.end()) return;
-    FinishHire(chooseMemberPosition);
+    // Shown once: a dialog closed without a hire, or a second call, reveals nothing.
+    const int hired = std::exchange(hireToReveal_, -1);
+    if (hired < 0) return;
+    RevealHire(hired);
     if (!isBag) game_.GetGuideManager().HideFirstGetNewMemberGuide();
 }
 

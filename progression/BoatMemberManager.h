@@ -73,13 +73,14 @@ class BoatMemberManager : public core::Manager {
     // Fills and shows the offer dialog (the bag's Member item, the opening story with
     // isBag false, member 0).
     void ShowGetNewMemberDialog(bool isBag, int memberIndex, int position);
-    // The offer dialog's hire button: pays, hires, takes the offer out of the bag and closes
-    // the dialog; the hire finishes in UnlockMemberCallback 0.25 s later.
+    // The offer dialog's hire button: pays, hires (hired list, skills, task progress, save)
+    // and takes the offer out of the bag, all at once, then closes the dialog; the screens
+    // show the new member in UnlockMemberCallback 0.25 s later.
     void UnlockMember(int memberIndex, int bagPosition, bool isBag);
-    // Closes the offer dialog and finishes the hire 0.25 s later.
+    // Closes the offer dialog; a hire made with it is revealed 0.25 s later.
     void HideGetNewMemberDialog(bool isBag);
-    // Finishes the hire of `chooseMemberPosition`: card, hire cards, hired list, skills,
-    // unlock card, task progress, save.
+    // Shows the hire UnlockMember made: card, hire cards, hired list, crew on deck, unlock
+    // card. Nothing when no hire waits to be shown.
     void UnlockMemberCallback(bool isBag);
 
     // --- levelling --------------------------------------------------------------------------
@@ -143,8 +144,12 @@ class BoatMemberManager : public core::Manager {
     void RefreshHireCard(engine::Node* card);
     // Sets isHave, level 1 and counts the hire; false when the member cannot be hired.
     bool HireMember(int memberIndex);
-    // Everything after a hire that the random hire and the offer share.
-    void FinishHire(int memberIndex);
+    // The rest of the model change of a hire, shared by the random hire and the offer: the
+    // hired list, the skills, the offers of that member, the task progress, the save.
+    void CommitHire(int memberIndex);
+    // The screens after a hire: the card, the hire cards, the hired list, the crew on deck and
+    // the unlock card.
+    void RevealHire(int memberIndex);
     // Takes bag item `position` out when it is a Member item; true when one was removed.
     bool RemoveBagItem(int position);
     // Offers of a member already on board are dropped: taking one would hire it twice.
@@ -157,6 +162,8 @@ class BoatMemberManager : public core::Manager {
     // The offer dialog as last filled: whether it is open, from the bag, and its bag index
     // (kept on its record when an item above it leaves).
     bool offerOpen_ = false;
+    // The offer's hire made and not yet shown (UnlockMemberCallback shows it); -1 when none.
+    int hireToReveal_ = -1;
     bool offerIsBag_ = false;
     int offerBagPosition_ = 0;
 

@@ -506,12 +506,21 @@ void SeaManager::ReturnFirstSea() {
         InitTopSeaIconAndName();
         return;
     }
+    // The two model steps wait for their moment under the white light, where the screen shows
+    // them as they happen (the counters, the boat and the sea change with them); until then
+    // they are pending, so a close, a background or a restart makes both at once.
+    core::PendingChanges& pending = game_.GetPendingChanges();
+    const core::PendingChanges::Handle experience =
+        pending.Register("seaReturnExperience", [this] { ChangeExperienceText(); });
+    const core::PendingChanges::Handle reset =
+        pending.Register("seaReturnReset", [this] { ReturnFirstSeaRefreshData(); });
     tasks->After(
-        kReturnExperienceAt, [this] { ChangeExperienceText(); }, life_);
+        kReturnExperienceAt, [this, experience] { game_.GetPendingChanges().Complete(experience); },
+        life_);
     tasks->After(
         kReturnFormulaAt, [this] { InitExperienceData(); }, life_);
     tasks->After(
-        kReturnResetAt, [this] { ReturnFirstSeaRefreshData(); }, life_);
+        kReturnResetAt, [this, reset] { game_.GetPendingChanges().Complete(reset); }, life_);
     tasks->After(
         kReturnTopBarAt, [this] { InitTopSeaIconAndName(); }, life_);
 }

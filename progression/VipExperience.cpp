@@ -31,19 +31,23 @@ void VipExperience::AddVipExperienceValue(core::Game& game, int value) {
     game.GetVipManager().AddVipExperienceValue(value);
 }
 
+void VipExperience::GrantAdExperience(core::Game& game) {
+    game.GetVipManager().AddVipExperiencePoints(core::Config::lookAdsAddExperience);
+    PlayVipGetValueAnimation(game);
+}
+
 void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
     engine::Scene& scene = game.Scene();
     auto* tasks = scene.GetService<engine::TaskRunner>();
     const int points = core::Config::lookAdsAddExperience;
-    if (tasks == nullptr) {
-        AddVipExperienceValue(game, points);  // no clock to spread them over
-        return;
-    }
+    if (tasks == nullptr) return;  // no clock to spread them over: the bar shows them now
+    VipManager& vipManager = game.GetVipManager();
+    vipManager.HoldShownExperience(points);
     const engine::Owner owner(scene.Root());
     for (int i = 0; i < points; ++i) {
         tasks->After(
-            0.56f + 0.06f * static_cast<float>(i), [&game] { AddVipExperienceValue(game, 1); },
-            owner);
+            0.56f + 0.06f * static_cast<float>(i),
+            [&vipManager] { vipManager.ShowHeldExperience(1); }, owner);
     }
     engine::Node* vip = game.GetVipManager().Vip();
     auto* tweens = scene.GetService<engine::TweenRunner>();

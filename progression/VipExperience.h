@@ -31,9 +31,13 @@ class VipExperience {
     // the new level's entries into the bonus totals, the VIP screens, then the save.
     static void AddVipExperienceValue(core::Game& game, int value);
 
-    // The reward of a watched ad: Config::lookAdsAddExperience points, one every
-    // 0.06 s of game time from 0.56 s on, while the VIP button (node "vip") flies
-    // out, grows and comes back.
+    // The reward of a watched ad: Config::lookAdsAddExperience points credited and saved at
+    // once, then shown by PlayVipGetValueAnimation.
+    static void GrantAdExperience(core::Game& game);
+
+    // The picture of the ad's points, already credited: the VIP button (node "vip") flies
+    // out, grows and comes back while its bar counts the points in, one every 0.06 s of game
+    // time from 0.56 s on.
     static void PlayVipGetValueAnimation(core::Game& game);
 };
 

@@ -2,6 +2,7 @@
 // the script operations. The screens are filled in VipScreens.cpp.
 #include "progression/VipManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Game.h"
@@ -98,6 +99,43 @@ void VipManager::AddVipExperienceValue(int value) {
     RefreshVipLevel();
     InitSkillData();
     Save();
+}
+
+void VipManager::AddVipExperiencePoints(int points) {
+    if (points <= 0) return;
+    core::GameManager& gameManager = game_.GetGameManager();
+    for (int i = 0; i < points; ++i) {
+        VipExperience::AddExperience(Data(), 1, [&gameManager](const core::SkillData& entry) {
+            gameManager.AddSkillValue(entry, 1, true);
+        });
+    }
+    RefreshVipLevel();
+    InitSkillData();
+    Save();
+}
+
+void VipManager::HoldShownExperience(int points) {
+    if (points <= 0) return;
+    heldExperience_ += points;
+    RefreshVipLevel();
+}
+
+void VipManager::ShowHeldExperience(int points) {
+    heldExperience_ = std::max(0, heldExperience_ - points);
+    RefreshVipLevel();
+}
+
+core::VipData VipManager::ShownData() const {
+    core::VipData shown = Data();
+    // Undo the held points as they were added: one level per 100 crossed.
+    shown.experienceValue -= heldExperience_;
+    while (shown.experienceValue < 0 && shown.vipLevel > 0) {
+        shown.experienceValue += VipExperience::kLevelExperience;
+        shown.vipLevel -= 1;
+        shown.skillsCount = std::max(0, shown.skillsCount - 1);
+    }
+    shown.experienceValue = std::max(0, shown.experienceValue);
+    return shown;
 }
 
 bool VipManager::CanUpgradeVipSkill(int positionI, int positionJ) const {

@@ -48,6 +48,13 @@ class VipManager : public core::Manager {
     // level's rewards join the bonus totals. At most one level per call. Then the button,
     // the panel and the save. A value <= 0 changes nothing.
     void AddVipExperienceValue(int value);
+    // `points` single points, each as AddVipExperienceValue(1) would add it, then the screens
+    // and one save.
+    void AddVipExperiencePoints(int points);
+    // The VIP button's bar leaves out `points` already credited and not yet shown (Hold) until
+    // they are shown one by one (Show).
+    void HoldShownExperience(int points);
+    void ShowHeldExperience(int points);
     // One level of skill (i, j) for its price in points: the entry joins the bonus totals,
     // the pop-up (when given) and the panel are filled again, the model saved. Refused,
     // changing nothing, unless CanUpgradeVipSkill holds. Returns whether it was bought.
@@ -121,6 +128,10 @@ class VipManager : public core::Manager {
     engine::Node* SkillTree() const;
 
   private:
+    // The record as the VIP button shows it: the model less the points still held back.
+    core::VipData ShownData() const;
+
+    int heldExperience_ = 0;  // points credited and not shown yet
     void FindNodes();
     void BuildLevelList();
     void BuildSkillTree();

@@ -445,7 +445,7 @@ void VipManager::SetVipSkillIconAndBg(engine::Node& content, int positionI, int 
 void VipManager::RefreshVipLevel() {
     Node* button = vip.Get();
     if (!button) return;
-    const core::VipData& data = Data();
+    const core::VipData data = ShownData();
     const int target = data.upgradeNeedExperienceValue > 0 ? data.upgradeNeedExperienceValue
                                                            : VipExperience::kLevelExperience;
     SetText(button->Find("levelNum/levelText"), std::to_string(data.vipLevel));

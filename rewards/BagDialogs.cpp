@@ -304,11 +304,8 @@ void BagManager::ReceiveDiamond() {
     core::PlayClickSound();
     if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
     isLookAdGetDiamond = false;
-    if (game_.Context().scene) {
-        game_.GetUiManager().PlayGetDiamondAnimation(getDiamondsNum);
-    } else {
-        game_.GetGameManager().AddDiamond(getDiamondsNum);
-    }
+    game_.GetGameManager().AddDiamond(getDiamondsNum);
+    if (game_.Context().scene) game_.GetUiManager().PlayGetDiamondAnimation(getDiamondsNum);
     RemoveShownRecord();
     HideDiamondBoxDialog(true);
     RefreshListPos();

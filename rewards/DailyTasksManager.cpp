@@ -8,6 +8,7 @@
 #include "core/AppServices.h"
 #include "core/AudioManager.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
@@ -317,6 +318,7 @@ void DailyTasksManager::ReceiveTaskForPosition(int position) {
     item.isFinish = true;
     item.isReceive = true;
     item.progress = item.targetNum;
+    game_.GetGameManager().AddDiamond(item.rewardNum);
     game_.GetUiManager().PlayGetDiamondAnimation(item.rewardNum);
     if (position != kTaskRow) AddTaskProgress(core::DailyTaskType::Task, 1);
     CheckAllTaskFinish();

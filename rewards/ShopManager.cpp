@@ -251,14 +251,16 @@ void ShopManager::LookAdsRotateTurntableCallback() {
     const float target = static_cast<float>(static_cast<int>(r) / 45 * 45) + kSegmentDegrees / 2.0f;
     if (auto* audio = core::AudioManager::instance) audio->PlayRotateAudio();
 
-    auto finish = [this, target] {
+    // The result is decided now and made when the wheel stops, where the screen shows it; it
+    // is pending until then, so a close, a background or a restart mid-spin pays it at once.
+    float normalized = std::fmod(target, 360.0f);
+    if (normalized < 0.0f) normalized += 360.0f;
+    const core::PendingChanges::Handle result = game_.GetPendingChanges().Register(
+        "wheelResult", [this, normalized] { CheckBagIsHaveIncome(GetRewardForAngle(normalized)); });
+    auto finish = [this, normalized, result] {
         isCanRotate = true;
-        engine::Node* wheel = Wheel();
-        const float angle = wheel ? wheel->LocalRotation() : target;
-        float normalized = std::fmod(angle, 360.0f);
-        if (normalized < 0.0f) normalized += 360.0f;
-        if (wheel) wheel->SetLocalRotation(normalized);
-        CheckBagIsHaveIncome(GetRewardForAngle(normalized));
+        if (engine::Node* wheel = Wheel()) wheel->SetLocalRotation(normalized);
+        game_.GetPendingChanges().Complete(result);
     };
     engine::Node* wheel = Wheel();
     auto* tweens =
@@ -289,18 +291,41 @@ int ShopManager::GetMultipleForPosition(int position) {
 
 int ShopManager::GetRewardForAngle(float angle) {
     const int position = GetPositionForAngle(angle);
-    PlayTurntableDiamondsAnimation(position);
+    const int won = PayWheelDiamonds(position);
+    PlayTurntableDiamondsAnimation(position, won);
     return GetMultipleForPosition(position);
 }
 
-void ShopManager::PlayTurntableDiamondsAnimation(int position) {
-    for (std::size_t i = 0; i < diamondsIndex.size(); ++i) {
-        const int index = diamondsIndex[i];
-        DiamondFly(position, index, index == position, i + 1 == diamondsIndex.size());
+int ShopManager::PayWheelDiamonds(int position) {
+    int won = 0;
+    for (const int index : diamondsIndex) {
+        if (index == position) {
+            ++won;
+        } else {
+            ++jackpotDiamondNum;
+        }
     }
+    if (position == kJackpotPosition && !diamondsIndex.empty()) {
+        won += jackpotDiamondNum;
+        jackpotDiamondNum = 0;
+    }
+    core::PlayerPrefsUtils::SetInt(core::Key::jackpotReward, jackpotDiamondNum);
+    if (won > 0) game_.GetGameManager().AddDiamond(won);
+    return won;
 }
 
-void ShopManager::DiamondFly(int position, int index, bool isBag, bool isFinish) {
+void ShopManager::PlayTurntableDiamondsAnimation(int position, int won) {
+    // The counters show the paid diamonds when the flying ones land.
+    game_.GetUiManager().HoldDiamondCounter(won);
+    for (std::size_t i = 0; i < diamondsIndex.size(); ++i) {
+        const int index = diamondsIndex[i];
+        const bool isFinish = i + 1 == diamondsIndex.size();
+        DiamondFly(index, index == position, isFinish ? won : 0, isFinish);
+    }
+    if (diamondsIndex.empty()) game_.GetUiManager().ReleaseDiamondCounter(won);
+}
+
+void ShopManager::DiamondFly(int index, bool isBag, int won, bool isFinish) {
     engine::Node* wheel = Wheel();
     engine::Node* diamond = wheel ? wheel->Find("diamond" + std::to_string(index)) : nullptr;
     auto* tweens =
@@ -311,31 +336,21 @@ void ShopManager::DiamondFly(int position, int index, bool isBag, bool isFinish)
         FlyDiamondFrom(*diamond, isBag, *tweens);
     }
 
-    auto arrive = [this, position, isBag, isFinish, diamondHandle] {
-        if (isBag) {
-            game_.GetGameManager().AddDiamond(1);
-        } else {
-            AddJackpotRewardNum(1);
-        }
+    auto arrive = [this, won, isFinish, diamondHandle] {
         auto* runner =
             game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
         if (engine::Node* node = diamondHandle.Get(); node && runner) {
             runner->Scale(*node, 1.0f, kDiamondFlySeconds).SetEase(engine::Ease::OutBack);
         }
-        if (isFinish && position == kJackpotPosition) {
-            core::GameManager& manager = game_.GetGameManager();
-            const int won = jackpotDiamondNum;
-            jackpotDiamondNum = 0;
-            core::PlayerPrefsUtils::SetInt(core::Key::jackpotReward, 0);
-            InitJackpotRewardNum();
-            manager.AddDiamond(won);
-        }
+        if (!isFinish) return;
+        InitJackpotRewardNum();
+        game_.GetUiManager().ReleaseDiamondCounter(won);
     };
     After(kDiamondFlySeconds, arrive, life_);
 }
 
 // A copy of a segment's diamond flies to the diamond counter (isBag) or into the jackpot; the
-// payment itself is made on arrival by DiamondFly, so a missing target costs only the look.
+// payment was made before it took off, so a missing target costs only the look.
 void ShopManager::FlyDiamondFrom(const engine::Node& diamond, bool isBag,
                                  engine::TweenRunner& tweens) {
     engine::Node* panel = Panel();

@@ -46,15 +46,21 @@ class ShopManager : public core::Manager {
     static int GetPositionForAngle(float angle);
     // Multiple of a segment position: 2, 3 or 4 for the income segments, 0 for the jackpot.
     static int GetMultipleForPosition(int position);
-    // The result of a stopped wheel: starts the diamonds' flight and returns the multiple.
+    // The result of a stopped wheel: pays its diamonds (PayWheelDiamonds), starts their
+    // flight and returns the multiple.
     int GetRewardForAngle(float angle);
+    // Every listed segment's diamond but the landed one joins the jackpot, stored; the
+    // landed one, and on the jackpot segment the whole jackpot, goes to the player. Returns
+    // the diamonds paid to the player.
+    int PayWheelDiamonds(int position);
     // Puts a won multiple into the bag: replaces a smaller one, refreshes an equal one's two
     // hours, leaves a larger one alone.
     void CheckBagIsHaveIncome(int multiple);
-    // Every listed segment's diamond flies: the landed one to the player, the others into the
-    // jackpot; a jackpot landing then pays the whole jackpot.
-    void PlayTurntableDiamondsAnimation(int position);
-    void DiamondFly(int position, int index, bool isBag, bool isFinish);
+    // The picture of a paid result: every listed segment's diamond flies, the landed one to
+    // the player's counter, the others into the jackpot; the counters show the `won` diamonds
+    // and the new jackpot when the last one lands.
+    void PlayTurntableDiamondsAnimation(int position, int won);
+    void DiamondFly(int index, bool isBag, int won, bool isFinish);
     // jackpot += add, stored and shown.
     void AddJackpotRewardNum(int add);
     int GetJackpotDiamondNum() const { return jackpotDiamondNum; }

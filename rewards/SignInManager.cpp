@@ -339,6 +339,7 @@ void SignInManager::ReceiveSignInReward(bool isDouble) {
         game_.GetGoodsManager().InitData();
         manager.SaveGameData();
     } else {
+        game_.GetGameManager().AddDiamond(amount);
         game_.GetUiManager().PlayGetDiamondAnimation(amount);
     }
 }

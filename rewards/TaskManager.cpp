@@ -346,6 +346,7 @@ void TaskManager::ReceiveTaskCallback() {
     core::TaskData& data = Data();
     const int paid = data.index;
     if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
+    game_.GetGameManager().AddDiamond(current->rewardDiamondsNum);
     game_.GetUiManager().PlayGetDiamondAnimation(current->rewardDiamondsNum);
 
     if (paid == 0 || paid == 5) {

@@ -149,6 +149,7 @@ void TreasureHuntManager::ReceiveTreasure() {
     core::TreasureData& data = Data();
     if (data.isReceiveReward || data.haveFragmentNum < FragmentCount()) return;
     data.isReceiveReward = true;
+    game_.GetGameManager().AddDiamond(data.reward.diamondsNum);
     game_.GetGameManager().SaveGameData();
     game_.GetUiManager().PlayGetDiamondAnimation(data.reward.diamondsNum);
     // One legend box whatever boxNum says: boxNum is only shown.

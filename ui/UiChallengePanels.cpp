@@ -82,15 +82,13 @@ void UiManager::ShowChallengeDialog() {
 void UiManager::HideChallengeDialog(bool isAccept) {
     isShowTimedChallengePanel = false;
     HideWayA(challengePanel, {&challengeScaleTweener}, kHideChallengeSeconds);
-    After(kHideChallengeSeconds, [this, isAccept] {
-        if (isAccept) {
-            ShowChallengeProgress();
-        } else {
-            // Declined: the next invitation comes a whole interval later.
-            core::PlayerPrefsUtils::SetLong(core::Key::timedChallengeLastTime,
-                                            core::BaseUtils::GetTimeStamp(true));
-        }
-    });
+    if (!isAccept) {
+        // Declined: the next invitation comes a whole interval later, even after a close now.
+        core::PlayerPrefsUtils::SetLong(core::Key::timedChallengeLastTime,
+                                        core::BaseUtils::GetTimeStamp(true));
+        return;
+    }
+    After(kHideChallengeSeconds, [this] { ShowChallengeProgress(); });
 }
 
 void UiManager::ShowChallengeProgress() {

@@ -1,5 +1,6 @@
 #include "ui/UiManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/AppServices.h"
@@ -277,8 +278,20 @@ void UiManager::RefreshMoneyDecimal(std::string_view decimal) {
 
 void UiManager::RefreshDiamond(int diamond) {
     if (auto* text = diamondText ? diamondText->GetComponent<engine::Text>() : nullptr) {
-        text->SetText(std::to_string(diamond));
+        text->SetText(std::to_string(static_cast<long long>(diamond) - diamondsInFlight_));
     }
+}
+
+void UiManager::HoldDiamondCounter(int num) {
+    if (num <= 0) return;
+    diamondsInFlight_ += num;
+    RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
+}
+
+void UiManager::ReleaseDiamondCounter(int num) {
+    if (num <= 0) return;
+    diamondsInFlight_ = std::max(0, diamondsInFlight_ - num);
+    RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
 }
 
 engine::Image* UiManager::GetPointProgressImage() const {

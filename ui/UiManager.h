@@ -64,8 +64,13 @@ class UiManager : public core::Manager {
     void RefreshMoney(const core::Money& money);
     // RefreshMoney for the game's money, given as its decimal text (Money::ToString).
     void RefreshMoneyDecimal(std::string_view decimal);
-    // The top bar's diamond count becomes the decimal text of `diamond`.
+    // The top bar's diamond count becomes the decimal text of `diamond`, less the diamonds
+    // still flying to it (credited already, shown when they land).
     void RefreshDiamond(int diamond);
+    // The diamond counter leaves out `num` diamonds already credited (Hold) until they are
+    // shown (Release), for the pictures of diamonds flying to it.
+    void HoldDiamondCounter(int num);
+    void ReleaseDiamondCounter(int num);
     // The fill image of the sea-progress bar in the top bar (nullptr when the layout lacks it).
     engine::Image* GetPointProgressImage() const;
 
@@ -253,8 +258,9 @@ class UiManager : public core::Manager {
     void HideTreasureDetailsPanel();
     // The book flies in from the left, takes the star, counts oldStar up to newStar and leaves.
     void ShowFlyBook(int oldStar, int newStar);
-    // Diamond icons fly to the top bar's counter (0.45 s); when the last arrives, num diamonds
-    // are credited through GameManager::AddDiamond.
+    // The picture of num diamonds already credited (GameManager::AddDiamond first): the icons
+    // fly to the top bar's counter in 0.45 s of game time, and the counter shows the count
+    // without them until they land.
     void PlayGetDiamondAnimation(int num);
 
     // --- accessors ---------------------------------------------------------------------------
@@ -365,6 +371,8 @@ class UiManager : public core::Manager {
     // Where each flying diamond rests, recorded at wake: a second reward during a flight must
     // not take a half-way place as the resting one.
     std::vector<engine::Vec2> diamondRestPositions_;
+    // Diamonds credited and still flying to the counter; the counter leaves them out.
+    int diamondsInFlight_ = 0;
 
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
     // The return face's buttons and script operations (ui/UiSeaReturn.cpp).

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "core/money/MoneyScriptValue.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Scene.h"
@@ -226,8 +227,11 @@ void UiManager::RegisterOperations() {
         registry->Add("UiManager.ShowFlyBook", [](int oldStar, int newStar) {
             if (instance) instance->ShowFlyBook(oldStar, newStar);
         });
+        // A diamond reward as the game grants one: credited now, then shown flying in.
         registry->Add("UiManager.PlayGetDiamondAnimation", [](int num) {
-            if (instance) instance->PlayGetDiamondAnimation(num);
+            if (!instance || !core::GameManager::instance) return;
+            core::GameManager::instance->AddDiamond(num);
+            instance->PlayGetDiamondAnimation(num);
         });
         registry->Add("UiManager.RefreshMoney", [](core::Money money) {
             if (instance) instance->RefreshMoney(money);

@@ -29,6 +29,9 @@ using engine::Node;
 using engine::NodeHandle;
 using engine::Sequence;
 
+// How long the reward diamonds take to fly to the top bar's counter.
+constexpr float kDiamondFlightSeconds = 0.45f;
+
 engine::Node* Content(const NodeHandle& panel) {
     return panel ? panel->Find("content") : nullptr;
 }
@@ -947,11 +950,14 @@ void UiManager::ShowFlyBook(int oldStar, int newStar) {
 void UiManager::PlayGetDiamondAnimation(int num) {
     engine::TweenRunner* runner = Tweens();
     const std::size_t count = diamonds ? diamonds->ChildCount() : 0;
-    if (!runner || !diamondTarget || count == 0) {
-        // Nothing to fly: the reward still counts.
-        game_.GetGameManager().AddDiamond(num);
-        return;
-    }
+    if (!runner || !diamondTarget || count == 0 || num <= 0) return;  // the credit stands alone
+    // The counter catches up when this flight lands, whatever becomes of the icons' tweens
+    // (a second flight restarts them): the hold is released on the clock, not by the icons.
+    HoldDiamondCounter(num);
+    After(kDiamondFlightSeconds, [this, num] {
+        ReleaseDiamondCounter(num);
+        if (diamondsInFlight_ == 0 && diamonds) diamonds->SetActive(false);
+    });
     diamonds->SetActive(true);
     const engine::Vec2 target = diamondTarget->Position();
     for (std::size_t i = 0; i < count; ++i) {
@@ -960,15 +966,11 @@ void UiManager::PlayGetDiamondAnimation(int num) {
         const engine::Vec2 rest = diamondRestPositions_[i];
         icon.SetPosition(rest);
         NodeHandle iconHandle = icon.Handle();
-        const bool last = i + 1 == count;
-        runner->Move(icon, target, 0.45f)
+        runner->Move(icon, target, kDiamondFlightSeconds)
             .SetEase(Ease::Flash)
             .SetLink(engine::Owner(life_))
-            .OnComplete([this, iconHandle, rest, last, num] {
+            .OnComplete([iconHandle, rest] {
                 if (iconHandle) iconHandle->SetPosition(rest);
-                if (!last) return;
-                game_.GetGameManager().AddDiamond(num);
-                if (diamonds) diamonds->SetActive(false);
             });
     }
 }
