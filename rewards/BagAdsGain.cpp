@@ -85,15 +85,10 @@ void BagManager::CheckAdsGain() {
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
 
     // A clock set back would otherwise leave a boost running for as long as it went back.
-    for (std::size_t i = 0; i < Items().size(); ++i) {
-        core::BagItemData& item = Items()[i];
+    for (core::BagItemData& item : Items()) {
         if (item.type != BagItemType::AdsGain || !item.gainTakeEffect) continue;
         if (item.openTime - now <= BoostSeconds()) continue;
         item.openTime = now + BoostSeconds();
-        if (Node* shown = ItemOfRecord(static_cast<int>(i))) {
-            if (auto* controller = shown->GetComponent<RightItemController>())
-                controller->data.openTime = item.openTime;
-        }
         game_.GetGameManager().SaveGameData();
     }
 
@@ -148,8 +143,10 @@ void BagManager::InitAdsGainData(int position) {
     }
     engine::SetText(message, what);
     SetColoredText(tip, texts.dontMissTheBoat, kOfferTipColor);
-    Bind(refuse, "AdsGainNoThank", [this, position] { AdsGainNoThank(position); });
-    Bind(claim, "LookAdsGain", [this, position] { LookAdsGain(position); });
+    // The buttons find the offer when pressed: an item above it may leave meanwhile.
+    const core::BagItemId id = record->id;
+    Bind(refuse, "AdsGainNoThank", [this, id] { AdsGainNoThank(PositionOf(id)); });
+    Bind(claim, "LookAdsGain", [this, id] { LookAdsGain(PositionOf(id)); });
 }
 
 void BagManager::AdsGainNoThank(int position) {
@@ -163,19 +160,20 @@ void BagManager::AdsGainNoThank(int position) {
     core::PlayerPrefsUtils::SetLong(core::Key::lastAdsGainTime,
                                     core::BaseUtils::GetTimeStamp(true));
     const bool shown = game_.Context().scene && game_.GetUiManager().IsShowAdsGainPanel();
-    if (shown && rightPosition == position) {
+    if (shown && rightItemId == record->id) {
         HideAdsGainPanel(true);
         Items().erase(Items().begin() + position);
         game_.GetGameManager().SaveGameData();
         RefreshListPos();
     } else {
         // Refused without its dialog (a script): the item leaves the column like an expiry.
-        RemoveBagItemForPosition(position, CheckRightPosition(position));
+        RemoveBagItemForPosition(position);
     }
 }
 
 void BagManager::LookAdsGain(int position) {
-    adsGainPosition = position;
+    const core::BagItemData* record = ItemData(position);
+    adsGainItem = record ? record->id : 0;
     ads::AdsManager* adsManager = ads::AdsManager::instance;
     if (adsManager && adsManager->IsLoaded())
         adsManager->ShowRewardedAd(ads::RewardAdType::AdsGain);
@@ -187,16 +185,19 @@ void BagManager::LookAdsGainCallback() {
         engine::LogWarning("boost: the ad came back with no offer waiting; nothing starts");
         return;
     }
-    adsGainPosition = position;
     core::BagItemData& record = Items()[static_cast<std::size_t>(position)];
+    adsGainItem = record.id;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     record.gainTakeEffect = true;
     record.openTime = now + BoostSeconds();
     game_.GetGameManager().ChangeAdsGainStates(record.gainType, true);
-    if (Node* item = ItemOfRecord(position)) {
+    if (Node* item = ItemOfRecord(record.id)) {
         auto* controller = item->GetComponent<RightItemController>();
-        if (!controller) controller = &item->AddComponent<RightItemController>();
-        controller->StartCountDown(*this, position);
+        if (!controller) {
+            controller = &item->AddComponent<RightItemController>();
+            controller->itemId = record.id;
+        }
+        controller->StartCountDown(*this);
         const bool shown = game_.Context().scene && game_.GetUiManager().IsShowAdsGainPanel();
         if (shown && item == rightItem.Get()) controller->SetIsOpen(*this, true);
     }
@@ -207,21 +208,13 @@ void BagManager::LookAdsGainCallback() {
 // --- helpers ---------------------------------------------------------------------------------
 
 int BagManager::FindAdsGainOffer() const {
+    const int asked = PositionOf(adsGainItem);
+    if (asked >= 0 && IsOffer(Items()[static_cast<std::size_t>(asked)])) return asked;
     const auto& items = Items();
-    const auto at = static_cast<std::size_t>(adsGainPosition);
-    if (adsGainPosition >= 0 && at < items.size() && IsOffer(items[at])) return adsGainPosition;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (IsOffer(items[i])) return static_cast<int>(i);
     }
     return -1;
-}
-
-Node* BagManager::ItemOfRecord(int position) const {
-    if (isNeedReducePosition) {
-        if (position == rightPosition) return rightItem.Get();
-        return ItemAt(position > rightPosition ? position - 1 : position);
-    }
-    return ItemAt(position);
 }
 
 }  // namespace rewards
