@@ -1,6 +1,7 @@
 // The bag's ad-gain boosts: the offer that comes every few minutes, its dialog, the refusal,
-// the rewarded ad that starts the boost, and the guard that keeps a running boost within its
-// length when the wall clock is set back.
+// and the rewarded ad that starts the boost. A wall clock set back starts the wait for the next
+// offer again from now; a running boost keeps within its length like every bag timer
+// (BagTimers.cpp).
 //
 // At most one boost item exists. Offers are timed on the wall clock (Unix seconds, the stored
 // lastAdsGainTime), checked once a second of game time, so nothing is offered while the game
@@ -13,6 +14,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/base/ClockAnchor.h"
 #include "core/language/LanguageData.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -84,23 +86,16 @@ void BagManager::CheckAdsGain() {
     using core::PlayerPrefsUtils;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
 
-    // A clock set back would otherwise leave a boost running for as long as it went back.
-    for (core::BagItemData& item : Items()) {
-        if (item.type != BagItemType::AdsGain || !item.gainTakeEffect) continue;
-        if (item.openTime - now <= BoostSeconds()) continue;
-        item.openTime = now + BoostSeconds();
-        game_.GetGameManager().SaveGameData();
-    }
-
+    // A running boost keeps within its length like every bag timer (ReanchorTimers).
     if (isHaveAdsGain) return;
-    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastAdsGainTime, now);
-    if (last > now) {
+    std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastAdsGainTime, now);
+    if (core::clock_anchor::ReanchorStart(last, now)) {
         // The clock went back past the last offer: the wait starts again from now instead of
         // lasting until the clock catches up.
-        PlayerPrefsUtils::SetLong(Key::lastAdsGainTime, now);
+        PlayerPrefsUtils::SetLong(Key::lastAdsGainTime, last);
         return;
     }
-    if (now - last < core::Config::adsGainBetweenTime) return;
+    if (core::clock_anchor::SecondsBetween(last, now) < core::Config::adsGainBetweenTime) return;
     constexpr int kGainTypeCount = 2;
     const auto gainType =
         static_cast<core::GainType>(core::BaseUtils::AppRandom().RangeInt(0, kGainTypeCount));

@@ -364,6 +364,7 @@ int BagManager::GetOpenBoxNeedDiamond(std::int64_t nowTime, std::int64_t receive
 }
 
 void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
+    ReanchorTimers();
     const core::BagItemData* record = ItemData(position);
     goodBoxItem = record ? record->id : 0;
     boxType = type;
@@ -397,6 +398,7 @@ void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
 }
 
 void BagManager::CheckGoodBoxTime() {
+    if (const core::BagItemData* record = FindItem(goodBoxItem)) goodTime = record->openTime;
     const core::LanguageData& texts = Texts();
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     std::string message = texts.freeOpenTime;

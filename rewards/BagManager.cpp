@@ -156,6 +156,11 @@ void BagManager::Start() {
 
 void BagManager::Update(const engine::FrameTime& frame) {
     const float dt = frame.gameDeltaSeconds;
+    reanchorTimer += dt;
+    if (reanchorTimer >= 1.0f) {
+        reanchorTimer = 0.0f;
+        ReanchorTimers();
+    }
     if (isOpen) {
         timer += dt;
         if (timer >= 5.0f) timer = 0.0f;
@@ -237,6 +242,7 @@ void BagManager::AddBagData(BagItemType type, core::FishBookType fishBookType, i
 }
 
 void BagManager::InitBagData() {
+    ReanchorTimers();
     const auto& items = Items();
     for (std::size_t i = 0; i < items.size(); ++i)
         AddBagItem(items[i].type, static_cast<int>(i), items[i]);

@@ -59,6 +59,13 @@ class BagManager : public core::Manager {
                     int multiple, int memberIndex, bool gainTakeEffect, core::GainType gainType);
     // Builds one on-screen item per saved record, in order.
     void InitBagData();
+    // Every item counting from a stored time keeps at most its own length left: a wall clock
+    // set back moves such ends to now + length (BagTimers.cpp). Runs at start and once a
+    // second.
+    void ReanchorTimers();
+    // Seconds an item's timer lasts from its start (its openTime is the end), -1 for an item
+    // without one.
+    static std::int64_t TimerSeconds(const core::BagItemData& item);
     // Creates the on-screen item of the record at list position index at the top of the column
     // and slides it to its place.
     void AddBagItem(core::BagItemType type, int index, const core::BagItemData& bagItemData);
@@ -173,7 +180,8 @@ class BagManager : public core::Manager {
     void AdsGainCountdown(float frameSeconds);
     // Offers a boost of a random kind at the end of the bag when none is there and
     // adsGainBetweenTime wall-clock seconds have passed since the last offer ended. A clock set
-    // back dates that wait from now; a running boost never keeps more than its full length.
+    // back dates that wait from now (a running boost keeps within its length through
+    // ReanchorTimers).
     void CheckAdsGain();
     // Fills the boost dialog for the item at `position`: the offer with its buttons, or the
     // running boost's time left.
@@ -222,6 +230,8 @@ class BagManager : public core::Manager {
     // The icons' shared 5-second loop phase, counting once the saved items are built.
     bool isOpen = false;
     float timer = 0.0f;
+    // Seconds since the timers were last checked against the wall clock.
+    float reanchorTimer = 0.0f;
 
     engine::NodeHandle boxContent;
 

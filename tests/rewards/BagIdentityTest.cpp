@@ -193,5 +193,52 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, WheelMultiplierEndsWithItsItemTest,
                                            Goes::ReplacedByAHigherMultiple),
                          NameOf);
 
+TEST_F(BagIdentityTest, EveryBagTimerEndsWithinItsLengthAfterTheClockIsSetBackTenYears) {
+    const int offer = WaitForOffer();
+    RunBoost(offer);
+    Add(BagItemType::GoodLevel3);
+    AddWheel(2);
+    Bag().AddBagData(BagItemType::Member, core::FishBookType::Ordinary, 0, 0, 1, false,
+                     core::GainType::SeaFishDouble);
+    Advance(1.1f);
+
+    wallClock_.Advance(-315360000.0);
+    Advance(1.1f);
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    using core::Config;
+    const std::vector<std::pair<BagItemType, std::int64_t>> lengths = {
+        {BagItemType::AdsGain, 600},
+        {BagItemType::GoodLevel3, Config::openGood3BoxTime},
+        {BagItemType::IncomeDouble, Config::turntableIncomeTime},
+        {BagItemType::Member, Config::newMemberTime}};
+    for (const auto& [type, seconds] : lengths) {
+        const int position = PositionOfFirst(type);
+        ASSERT_GE(position, 0);
+        EXPECT_LE(Items()[static_cast<std::size_t>(position)].openTime - now, seconds)
+            << static_cast<int>(type);
+    }
+    // The legend box asks at most its full wait's price.
+    Bag().ClickRightItemClickListener(PositionOfFirst(BagItemType::GoodLevel3));
+    EXPECT_LE(Bag().openBoxNeedDiamond, core::Config::openGood3BoxTime / 60 + 1);
+    Bag().HideGoodBoxDialog(false);
+    Advance(0.5f);
+
+    wallClock_.Advance(static_cast<double>(core::Config::newMemberTime) + 1.0);
+    Advance(1.1f);
+    EXPECT_EQ(CountOf(BagItemType::Member), 0);
+    wallClock_.Advance(600.0);
+    Advance(1.1f);
+    EXPECT_EQ(CountOf(BagItemType::AdsGain), 0);
+    EXPECT_FALSE(BoostEffectOn());
+    wallClock_.Advance(static_cast<double>(core::Config::turntableIncomeTime));
+    Advance(1.1f);
+    EXPECT_EQ(CountOf(BagItemType::IncomeDouble), 0);
+    EXPECT_EQ(Multiple(), 1);
+    wallClock_.Advance(static_cast<double>(core::Config::openGood3BoxTime));
+    Advance(1.1f);
+    Bag().ClickRightItemClickListener(PositionOfFirst(BagItemType::GoodLevel3));
+    EXPECT_EQ(Bag().openBoxNeedDiamond, 0);
+}
+
 }  // namespace
 }  // namespace bag_test
