@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/base/ClockAnchor.h"
 #include "core/data/SceneDataFile.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -126,14 +127,14 @@ void TimedChallengeManager::TimedChallengeCheck(float frameSeconds) {
     timedChallengeTimer = 0.0f;
 
     const std::int64_t now = Now();
-    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::timedChallengeLastTime, now);
-    if (last > now) {
+    std::int64_t last = PlayerPrefsUtils::GetLong(Key::timedChallengeLastTime, now);
+    if (core::clock_anchor::ReanchorStart(last, now)) {
         // The clock was set back: count the 20 minutes from now instead of waiting for the
         // clock to come back to a time that may be days away.
-        PlayerPrefsUtils::SetLong(Key::timedChallengeLastTime, now);
+        PlayerPrefsUtils::SetLong(Key::timedChallengeLastTime, last);
         return;
     }
-    if (now - last < Config::timedChallengeTime) return;
+    if (core::clock_anchor::SecondsBetween(last, now) < Config::timedChallengeTime) return;
     if (game_.GetUiManager().isShowTimedChallengePanel || Data().isOpen) return;
     ReadyTimedChallenge();
 }
@@ -211,11 +212,9 @@ void TimedChallengeManager::CheckChallengeCountdown() {
         ChallengeFailure();
         return;
     }
-    if (data.endTime - now > ChallengeSeconds()) {
-        // The clock was set back during the run: it never gives more than a whole run.
-        data.endTime = now + ChallengeSeconds();
+    // The clock was set back during the run: it never gives more than a whole run.
+    if (core::clock_anchor::ReanchorEnd(data.endTime, now, ChallengeSeconds()))
         game_.GetGameManager().SaveGameData();
-    }
     engine::SetText(progressTime.Get(), BaseUtils::GetTime(data.endTime, now));
 }
 

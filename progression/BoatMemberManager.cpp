@@ -173,6 +173,14 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
     HideGetNewMemberDialog(isBag);
 }
 
+int BoatMemberManager::OfferPosition() const {
+    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (offerItem_ != 0 && items[i].id == offerItem_) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
     offerOpen_ = false;
     // Only a bag offer holds the bag; the story's offer may close over a bag dialog still open.
@@ -198,10 +206,8 @@ bool BoatMemberManager::RemoveBagItem(int position) {
         items[static_cast<std::size_t>(position)].type != core::BagItemType::Member) {
         return false;
     }
-    // The open offer keeps pointing at its own record when one above it goes.
-    if (offerOpen_ && offerIsBag_ && position < offerBagPosition_) --offerBagPosition_;
     if (auto* bag = rewards::BagManager::instance) {
-        bag->RemoveBagItemForPosition(position, bag->CheckRightPosition(position));
+        bag->RemoveBagItemForPosition(position);
     } else {
         items.erase(items.begin() + position);
         game_.GetGameManager().SaveGameData();
@@ -273,14 +279,14 @@ void BoatMemberManager::CheckGetNewMember() {
         }
         if (item.openTime >= now) {
             // The open offer counts down its own time.
-            if (offerOpen_ && offerIsBag_ && i == offerBagPosition_) {
+            if (offerOpen_ && offerIsBag_ && item.id == offerItem_) {
                 SetOfferTimeText(calls::Texts().expireData + "：" +
                                  core::BaseUtils::GetTime(item.openTime, now));
             }
             ++i;
             continue;
         }
-        const bool wasOpen = offerOpen_ && offerIsBag_ && i == offerBagPosition_;
+        const bool wasOpen = offerOpen_ && offerIsBag_ && item.id == offerItem_;
         RemoveBagItem(i);
         removed = true;
         if (wasOpen) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/data/BagItemId.h"
 #include "core/data/MembersData.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -159,13 +160,15 @@ class BoatMemberManager : public core::Manager {
     // The offer dialog's remaining-time text.
     void SetOfferTimeText(std::string text);
 
-    // The offer dialog as last filled: whether it is open, from the bag, and its bag index
-    // (kept on its record when an item above it leaves).
+    // Where the open offer's record is in the bag now, -1 when it has left.
+    int OfferPosition() const;
+
+    // The offer dialog as last filled: whether it is open, from the bag, and its bag record.
     bool offerOpen_ = false;
     // The offer's hire made and not yet shown (UnlockMemberCallback shows it); -1 when none.
     int hireToReveal_ = -1;
     bool offerIsBag_ = false;
-    int offerBagPosition_ = 0;
+    core::BagItemId offerItem_ = 0;
 
     std::unique_ptr<engine::Node> cardTemplate_;
     std::unique_ptr<engine::Node> hireCardTemplate_;

@@ -392,15 +392,18 @@ void BoatMemberManager::InitGetNewMemberDialogData(engine::Node* panel, int memb
     chooseMemberPosition = memberIndex;
     offerOpen_ = true;
     offerIsBag_ = isBag;
-    offerBagPosition_ = position;
+    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    offerItem_ = isBag && position >= 0 && static_cast<std::size_t>(position) < items.size()
+                     ? items[static_cast<std::size_t>(position)].id
+                     : 0;
     if (!panel) return;
     const core::LanguageData& texts = calls::Texts();
     engine::Node* body = panel->FindDeep("body");
     engine::Node* button = body ? body->Find("unlock") : nullptr;
     if (engine::Button* hire = ButtonOf(button)) {
-        // The bag index is read when pressed: an item above may have left meanwhile.
+        // The offer is found when pressed: an item above may have left meanwhile.
         hire->Bind("UnlockMember", [this, memberIndex] {
-            UnlockMember(memberIndex, offerBagPosition_, offerIsBag_);
+            UnlockMember(memberIndex, OfferPosition(), offerIsBag_);
         });
     }
     SetText(panel->FindDeep("title"), Element(texts.membersName, memberIndex));

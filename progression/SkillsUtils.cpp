@@ -38,7 +38,7 @@ const std::vector<int>& Equipment() {
 
 int TurntableMultiple() {
     auto* gameManager = core::GameManager::instance;
-    return gameManager ? gameManager->GameObject().GetShopManager().turntableMultiple : 1;
+    return gameManager ? gameManager->GameObject().GetShopManager().TurntableMultiple() : 1;
 }
 
 // The whole part of a float as an int; NaN gives 0 and values past the int range

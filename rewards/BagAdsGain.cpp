@@ -1,6 +1,7 @@
 // The bag's ad-gain boosts: the offer that comes every few minutes, its dialog, the refusal,
-// the rewarded ad that starts the boost, and the guard that keeps a running boost within its
-// length when the wall clock is set back.
+// and the rewarded ad that starts the boost. A wall clock set back starts the wait for the next
+// offer again from now; a running boost keeps within its length like every bag timer
+// (BagTimers.cpp).
 //
 // At most one boost item exists. Offers are timed on the wall clock (Unix seconds, the stored
 // lastAdsGainTime), checked once a second of game time, so nothing is offered while the game
@@ -13,6 +14,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/base/ClockAnchor.h"
 #include "core/language/LanguageData.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -84,28 +86,16 @@ void BagManager::CheckAdsGain() {
     using core::PlayerPrefsUtils;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
 
-    // A clock set back would otherwise leave a boost running for as long as it went back.
-    for (std::size_t i = 0; i < Items().size(); ++i) {
-        core::BagItemData& item = Items()[i];
-        if (item.type != BagItemType::AdsGain || !item.gainTakeEffect) continue;
-        if (item.openTime - now <= BoostSeconds()) continue;
-        item.openTime = now + BoostSeconds();
-        if (Node* shown = ItemOfRecord(static_cast<int>(i))) {
-            if (auto* controller = shown->GetComponent<RightItemController>())
-                controller->data.openTime = item.openTime;
-        }
-        game_.GetGameManager().SaveGameData();
-    }
-
+    // A running boost keeps within its length like every bag timer (ReanchorTimers).
     if (isHaveAdsGain) return;
-    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastAdsGainTime, now);
-    if (last > now) {
+    std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastAdsGainTime, now);
+    if (core::clock_anchor::ReanchorStart(last, now)) {
         // The clock went back past the last offer: the wait starts again from now instead of
         // lasting until the clock catches up.
-        PlayerPrefsUtils::SetLong(Key::lastAdsGainTime, now);
+        PlayerPrefsUtils::SetLong(Key::lastAdsGainTime, last);
         return;
     }
-    if (now - last < core::Config::adsGainBetweenTime) return;
+    if (core::clock_anchor::SecondsBetween(last, now) < core::Config::adsGainBetweenTime) return;
     constexpr int kGainTypeCount = 2;
     const auto gainType =
         static_cast<core::GainType>(core::BaseUtils::AppRandom().RangeInt(0, kGainTypeCount));
@@ -148,8 +138,10 @@ void BagManager::InitAdsGainData(int position) {
     }
     engine::SetText(message, what);
     SetColoredText(tip, texts.dontMissTheBoat, kOfferTipColor);
-    Bind(refuse, "AdsGainNoThank", [this, position] { AdsGainNoThank(position); });
-    Bind(claim, "LookAdsGain", [this, position] { LookAdsGain(position); });
+    // The buttons find the offer when pressed: an item above it may leave meanwhile.
+    const core::BagItemId id = record->id;
+    Bind(refuse, "AdsGainNoThank", [this, id] { AdsGainNoThank(PositionOf(id)); });
+    Bind(claim, "LookAdsGain", [this, id] { LookAdsGain(PositionOf(id)); });
 }
 
 void BagManager::AdsGainNoThank(int position) {
@@ -163,19 +155,20 @@ void BagManager::AdsGainNoThank(int position) {
     core::PlayerPrefsUtils::SetLong(core::Key::lastAdsGainTime,
                                     core::BaseUtils::GetTimeStamp(true));
     const bool shown = game_.Context().scene && game_.GetUiManager().IsShowAdsGainPanel();
-    if (shown && rightPosition == position) {
+    if (shown && rightItemId == record->id) {
         HideAdsGainPanel(true);
         Items().erase(Items().begin() + position);
         game_.GetGameManager().SaveGameData();
         RefreshListPos();
     } else {
         // Refused without its dialog (a script): the item leaves the column like an expiry.
-        RemoveBagItemForPosition(position, CheckRightPosition(position));
+        RemoveBagItemForPosition(position);
     }
 }
 
 void BagManager::LookAdsGain(int position) {
-    adsGainPosition = position;
+    const core::BagItemData* record = ItemData(position);
+    adsGainItem = record ? record->id : 0;
     ads::AdsManager* adsManager = ads::AdsManager::instance;
     if (adsManager && adsManager->IsLoaded())
         adsManager->ShowRewardedAd(ads::RewardAdType::AdsGain);
@@ -187,16 +180,19 @@ void BagManager::LookAdsGainCallback() {
         engine::LogWarning("boost: the ad came back with no offer waiting; nothing starts");
         return;
     }
-    adsGainPosition = position;
     core::BagItemData& record = Items()[static_cast<std::size_t>(position)];
+    adsGainItem = record.id;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     record.gainTakeEffect = true;
     record.openTime = now + BoostSeconds();
     game_.GetGameManager().ChangeAdsGainStates(record.gainType, true);
-    if (Node* item = ItemOfRecord(position)) {
+    if (Node* item = ItemOfRecord(record.id)) {
         auto* controller = item->GetComponent<RightItemController>();
-        if (!controller) controller = &item->AddComponent<RightItemController>();
-        controller->StartCountDown(*this, position);
+        if (!controller) {
+            controller = &item->AddComponent<RightItemController>();
+            controller->itemId = record.id;
+        }
+        controller->StartCountDown(*this);
         const bool shown = game_.Context().scene && game_.GetUiManager().IsShowAdsGainPanel();
         if (shown && item == rightItem.Get()) controller->SetIsOpen(*this, true);
     }
@@ -207,21 +203,13 @@ void BagManager::LookAdsGainCallback() {
 // --- helpers ---------------------------------------------------------------------------------
 
 int BagManager::FindAdsGainOffer() const {
+    const int asked = PositionOf(adsGainItem);
+    if (asked >= 0 && IsOffer(Items()[static_cast<std::size_t>(asked)])) return asked;
     const auto& items = Items();
-    const auto at = static_cast<std::size_t>(adsGainPosition);
-    if (adsGainPosition >= 0 && at < items.size() && IsOffer(items[at])) return adsGainPosition;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (IsOffer(items[i])) return static_cast<int>(i);
     }
     return -1;
-}
-
-Node* BagManager::ItemOfRecord(int position) const {
-    if (isNeedReducePosition) {
-        if (position == rightPosition) return rightItem.Get();
-        return ItemAt(position > rightPosition ? position - 1 : position);
-    }
-    return ItemAt(position);
 }
 
 }  // namespace rewards

@@ -27,7 +27,8 @@ void BagManager::RegisterAdsGainOperations() {
                   [](int position) { Live().AdsGainNoThank(position); });
     registry->Add("BagManager.LookAdsGain", [](int position) { Live().LookAdsGain(position); });
     registry->Add("BagManager.LookAdsGainCallback", [] { Live().LookAdsGainCallback(); });
-    registry->Add("BagManager.AdsGainPosition", [] { return Live().adsGainPosition; });
+    registry->Add("BagManager.AdsGainPosition",
+                  [] { return Live().PositionOf(Live().adsGainItem); });
     if (!registry->Has("BaseUtils.GetGainTypeMessage")) {
         registry->Add("BaseUtils.GetGainTypeMessage", [](int type) {
             return core::BaseUtils::GetGainTypeMessage(static_cast<core::GainType>(type));

@@ -91,22 +91,20 @@ void ShowRewardedAd(ads::RewardAdType type) {
 
 void BagManager::InitBoxDialog(Node& panel, NodeHandle item, engine::Sequence& tweener,
                                int position) {
-    isNeedReducePosition = true;
-    rightPosition = position;
+    const core::BagItemData* record = ItemData(position);
+    rightItemId = record ? record->id : 0;
     rightItem = item;
     if (item) initialPos = item->Position();
     game_.GetUiManager().InitBoxDialog(panel, item, tweener);
 }
 
 void BagManager::ClearBoxDialog(Node& panel, bool isDestroy, engine::Sequence& tweener) {
-    isNeedReducePosition = false;
     game_.GetUiManager().ClearBoxDialog(panel, isDestroy, tweener);
 }
 
 void BagManager::RemoveShownRecord() {
     auto& items = Items();
-    if (rightPosition >= 0 && static_cast<std::size_t>(rightPosition) < items.size())
-        items.erase(items.begin() + rightPosition);
+    if (const int position = RightPosition(); position >= 0) items.erase(items.begin() + position);
 }
 
 void BagManager::BindDialogButtons() {
@@ -195,7 +193,7 @@ void BagManager::InitMoneyBoxDialogData(int position) {
 }
 
 void BagManager::PayMoneyBox(int times) {
-    const core::BagItemData* record = ItemData(rightPosition);
+    const core::BagItemData* record = FindItem(rightItemId);
     // Only the money box whose dialog is open pays, and only once.
     if (!record || record->type != BagItemType::Money || !isShowRightItemDialog) return;
     if (auto* audio = core::AudioManager::instance) audio->PlayGetMoneyAudio();
@@ -298,7 +296,7 @@ void BagManager::LookAdsGetDiamondCallback(Node* panel) {
 }
 
 void BagManager::ReceiveDiamond() {
-    const core::BagItemData* record = ItemData(rightPosition);
+    const core::BagItemData* record = FindItem(rightItemId);
     // Nothing is paid without the unlock, and a box pays once.
     if (!isLookAdGetDiamond || !record || record->type != BagItemType::Diamond) return;
     core::PlayClickSound();
@@ -363,9 +361,10 @@ int BagManager::GetOpenBoxNeedDiamond(std::int64_t nowTime, std::int64_t receive
 }
 
 void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
-    dataPosition = position;
-    boxType = type;
+    ReanchorTimers();
     const core::BagItemData* record = ItemData(position);
+    goodBoxItem = record ? record->id : 0;
+    boxType = type;
     goodTime = record ? record->openTime : 0;
     const core::LanguageData& texts = Texts();
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
@@ -396,6 +395,7 @@ void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
 }
 
 void BagManager::CheckGoodBoxTime() {
+    if (const core::BagItemData* record = FindItem(goodBoxItem)) goodTime = record->openTime;
     const core::LanguageData& texts = Texts();
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     std::string message = texts.freeOpenTime;
@@ -428,8 +428,8 @@ void BagManager::SetOpenGoodBoxCost() {
 }
 
 void BagManager::ReceiveGoodBox() {
-    const core::BagItemData* record = ItemData(dataPosition);
-    if (!record || dataPosition < 0) return;
+    const core::BagItemData* record = FindItem(goodBoxItem);
+    if (!record) return;
     const bool isBox = record->type == BagItemType::GoodLevel1 ||
                        record->type == BagItemType::GoodLevel2 ||
                        record->type == BagItemType::GoodLevel3;
@@ -439,7 +439,7 @@ void BagManager::ReceiveGoodBox() {
     core::PlayClickSound();
     manager.AddDiamond(-openBoxNeedDiamond);
     auto& items = Items();
-    items.erase(items.begin() + dataPosition);
+    items.erase(items.begin() + PositionOf(goodBoxItem));
     const int level = boxType;
     HideGoodBoxDialog(true);
     RefreshListPos();
@@ -466,7 +466,7 @@ void BagManager::HideGetNewFishDialog(bool isDestroy) {
 }
 
 void BagManager::ReceiveNewFish() {
-    const core::BagItemData* record = ItemData(rightPosition);
+    const core::BagItemData* record = FindItem(rightItemId);
     if (!record || record->type != BagItemType::Book || !isShowRightItemDialog) return;
     core::GameData& data = Data();
     auto& book = record->fishBookType == core::FishBookType::Legend
@@ -539,7 +539,7 @@ void BagManager::ShowAdsGainPanel(NodeHandle item, int position) {
     Node* panel = Panel("adsGainPanel");
     if (!panel) return;
     isShowRightItemDialog = true;
-    adsGainPosition = position;
+    if (const core::BagItemData* record = ItemData(position)) adsGainItem = record->id;
     InitAdsGainData(position);
     game_.GetUiManager().isShowAdsGainPanel = true;
     if (item) {

@@ -156,11 +156,16 @@ void BagManager::Start() {
 
 void BagManager::Update(const engine::FrameTime& frame) {
     const float dt = frame.gameDeltaSeconds;
+    reanchorTimer += dt;
+    if (reanchorTimer >= 1.0f) {
+        reanchorTimer = 0.0f;
+        ReanchorTimers();
+    }
     if (isOpen) {
         timer += dt;
         if (timer >= 5.0f) timer = 0.0f;
     }
-    if (dataPosition != -1) {
+    if (goodBoxItem != 0) {
         goodTimer += dt;
         if (goodTimer >= 1.0f) {
             goodTimer = 0.0f;
@@ -237,6 +242,7 @@ void BagManager::AddBagData(BagItemType type, core::FishBookType fishBookType, i
 }
 
 void BagManager::InitBagData() {
+    ReanchorTimers();
     const auto& items = Items();
     for (std::size_t i = 0; i < items.size(); ++i)
         AddBagItem(items[i].type, static_cast<int>(i), items[i]);
@@ -258,12 +264,16 @@ void BagManager::AddBagItem(BagItemType type, int index, const core::BagItemData
         made->AddComponent<engine::Button>();
     }
     Node& item = column->AddChild(std::move(made));
+    (void)index;
+    auto* controller = item.GetComponent<RightItemController>();
+    if (!controller) controller = &item.AddComponent<RightItemController>();
+    controller->itemId = bagItemData.id;
     // Created at the top of the column; slides down to its place.
     item.SetAnchoredPosition({0.0f, 0.0f});
     SetItemLook(item, type, bagItemData);
     SetIconAnimation(type, item);
     if (type == BagItemType::AdsGain && bagItemData.gainTakeEffect) {
-        item.AddComponent<RightItemController>().StartCountDown(*this, index);
+        controller->StartCountDown(*this);
         // Resumes a boost that was running when the game closed.
         game_.GetGameManager().ChangeAdsGainStates(bagItemData.gainType, true);
     }
@@ -359,7 +369,7 @@ void BagManager::ClickRightItemClickListener(int position) {
     // would put that new dialog away with its item still lifted, freezing the bag.
     if (ItemCount() != static_cast<int>(Items().size())) return;
     core::BagItemData* record = ItemData(position);
-    Node* child = ItemAt(position);
+    Node* child = record ? ItemOfRecord(record->id) : nullptr;
     if (!record || !child) return;
     if (auto* audio = core::AudioManager::instance) audio->PlayUpgradeBoatAudio();
     const NodeHandle item = child->Handle();
@@ -390,7 +400,7 @@ void BagManager::ClickRightItemClickListener(int position) {
             break;
         case BagItemType::Member:
             isShowRightItemDialog = true;
-            rightPosition = position;
+            rightItemId = record->id;
             game_.GetBoatMemberManager().ShowGetNewMemberDialog(true, record->memberIndex,
                                                                 position);
             break;
@@ -409,27 +419,58 @@ void BagManager::ClickRightItemClickListener(int position) {
     }
 }
 
-int BagManager::CheckRightPosition(int position) {
-    if (rightPosition < position) return isNeedReducePosition ? 1 : 0;
-    if (position < rightPosition) --rightPosition;
-    return 0;
+int BagManager::PositionOf(core::BagItemId id) const {
+    if (id == 0) return -1;
+    const auto& items = Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
 }
 
-void BagManager::RemoveBagItemForPosition(int position, int isReduce) {
+core::BagItemData* BagManager::FindItem(core::BagItemId id) const {
+    return ItemData(PositionOf(id));
+}
+
+core::BagItemId BagManager::IdOfItem(const Node& item) {
+    const auto* controller = item.GetComponent<RightItemController>();
+    return controller ? controller->itemId : 0;
+}
+
+Node* BagManager::ItemOfRecord(core::BagItemId id) const {
+    if (id == 0) return nullptr;
+    if (Node* lifted = rightItem.Get(); lifted && !lifted->IsDestroyed() && IdOfItem(*lifted) == id)
+        return lifted;
+    Node* column = boxContent.Get();
+    if (!column) return nullptr;
+    for (const auto& child : column->Children()) {
+        if (!child->IsDestroyed() && IdOfItem(*child) == id) return child.get();
+    }
+    return nullptr;
+}
+
+bool BagManager::RemoveBagItemForPosition(int position) {
     auto& items = Items();
-    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return;
+    if (position < 0 || static_cast<std::size_t>(position) >= items.size()) return false;
+    Node* item = ItemOfRecord(items[static_cast<std::size_t>(position)].id);
     items.erase(items.begin() + position);
-    if (Node* child = ItemAt(position - isReduce)) child->Destroy();
+    if (item) item->Destroy();
     game_.GetGameManager().SaveGameData();
     After(
         0.03f, [this] { RefreshListPos(); }, life_);
+    return true;
+}
+
+bool BagManager::RemoveBagItem(core::BagItemId id) {
+    return RemoveBagItemForPosition(PositionOf(id));
 }
 
 void BagManager::RemoveDriftingBottleItem() {
-    for (int i = static_cast<int>(Items().size()) - 1; i >= 0; --i) {
-        if (Items()[static_cast<std::size_t>(i)].type == BagItemType::FragmentClue)
-            RemoveBagItemForPosition(i, 0);
+    std::vector<core::BagItemId> clues;
+    for (const core::BagItemData& item : Items()) {
+        if (item.type == BagItemType::FragmentClue) clues.push_back(item.id);
     }
+    for (core::BagItemId id : clues) RemoveBagItem(id);
 }
 
 // --- the column
@@ -457,9 +498,11 @@ int BagManager::ItemCount() const {
 
 void BagManager::SlideTo(Node& item, int index) {
     if (auto* button = item.GetComponent<engine::Button>()) {
-        // Every item carries the same operation name; the position lives in the handler.
+        // Every item carries the same operation name; the tap opens the item's own record,
+        // wherever it is in the list by then.
+        const core::BagItemId id = IdOfItem(item);
         button->Bind("ClickRightItemClickListener",
-                     [this, index] { ClickRightItemClickListener(index); });
+                     [this, id] { ClickRightItemClickListener(PositionOf(id)); });
     }
     const float targetY = ItemAnchoredY(index);
     const float distance =
@@ -477,10 +520,22 @@ void BagManager::SlideTo(Node& item, int index) {
 void BagManager::RefreshListPos() {
     Node* column = boxContent.Get();
     if (!column) return;
-    int index = 0;
+    // In the order of their records: an item back from a dialog lands at its record's place
+    // whatever left the bag while it was away. Items of no record keep their order, last.
+    std::vector<std::pair<std::size_t, NodeHandle>> live;
     for (const auto& child : column->Children()) {
         if (child->IsDestroyed()) continue;
-        SlideTo(*child, index);
+        const int position = PositionOf(IdOfItem(*child));
+        live.emplace_back(position < 0 ? Items().size() : static_cast<std::size_t>(position),
+                          child->Handle());
+    }
+    std::stable_sort(live.begin(), live.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    int index = 0;
+    for (const auto& [position, handle] : live) {
+        if (!handle) continue;
+        handle->SetSiblingIndex(index);
+        SlideTo(*handle, index);
         ++index;
     }
     FitColumn();

@@ -7,9 +7,11 @@
 // Sections: life · the list · the column · dialogs (money box, diamond box, equipment box, new
 // fish, wheel income, boost, task, crew offer) · fields.
 //
-// Positions: while a dialog holds its item (lifted out of the column), the column has one child
-// fewer than the list; CheckRightPosition tells a caller removing a record which child to
-// destroy. Every timer runs on the game clock ("now" is wall-clock Unix seconds). Main thread.
+// Identity: whatever holds an item past the moment (an open dialog, a boost's countdown, a
+// button) holds its record's id (core::BagItemId) and finds the record and its on-screen item
+// by it when it acts, never by a list position taken earlier: an item leaving above or below
+// changes nothing. Operations that take a position (taps, scripts) read it at the moment of the
+// call. Every timer runs on the game clock ("now" is wall-clock Unix seconds). Main thread.
 #pragma once
 
 #include <cstdint>
@@ -57,23 +59,35 @@ class BagManager : public core::Manager {
                     int multiple, int memberIndex, bool gainTakeEffect, core::GainType gainType);
     // Builds one on-screen item per saved record, in order.
     void InitBagData();
+    // Every item counting from a stored time keeps at most its own length left: a wall clock
+    // set back moves such ends to now + length (BagTimers.cpp). Runs at start and once a
+    // second.
+    void ReanchorTimers();
+    // Seconds an item's timer lasts from its start (its openTime is the end), -1 for an item
+    // without one.
+    static std::int64_t TimerSeconds(const core::BagItemData& item);
     // Creates the on-screen item of the record at list position index at the top of the column
     // and slides it to its place.
     void AddBagItem(core::BagItemType type, int index, const core::BagItemData& bagItemData);
     // A tap on the item at list position `position`: opens the dialog of its kind.
     void ClickRightItemClickListener(int position);
-    // Before a record at `position` is removed while a dialog may hold an item: 1 when the
-    // on-screen child of that record sits one place higher (a lifted item above it), else 0.
-    // Also keeps rightPosition on its record when an item above it goes.
-    int CheckRightPosition(int position);
-    // Removes the record at `position`, destroys on-screen child position − isReduce, saves,
-    // and relays the column out 0.03 s later.
-    void RemoveBagItemForPosition(int position, int isReduce);
+    // The list position of the record `id`, -1 when it is no longer in the bag.
+    int PositionOf(core::BagItemId id) const;
+    // The record `id`, or nullptr when it is no longer in the bag.
+    core::BagItemData* FindItem(core::BagItemId id) const;
+    // The on-screen item of the record `id`, in the column or lifted into a dialog; nullptr
+    // when it has none.
+    engine::Node* ItemOfRecord(core::BagItemId id) const;
+    // Removes the record `id` and its on-screen item, saves, and relays the column out 0.03 s
+    // later. False when it is no longer in the bag.
+    bool RemoveBagItem(core::BagItemId id);
+    // The same for the record at `position` now.
+    bool RemoveBagItemForPosition(int position);
     // Removes every treasure clue item.
     void RemoveDriftingBottleItem();
 
     // --- the column -------------------------------------------------------------------------
-    // Slides every item of the column to its place and rebinds its tap to its position.
+    // Puts the column's items in the order of their records and slides each to its place.
     void RefreshListPos();
     // Anchored y of the item at column position `index` (canvas units, from the column's top;
     // the first item keeps a gap under the top edge for its glow and badges).
@@ -91,7 +105,7 @@ class BagManager : public core::Manager {
 
     // --- dialogs, shared ---------------------------------------------------------------------
     // Way B opening of a bag dialog for the item at `position`: the item leaves the column for
-    // the dialog's icon spot.
+    // the dialog's icon spot, and the dialog holds that record (rightItemId).
     void InitBoxDialog(engine::Node& panel, engine::NodeHandle item, engine::Sequence& tweener,
                        int position);
     // Way B closing: the item shrinks away (isDestroy) or flies back into the column.
@@ -142,7 +156,7 @@ class BagManager : public core::Manager {
     static int GetOpenBoxNeedDiamond(std::int64_t nowTime, std::int64_t receiveTime);
     // Pays openBoxNeedDiamond, removes the box and opens it.
     void ReceiveGoodBox();
-    void SetGoodBoxPositionNormal() { dataPosition = -1; }
+    void SetGoodBoxPositionNormal() { goodBoxItem = 0; }
 
     // --- new fish
     // ----------------------------------------------------------------------------------
@@ -166,7 +180,8 @@ class BagManager : public core::Manager {
     void AdsGainCountdown(float frameSeconds);
     // Offers a boost of a random kind at the end of the bag when none is there and
     // adsGainBetweenTime wall-clock seconds have passed since the last offer ended. A clock set
-    // back dates that wait from now; a running boost never keeps more than its full length.
+    // back dates that wait from now (a running boost keeps within its length through
+    // ReanchorTimers).
     void CheckAdsGain();
     // Fills the boost dialog for the item at `position`: the offer with its buttons, or the
     // running boost's time left.
@@ -189,16 +204,19 @@ class BagManager : public core::Manager {
     int diamondBoxMin = 2;
     int diamondBoxMax = 13;
 
-    int rightPosition = 0;
+    // The record whose dialog was opened last, and its on-screen item.
+    core::BagItemId rightItemId = 0;
     engine::NodeHandle rightItem;
     engine::Vec2 initialPos;
-    bool isNeedReducePosition = false;
     bool isShowRightItemDialog = false;
+    // Where the record of the last opened dialog is now, -1 when it has left the bag.
+    int RightPosition() const { return PositionOf(rightItemId); }
 
     int getDiamondsNum = 0;
     bool isLookAdGetDiamond = false;
 
-    int dataPosition = -1;
+    // The equipment box whose dialog is open, 0 while none is.
+    core::BagItemId goodBoxItem = 0;
     int boxType = 0;
     std::int64_t goodTime = 0;
     int openBoxNeedDiamond = 0;
@@ -206,11 +224,14 @@ class BagManager : public core::Manager {
 
     bool isHaveAdsGain = false;
     float adsGainTimer = 0.0f;
-    int adsGainPosition = 0;
+    // The boost offer whose ad was asked for last.
+    core::BagItemId adsGainItem = 0;
 
     // The icons' shared 5-second loop phase, counting once the saved items are built.
     bool isOpen = false;
     float timer = 0.0f;
+    // Seconds since the timers were last checked against the wall clock.
+    float reanchorTimer = 0.0f;
 
     engine::NodeHandle boxContent;
 
@@ -221,17 +242,17 @@ class BagManager : public core::Manager {
     core::BagItemData* ItemData(int position) const;
     void RegisterOperations();
     void RegisterAdsGainOperations();
-    // The list position of the one offered boost, -1 without one: the record at
-    // adsGainPosition when it is that offer, else the first offer of the list.
+    // The list position of the one offered boost, -1 without one: adsGainItem when it is
+    // still that offer, else the first offer of the list.
     int FindAdsGainOffer() const;
-    // The on-screen item of the record at `position`, the one lifted into a dialog included.
-    engine::Node* ItemOfRecord(int position) const;
+    // The record id an on-screen item stands for, 0 for none.
+    static core::BagItemId IdOfItem(const engine::Node& item);
     void BindDialogButtons();
     void LoadSceneValues();
     void SetItemLook(engine::Node& item, core::BagItemType type, const core::BagItemData& data);
     void SetIconAnimation(core::BagItemType type, engine::Node& item);
     void SlideTo(engine::Node& item, int index);
-    // Removes the record at rightPosition and closes its dialog with the item destroyed.
+    // Removes the record of the open dialog from the list (its item goes with the dialog).
     void RemoveShownRecord();
     void PayMoneyBox(int times);
     void ShowDiamondViews(engine::Node* panel, bool unlocked);

@@ -28,11 +28,8 @@ void BagManager::RegisterOperations() {
     registry->Add("BagManager.ClickRightItemClickListener",
                   [](int position) { Live().ClickRightItemClickListener(position); });
     registry->Add("BagManager.RefreshListPos", [] { Live().RefreshListPos(); });
-    registry->Add("BagManager.CheckRightPosition",
-                  [](int position) { return Live().CheckRightPosition(position); });
-    registry->Add("BagManager.RemoveBagItemForPosition", [](int position, int isReduce) {
-        Live().RemoveBagItemForPosition(position, isReduce);
-    });
+    registry->Add("BagManager.RemoveBagItemForPosition",
+                  [](int position) { return Live().RemoveBagItemForPosition(position); });
     registry->Add("BagManager.RemoveDriftingBottleItem", [] { Live().RemoveDriftingBottleItem(); });
     registry->Add("BagManager.InitMoneyBoxDialogData",
                   [](int position) { Live().InitMoneyBoxDialogData(position); });
@@ -84,7 +81,7 @@ void BagManager::RegisterOperations() {
                   [] { return Live().IsShowRightItemDialog(); });
     registry->Add("BagManager.IsHaveAdsGain", [] { return Live().IsHaveAdsGain(); });
     RegisterAdsGainOperations();
-    registry->Add("BagManager.RightPosition", [] { return Live().rightPosition; });
+    registry->Add("BagManager.RightPosition", [] { return Live().RightPosition(); });
     registry->Add("BagManager.ItemCount", [] { return Live().ItemCount(); });
     // Where a script taps to reach the item at a column position: [x, y] canvas units.
     registry->Add("BagManager.ItemWorldPosition", [](int index) {

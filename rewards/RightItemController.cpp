@@ -42,18 +42,12 @@ bool IsBoostDialogShowing() {
 
 }  // namespace
 
-void RightItemController::StartCountDown(BagManager& bag, int aPosition) {
+void RightItemController::StartCountDown(BagManager& bag) {
     if (!IsBoostDialogShowing()) {
         if (engine::Node* badge = Badge(GetNode())) badge->SetActive(true);
     }
-    position = aPosition;
-    if (core::GameManager* game = core::GameManager::instance) {
-        const auto& items = game->gameData.bagData.data;
-        if (aPosition >= 0 && static_cast<std::size_t>(aPosition) < items.size())
-            data = items[static_cast<std::size_t>(aPosition)];
-    }
+    if (const core::BagItemData* record = bag.FindItem(itemId)) gainType = record->gainType;
     isCountDown = true;
-    (void)bag;
 }
 
 void RightItemController::SetIsOpen(BagManager& bag, bool aIsOpen) {
@@ -69,27 +63,35 @@ void RightItemController::Tick(BagManager& bag, float deltaSeconds) {
     timer += deltaSeconds;
     if (timer < 1.0f) return;
     timer = 0.0f;
+    core::GameManager* game = core::GameManager::instance;
+    const core::BagItemData* record = bag.FindItem(itemId);
+    if (!record) {
+        // The record went without its countdown (a reset): so does the boost's effect.
+        isDestroy = true;
+        if (game) game->ChangeAdsGainStates(gainType, false);
+        bag.isHaveAdsGain = false;
+        return;
+    }
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
-    if (data.openTime >= now) {
-        const std::string left = core::BaseUtils::GetTime(data.openTime, now);
+    if (record->openTime >= now) {
+        const std::string left = core::BaseUtils::GetTime(record->openTime, now);
         SetTimeText(GetNode().Find("timeBadge/time"), left);
         if (isOpen) SetTimeText(DialogTimeText(bag), left);
         return;
     }
     isDestroy = true;
-    if (core::GameManager* game = core::GameManager::instance)
-        game->ChangeAdsGainStates(data.gainType, false);
+    if (game) game->ChangeAdsGainStates(record->gainType, false);
     core::PlayerPrefsUtils::SetLong(core::Key::lastAdsGainTime, now);
     bag.isHaveAdsGain = false;
-    if (IsBoostDialogShowing()) {
-        auto& items = core::GameManager::instance->gameData.bagData.data;
-        if (position >= 0 && static_cast<std::size_t>(position) < items.size())
-            items.erase(items.begin() + position);
+    if (game && IsBoostDialogShowing() && bag.rightItemId == itemId) {
+        // The dialog shows this item: it goes with the dialog.
+        auto& items = game->gameData.bagData.data;
+        items.erase(items.begin() + bag.PositionOf(itemId));
         bag.HideAdsGainPanel(true);
         bag.RefreshListPos();
-        core::GameManager::instance->SaveGameData();
+        game->SaveGameData();
     } else {
-        bag.RemoveBagItemForPosition(position, bag.CheckRightPosition(position));
+        bag.RemoveBagItem(itemId);
     }
 }
 

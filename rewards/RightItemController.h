@@ -1,6 +1,8 @@
-// The countdown of a running boost's bag item: it ticks once a second on the game clock, shows
-// the time left on the item's badge (and in the boost dialog while that shows this item), and
-// ends the boost when its time is up. Lives on the item's node, so it goes with the item.
+// What an on-screen bag item knows of its record: the record's id, by which the item finds its
+// record when it acts (a tap, a countdown tick) however the list has moved since. For a
+// running boost it is also the countdown: it ticks once a second on the game clock, shows the
+// time left on the item's badge (and in the boost dialog while that shows this item), and ends
+// the boost when its time is up. Lives on the item's node, so it goes with the item.
 #pragma once
 
 #include <memory>
@@ -18,19 +20,22 @@ class RightItemController final : public engine::Component {
         return std::make_unique<RightItemController>(*this);
     }
 
-    // Starts counting for the record at list position aPosition; the badge shows unless the
+    // Starts counting down the running boost of this item's record; the badge shows unless the
     // boost dialog is open.
-    void StartCountDown(BagManager& bag, int aPosition);
+    void StartCountDown(BagManager& bag);
     // The boost dialog opens (true) or closes (false) on this item.
     void SetIsOpen(BagManager& bag, bool aIsOpen);
     // One frame of the countdown; deltaSeconds on the game clock.
     void Tick(BagManager& bag, float deltaSeconds);
 
+    // The record this item stands for.
+    core::BagItemId itemId = 0;
     bool isCountDown = false;
-    int position = 0;
     // Starts at a full second so the first tick after StartCountDown is immediate.
     float timer = 1.0f;
-    core::BagItemData data;
+    // The running boost's kind, kept so its effect can be switched off even when the record
+    // left the bag some other way (a reset).
+    core::GainType gainType = core::GainType::SeaFishDouble;
     bool isDestroy = false;
     bool isOpen = false;
 };

@@ -1,5 +1,6 @@
 #include "rewards/ShopManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -398,11 +399,7 @@ void ShopManager::CheckBagIsHaveIncome(int multiple) {
         if (item.type != BagItemType::IncomeDouble) continue;
         found = true;
         if (item.incomeMultiple < multiple) {
-            BagManager& bag = game_.GetBagManager();
-            const int position = static_cast<int>(i);
-            const int shift = bag.CheckRightPosition(position);
-            items.erase(items.begin() + position);
-            if (engine::Node* child = bag.ItemAt(position - shift)) child->Destroy();
+            game_.GetBagManager().RemoveBagItem(item.id);
             // The destroyed child leaves the column at the end of the frame; add after it.
             auto add = [this, multiple] {
                 BagManager& b = game_.GetBagManager();
@@ -432,9 +429,23 @@ void ShopManager::CheckDoubleIncomeCountDown(float deltaSeconds) {
     CheckDoubleIncome();
 }
 
+int ShopManager::TurntableMultiple() const {
+    if (turntableMultiple == 1) return 1;
+    // Looked for at every use: an item can also leave by a reset, a dropped record or any other
+    // removal, between two checks or without one.
+    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    const bool held =
+        std::any_of(items.begin(), items.end(), [this](const core::BagItemData& item) {
+            return item.type == BagItemType::IncomeDouble &&
+                   item.incomeMultiple == turntableMultiple;
+        });
+    return held ? turntableMultiple : 1;
+}
+
 void ShopManager::CheckDoubleIncome() {
     auto& items = game_.GetGameManager().gameData.bagData.data;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    turntableMultiple = TurntableMultiple();
     for (std::size_t i = 0; i < items.size(); ++i) {
         core::BagItemData& item = items[i];
         if (item.type != BagItemType::IncomeDouble) continue;
@@ -453,10 +464,10 @@ void ShopManager::CheckDoubleIncome() {
             continue;
         }
         BagManager& bag = game_.GetBagManager();
-        const int position = static_cast<int>(i);
         turntableMultiple = 1;
-        if (game_.GetUiManager().IsShowShopTurntableIncomePanel()) {
-            items.erase(items.begin() + position);
+        if (game_.GetUiManager().IsShowShopTurntableIncomePanel() && bag.rightItemId == item.id) {
+            // The dialog shows this item: it goes with the dialog.
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
             bag.HideShopTurntableIncomeDialog(true);
             game_.GetGameManager().SaveGameData();
             auto* tasks =
@@ -467,7 +478,7 @@ void ShopManager::CheckDoubleIncome() {
                     engine::Owner(life_));
             }
         } else {
-            bag.RemoveBagItemForPosition(position, bag.CheckRightPosition(position));
+            bag.RemoveBagItem(item.id);
         }
         return;
     }

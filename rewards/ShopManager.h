@@ -33,8 +33,9 @@ class ShopManager : public core::Manager {
     // The once-a-second multiplier check.
     void Update(const engine::FrameTime& frame) override;
 
-    // The wheel's income multiple every income is multiplied by; 1 while none runs.
-    int TurntableMultiple() const { return turntableMultiple; }
+    // The wheel's income multiple every income is multiplied by: the one of the last check while
+    // its item is still in the bag, else 1. It ends with its item however the item goes.
+    int TurntableMultiple() const;
     const std::vector<int>& BoxNeedMoney() const { return boxNeedMoney; }
 
     // A spin request: the free spin (isFree) or one paid for by a rewarded ad. Ignored while the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/BagItemId.h"
 #include "core/data/GameEnums.h"
 
 namespace core {
@@ -20,8 +21,16 @@ struct BagItemData {
     int memberIndex = 0;
     bool gainTakeEffect = false;
     GainType gainType = GainType::SeaFishDouble;
+    // Which item this is, not what it holds: never saved, and left out of ==.
+    BagItemId id = NewBagItemId();
 
-    bool operator==(const BagItemData&) const = default;
+    bool operator==(const BagItemData& other) const {
+        return type == other.type && openTime == other.openTime &&
+               fishBookType == other.fishBookType && bookIndex == other.bookIndex &&
+               moneyValue == other.moneyValue && incomeMultiple == other.incomeMultiple &&
+               memberIndex == other.memberIndex && gainTakeEffect == other.gainTakeEffect &&
+               gainType == other.gainType;
+    }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {

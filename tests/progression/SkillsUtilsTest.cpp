@@ -60,7 +60,14 @@ class SkillsUtilsTest : public ::testing::Test {
         Model().bookData.ordinaryFishBookData = {fish};
         core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 1);
     }
-    void SetWheel(int multiple) { fixture.game->GetShopManager().turntableMultiple = multiple; }
+    // A wheel multiple counts while its item is in the bag.
+    void SetWheel(int multiple) {
+        core::BagItemData item;
+        item.type = core::BagItemType::IncomeDouble;
+        item.incomeMultiple = multiple;
+        Model().bagData.data.push_back(item);
+        fixture.game->GetShopManager().turntableMultiple = multiple;
+    }
     core::Addition& Totals() { return Model().boatData.addition; }
 
     gametest::GameFixture fixture;

@@ -5,6 +5,7 @@
 #include "core/money/Money.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "fishing/Fish.h"
@@ -157,7 +158,7 @@ TEST_F(BagTest, AnEquipmentBoxOpensFreeAtItsTimeAndAsksDiamondsBefore) {
               std::string::npos);
     Bag().ReceiveGoodBox();
     EXPECT_EQ(CountOf(BagItemType::GoodLevel1), 0);
-    EXPECT_EQ(Bag().dataPosition, -1);
+    EXPECT_EQ(Bag().goodBoxItem, 0u);
 }
 
 TEST_F(BagTest, ItemsSitAtTheirPlacesAndATapDuringADialogIsIgnored) {
@@ -171,7 +172,7 @@ TEST_F(BagTest, ItemsSitAtTheirPlacesAndATapDuringADialogIsIgnored) {
     ASSERT_TRUE(PanelActive("moneyBoxPanel"));
     Bag().ClickRightItemClickListener(Last());
     EXPECT_FALSE(PanelActive("diamondBoxPanel"));
-    EXPECT_EQ(Bag().rightPosition, Last() - 1);
+    EXPECT_EQ(Bag().RightPosition(), Last() - 1);
     Bag().HideMoneyBoxDialog(false);
     Advance(0.5f);
     EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size())) << "the item is back";
@@ -202,7 +203,7 @@ TEST_F(BagTest, ALongBagScrollsInsideItsColumnAndAShorterOneReturnsToTheTop) {
     EXPECT_LE(worldTop(last), worldTop(view));
 
     while (Bag().ItemCount() > 3) {
-        Bag().RemoveBagItemForPosition(Last(), 0);
+        Bag().RemoveBagItemForPosition(Last());
         Advance(0.1f);
     }
     Advance(1.0f);
@@ -239,7 +240,7 @@ TEST_F(BagTest, ABoostExpiringBelowAnOpenDialogTakesTheRightChild) {
     ASSERT_EQ(Bag().ItemCount(), 4) << "the money box is in its dialog";
     wallClock_.Advance(700.0);
     Advance(1.1f);
-    EXPECT_EQ(Bag().rightPosition, 1);
+    EXPECT_EQ(Bag().RightPosition(), 1);
     ASSERT_EQ(Items().size(), 4u);
     EXPECT_EQ(Items()[3].type, BagItemType::Diamond);
     EXPECT_EQ(Bag().ItemAt(2), lastDiamond) << "child 2 was the boost";
@@ -247,26 +248,49 @@ TEST_F(BagTest, ABoostExpiringBelowAnOpenDialogTakesTheRightChild) {
     EXPECT_EQ(Items()[1].type, BagItemType::Diamond);
 }
 
-TEST(BagPositionTest, ExpiriesAboveAndBelowTheOpenDialogKeepItsRecord) {
-    struct Case {
-        int rightPosition;
-        bool reduce;
-        int removed;
-        int result;
-        int rightAfter;
-    };
-    const Case cases[] = {
-        {1, true, 3, 1, 1}, {1, false, 3, 0, 1}, {1, true, 0, 0, 0}, {2, true, 2, 0, 2}};
-    for (const Case& c : cases) {
-        core::GameContext context;
-        core::Game game(std::move(context));
-        rewards::BagManager& bag = game.GetBagManager();
-        bag.rightPosition = c.rightPosition;
-        bag.isNeedReducePosition = c.reduce;
-        EXPECT_EQ(bag.CheckRightPosition(c.removed), c.result);
-        EXPECT_EQ(bag.rightPosition, c.rightAfter);
+struct RemovalCase {
+    const char* name;
+    int removed;  // list position removed while the money box's dialog (position 2) is open
+    int kept;     // where the money box's record is then
+};
+
+class BagRemovalWhileADialogIsOpenTest : public BagTest,
+                                         public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(BagRemovalWhileADialogIsOpenTest, TheDialogKeepsItsRecordAndTheColumnItsOrder) {
+    // 0 task, 1 diamond, 2 money (dialog open), 3 diamond, 4 equipment box.
+    Add(BagItemType::Diamond);
+    Add(BagItemType::Money);
+    Add(BagItemType::Diamond);
+    Add(BagItemType::GoodLevel1);
+    Advance(0.5f);
+    Bag().ClickRightItemClickListener(2);
+    ASSERT_TRUE(PanelActive("moneyBoxPanel"));
+    Bag().RemoveBagItemForPosition(GetParam().removed);
+    Advance(0.1f);
+    EXPECT_EQ(Bag().RightPosition(), GetParam().kept);
+    Bag().HideMoneyBoxDialog(false);
+    Advance(0.5f);
+    // Every item of the column stands for the record at its place, and a tap opens that one.
+    ASSERT_EQ(Bag().ItemCount(), static_cast<int>(Items().size()));
+    for (int i = 0; i < Bag().ItemCount(); ++i) {
+        EXPECT_EQ(Bag().ItemAt(i)->GetComponent<rewards::RightItemController>()->itemId,
+                  Items()[static_cast<std::size_t>(i)].id)
+            << i;
     }
+    ASSERT_TRUE(Bag().ItemAt(GetParam().kept)->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(PanelActive("moneyBoxPanel"));
+    const std::size_t before = Items().size();
+    Bag().ReceiveMoneyBox();
+    EXPECT_EQ(Items().size(), before - 1);
+    EXPECT_EQ(CountOf(BagItemType::Money), 0) << "the money box and only it was paid";
 }
+
+INSTANTIATE_TEST_SUITE_P(AboveAndBelow, BagRemovalWhileADialogIsOpenTest,
+                         ::testing::Values(RemovalCase{"Above", 1, 1}, RemovalCase{"Top", 0, 1},
+                                           RemovalCase{"JustBelow", 3, 2},
+                                           RemovalCase{"Last", 4, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace bag_test
