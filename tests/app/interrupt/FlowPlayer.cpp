@@ -146,7 +146,7 @@ std::vector<std::string> FlowPlayer::RunAfter() {
         try {
             RunStep(step);
         } catch (const std::exception& error) {
-            problems.push_back(std::string("after the restart, ") + error.what());
+            problems.push_back(std::string("the closing steps stopped: ") + error.what());
             break;
         }
     }

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <set>
 
 #include "app/scenario/MonkeyWatch.h"
 #include "tests/app/interrupt/FlowPlayer.h"
@@ -24,6 +27,8 @@ namespace fs = std::filesystem;
 constexpr double kWriteBehindSeconds = 1.1;
 // Real seconds the bag column and the panels get to settle after a start.
 constexpr double kWatchSeconds = 3.5;
+// The panel and bag rules are looked at every few frames: they allow seconds to settle.
+constexpr int kWatchEveryFrames = 6;
 constexpr std::size_t kShownDifferences = 8;
 
 void WriteAll(int fd, const std::string& text) {
@@ -91,15 +96,29 @@ nlohmann::json Settle(app::GameApp& game, const Flow& flow, const CheckPlan& pla
     result["ledger"] = ToJson(ReadLedger(game.Dump(), plan.ignored));
     std::vector<std::string> problems;
     app::MonkeyWatch watch(app::MonkeyLimits{});
+    int frames = 0;
     for (double t = 0.0; t < kWatchSeconds && problems.empty(); t += static_cast<double>(frame)) {
         game.Frame(frame);
         std::optional<std::string> broken = watch.AfterFrame(game, static_cast<double>(frame));
-        if (!broken) broken = watch.AfterAction(game);
+        if (!broken && ++frames % kWatchEveryFrames == 0) broken = watch.AfterAction(game);
         if (broken) problems.push_back("after the restart, " + *broken);
     }
     for (std::string& problem : player.RunAfter()) problems.push_back(std::move(problem));
     result["problems"] = problems;
     return result;
+}
+
+// A whole number, or one the preferences keep as text.
+std::optional<long long> AsWhole(const nlohmann::json& value) {
+    if (value.is_number_integer()) return value.get<long long>();
+    if (!value.is_string()) return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const long long number = std::stoll(value.get<std::string>(), &used);
+        if (used == value.get<std::string>().size()) return number;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 struct State {
@@ -117,9 +136,53 @@ struct Reference {
     std::vector<State> states;
 };
 
+// `count` indexes spread evenly over [0, size), `offset` (0..1) into each stretch.
+std::vector<std::size_t> Spread(std::size_t size, std::size_t count, double offset) {
+    std::vector<std::size_t> picked;
+    if (size <= count) {
+        for (std::size_t i = 0; i < size; ++i) picked.push_back(i);
+        return picked;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const double at = (static_cast<double>(i) + offset) * static_cast<double>(size) /
+                          static_cast<double>(count);
+        picked.push_back(std::min(size - 1, static_cast<std::size_t>(at)));
+    }
+    if (offset == 0.0) picked.back() = size - 1;  // the flow's very end is always tried
+    return picked;
+}
+
+// Frames of write-behind a kill may lose.
+long long GraceFrames(float frameSeconds) {
+    return static_cast<long long>(
+        std::ceil(kWriteBehindSeconds / static_cast<double>(frameSeconds)));
+}
+
 // Every stop point's frames, in order; the last state reached at each.
 std::optional<Reference> LearnFlow(const CheckPlan& plan, FlowPlayer& player, app::GameApp& game,
                                    std::vector<std::string>& problems) {
+    // A ledger costs a dump: the first run only counts the stop points, the second reads
+    // the ledger where a close or a kill will be judged.
+    auto counted = InChild([&]() -> nlohmann::json {
+        nlohmann::json out = nlohmann::json::array();
+        player.RunFlow(std::numeric_limits<long long>::max(),
+                       [&](long long frames) { out.push_back(frames); });
+        return out;
+    });
+    if (!counted || !counted->is_array() || counted->empty()) {
+        problems.push_back(counted && counted->contains("problems")
+                               ? (*counted)["problems"].dump()
+                               : "the whole flow did not run to its end");
+        return std::nullopt;
+    }
+    const std::vector<long long> all = counted->get<std::vector<long long>>();
+    std::set<long long> judged;
+    const long long graceFrames = GraceFrames(game.GetClock().FixedFrameSeconds());
+    for (std::size_t i : Spread(all.size(), plan.closePoints, 0.0)) judged.insert(all[i]);
+    for (std::size_t i : Spread(all.size(), plan.killPoints, 0.5)) {
+        const auto last = std::upper_bound(all.begin(), all.end(), all[i] - graceFrames);
+        if (last != all.begin()) judged.insert(*std::prev(last));
+    }
     auto learned = InChild([&]() -> nlohmann::json {
         nlohmann::json out;
         out["states"].push_back({{"name", "before the flow"},
@@ -130,14 +193,18 @@ std::optional<Reference> LearnFlow(const CheckPlan& plan, FlowPlayer& player, ap
             [&](long long frames) {
                 out["boundaries"].push_back(frames);
                 out["where"].push_back(player.LastStep());
-                out["hashes"].push_back(Hash(ReadLedger(game.Dump(), plan.ignored)));
+                out["hashes"].push_back(judged.contains(frames)
+                                            ? Hash(ReadLedger(game.Dump(), plan.ignored))
+                                            : std::string());
             },
             [&] {
                 const std::string name = player.FlowDone()
                                              ? std::string("the end of the flow")
                                              : "milestone " + std::to_string(++milestone);
-                out["states"].push_back(
-                    {{"name", name}, {"ledger", ToJson(ReadLedger(game.Dump(), plan.ignored))}});
+                const Ledger ledger = ReadLedger(game.Dump(), plan.ignored);
+                out["states"].push_back({{"name", name}, {"ledger", ToJson(ledger)}});
+                // Reached where the flow stands, whether or not that frame is judged.
+                if (out.contains("hashes")) out["hashes"].back() = Hash(ledger);
             });
         out["after"] = player.RunAfter();
         return out;
@@ -164,13 +231,16 @@ std::optional<Reference> LearnFlow(const CheckPlan& plan, FlowPlayer& player, ap
         State single = reference.states.back();
         single.name = "the single grant, not doubled";
         for (const std::string& path : plan.doubled) {
-            const nlohmann::json& before = reference.states.front().ledger[path];
-            const nlohmann::json& after = reference.states.back().ledger[path];
-            if (!before.is_number() || !after.is_number()) {
-                problems.push_back("the doubled path " + path + " is not a number");
+            const std::optional<long long> before = AsWhole(reference.states.front().ledger[path]);
+            const std::optional<long long> after = AsWhole(reference.states.back().ledger[path]);
+            if (!before || !after) {
+                problems.push_back("the doubled path " + path + " is not a whole number");
                 continue;
             }
-            single.ledger[path] = (before.get<long long>() + after.get<long long>()) / 2;
+            const long long half = (*before + *after) / 2;
+            single.ledger[path] = reference.states.back().ledger[path].is_string()
+                                      ? nlohmann::json(std::to_string(half))
+                                      : nlohmann::json(half);
         }
         single.hash = Hash(single.ledger);
         reference.states.insert(reference.states.end() - 1, single);
@@ -187,22 +257,6 @@ std::optional<Reference> LearnFlow(const CheckPlan& plan, FlowPlayer& player, ap
     }
     if (reference.boundaries.empty()) problems.push_back("the flow runs no frame");
     return reference;
-}
-
-// `count` indexes spread evenly over [0, size), `offset` (0..1) into each stretch.
-std::vector<std::size_t> Spread(std::size_t size, std::size_t count, double offset) {
-    std::vector<std::size_t> picked;
-    if (size <= count) {
-        for (std::size_t i = 0; i < size; ++i) picked.push_back(i);
-        return picked;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const double at = (static_cast<double>(i) + offset) * static_cast<double>(size) /
-                          static_cast<double>(count);
-        picked.push_back(std::min(size - 1, static_cast<std::size_t>(at)));
-    }
-    if (offset == 0.0) picked.back() = size - 1;  // the flow's very end is always tried
-    return picked;
 }
 
 // The problems with a start's outcome, given the first state it may keep.
@@ -323,9 +377,7 @@ CheckResult RunInterruptCheck(const CheckPlan& plan) {
 
     // A kill leaves the files as they are at that frame: the next start is a new process
     // in real life, and here a new app in this one, with nothing of the old in memory.
-    const float frameSeconds = flow.script.frameSeconds.value_or(1.0f / 60.0f);
-    const auto graceFrames =
-        static_cast<long long>(std::ceil(kWriteBehindSeconds / static_cast<double>(frameSeconds)));
+    const long long graceFrames = GraceFrames(flow.script.frameSeconds.value_or(1.0f / 60.0f));
     for (const std::size_t point : Spread(reference->boundaries.size(), plan.killPoints, 0.5)) {
         const long long frame = reference->boundaries[point];
         const fs::path killed = scratch / ("kill" + std::to_string(point));

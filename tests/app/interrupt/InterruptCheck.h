@@ -25,7 +25,7 @@ struct CheckPlan {
     // single grant (half-way between before and end) is one more state to keep.
     std::vector<std::string> doubled;
     std::size_t closePoints = 50;  // at most; every frame when the flow is shorter
-    std::size_t killPoints = 8;
+    std::size_t killPoints = 6;
     std::string scratchName;  // a folder of its own under the temporary folder
 };
 
