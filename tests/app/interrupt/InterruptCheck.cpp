@@ -110,6 +110,7 @@ nlohmann::json Settle(app::GameApp& game, const Flow& flow, const CheckPlan& pla
 
 // A whole number, or one the preferences keep as text.
 std::optional<long long> AsWhole(const nlohmann::json& value) {
+    if (value.is_null()) return 0;  // a preference not written yet
     if (value.is_number_integer()) return value.get<long long>();
     if (!value.is_string()) return std::nullopt;
     try {
@@ -241,6 +242,12 @@ std::optional<Reference> LearnFlow(const CheckPlan& plan, FlowPlayer& player, ap
             single.ledger[path] = reference.states.back().ledger[path].is_string()
                                       ? nlohmann::json(std::to_string(half))
                                       : nlohmann::json(half);
+        }
+        // The ad's VIP experience comes only with the double.
+        for (auto& [path, value] : single.ledger) {
+            if (path.rfind("gameData.vipData", 0) == 0) {
+                value = reference.states.front().ledger[path];
+            }
         }
         single.hash = Hash(single.ledger);
         reference.states.insert(reference.states.end() - 1, single);

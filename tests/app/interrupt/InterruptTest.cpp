@@ -97,7 +97,8 @@ const FlowCase kFlows[] = {
     {.name = "signin_double", .ignored = {}, .doubled = {"prefs.diamond"}},
     {.name = "box_open", .ignored = {}, .doubled = {}},
     {.name = "box_buy", .ignored = {}, .doubled = {}},
-    {.name = "wheel", .ignored = {}, .doubled = {}},
+    // The first spin's hint flag is no good the player owns.
+    {.name = "wheel", .ignored = {"prefs.isFirstRotateBool"}, .doubled = {}},
     {.name = "offline", .ignored = {}, .doubled = {}},
     {.name = "daily_task", .ignored = {}, .doubled = {}},
     {.name = "sea_return", .ignored = {}, .doubled = {}},
