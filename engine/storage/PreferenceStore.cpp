@@ -34,13 +34,14 @@ bool SameValue(const std::string& a, std::string_view b) {
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
-    const detail::StoreFileLoad load =
-        detail::LoadStoreFile(path_, 2, [this](const std::vector<std::string>& keys, Json&& value) {
+    const detail::StoreFileLoad load = detail::LoadStoreFileOrBackup(
+        path_, 2, [this](const std::vector<std::string>& keys, Json&& value) {
             return Accept(keys, std::move(value));
         });
     loadOutcome_ = load.outcome;
-    // Replace a damaged file with what was kept, once the original is safe.
-    dirty_ = load.setAside;
+    // Replace a damaged file with what was kept, once the original is safe, and a
+    // missing one with its previous copy.
+    dirty_ = load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing);
 }
 
 bool PreferenceStore::Accept(const std::vector<std::string>& keys, Json&& value) {

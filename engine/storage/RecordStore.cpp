@@ -10,13 +10,15 @@ namespace engine {
 RecordStore::RecordStore() = default;
 
 RecordStore::RecordStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
-    const detail::StoreFileLoad load = detail::LoadStoreFile(
+    const detail::StoreFileLoad load = detail::LoadStoreFileOrBackup(
         path_, 1, [this](const std::vector<std::string>& keys, Value&& value) {
             records_[keys.front()] = std::move(value);
             return true;
         });
     loadOutcome_ = load.outcome;
-    if (load.setAside) WriteFile();  // replace the damaged file with what was kept
+    // Replace a damaged file with what was kept, once the original is safe, and a
+    // missing one with its previous copy.
+    dirty_ = load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing);
 }
 
 RecordStore::~RecordStore() {
