@@ -107,7 +107,7 @@ std::string PreferenceStore::ToFileText() const {
 }
 
 PreferenceStore::~PreferenceStore() {
-    Flush();
+    if (!commit_) Flush();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -181,6 +181,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Step(double realDeltaSeconds) {
+    if (commit_) return;
     if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
     if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
     WriteFile();
@@ -188,7 +189,18 @@ void PreferenceStore::Step(double realDeltaSeconds) {
 
 bool PreferenceStore::Flush() {
     if (!dirty_) return true;
-    return WriteFile();
+    return commit_ ? commit_() : WriteFile();
+}
+
+void PreferenceStore::CommitThrough(std::function<bool()> commit) {
+    commit_ = std::move(commit);
+}
+
+void PreferenceStore::NoteCommitted(bool saved) {
+    lastWriteFailed_ = !saved;
+    if (!saved) return;
+    dirty_ = false;
+    ++fileWrites_;
 }
 
 bool PreferenceStore::WriteFile() {

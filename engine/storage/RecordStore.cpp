@@ -22,7 +22,7 @@ RecordStore::RecordStore(const std::string& dataDir) : path_(dataDir + "/" + kFi
 }
 
 RecordStore::~RecordStore() {
-    Flush();
+    if (!commit_) Flush();
 }
 
 const RecordStore::Value* RecordStore::Find(std::string_view key) const {
@@ -87,13 +87,26 @@ bool RecordStore::Changed() {
 }
 
 void RecordStore::Step(double realDeltaSeconds) {
+    if (commit_) return;
     if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
     if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
     WriteFile();
 }
 
 bool RecordStore::Flush() {
-    return dirty_ ? WriteFile() : true;
+    if (!dirty_) return true;
+    return commit_ ? commit_() : WriteFile();
+}
+
+void RecordStore::CommitThrough(std::function<bool()> commit) {
+    commit_ = std::move(commit);
+}
+
+void RecordStore::NoteCommitted(bool saved) {
+    lastWriteFailed_ = !saved;
+    if (!saved) return;
+    dirty_ = false;
+    ++fileWrites_;
 }
 
 bool RecordStore::WriteFile() {
