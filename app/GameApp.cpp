@@ -203,8 +203,7 @@ void GameApp::BeginScene(const SceneInstaller& installer) {
 
 void GameApp::EndScene(bool endSession) {
     const auto ends = [endSession](HookLifetime lifetime) {
-        return lifetime == HookLifetime::Scene ||
-               (endSession && lifetime == HookLifetime::Session);
+        return lifetime == HookLifetime::Scene || (endSession && lifetime == HookLifetime::Session);
     };
     // Kept objects first, newest first: they may still use the scene and its runners.
     auto& kept = impl_->keptObjects;
@@ -264,14 +263,15 @@ void GameApp::Frame(float realDeltaSeconds) {
     impl_->tasks->Step(frame);
     impl_->tweens->Step(frame);
 
-    // The preferences' write-behind.
-    impl_->stores->Step(frame.realDeltaSeconds);
-
     // 6. Triggers, after everything has moved.
     impl_->physics->Step();
 
     // 7. Deferred destruction.
     impl_->scene->EndFrame();
+
+    // The files' commit: a save asked for in this frame goes out now, together with
+    // the preferences and records; preference changes alone once a second.
+    impl_->stores->Step(frame.realDeltaSeconds);
 
     // 8. Drawing.
     if (impl_->backend->HasWindow() && !impl_->inBackground) impl_->backend->Present(*impl_->scene);

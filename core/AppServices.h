@@ -16,12 +16,17 @@ class RecordStore;
 
 namespace core {
 
+class StoreCommits;
+
 struct AppServices {
     engine::Clock* clock = nullptr;
     engine::WallClock* wallClock = nullptr;
     engine::Random* random = nullptr;
     engine::PreferenceStore* prefs = nullptr;
     engine::RecordStore* records = nullptr;
+    // The writer of the save, prefs and records as one commit; nullptr without the
+    // app's stores, and the save is then written at once.
+    StoreCommits* commits = nullptr;
     std::string dataDir;     // the player's data folder (save file, prefs, records)
     std::string contentDir;  // the shipped content folder (gamedata.json, lang/, art/)
 };

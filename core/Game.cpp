@@ -18,6 +18,7 @@
 #include "rewards/TaskManager.h"
 #include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/StoryManager.h"
 #include "ui/UiManager.h"
 
@@ -57,6 +58,8 @@ Game::Game(GameContext context) : context_(std::move(context)) {
     treasureHuntManager_ = Add<rewards::TreasureHuntManager>(*this, managers_);
     storyManager_ = Add<ui::StoryManager>(*this, managers_);
     guideManager_ = Add<ui::GuideManager>(*this, managers_);
+    // Last: its notice draws over every panel.
+    Add<ui::SaveFailureNotice>(*this, managers_);
 }
 
 Game::~Game() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/AppServices.h"
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
@@ -14,6 +15,7 @@
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "core/prefs/StoreCommits.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/scene/Image.h"
 #include "progression/BoatMemberManager.h"
@@ -31,6 +33,7 @@ GameManager* GameManager::instance = nullptr;
 GameManager::GameManager(core::Game& game) : core::Manager(game) {}
 
 GameManager::~GameManager() {
+    if (Services().commits) Services().commits->ForgetModel(gameData);
     if (instance == this) instance = nullptr;
 }
 
@@ -73,6 +76,12 @@ void GameManager::Update(const engine::FrameTime& frame) {
 }
 
 void GameManager::SaveGameData() {
+    // With the app's stores the save goes out with the preferences in one commit at
+    // the end of this frame, so a price and its goods reach the disk together.
+    if (StoreCommits* commits = Services().commits) {
+        commits->RequestSave(gameData);
+        return;
+    }
     GameDataUtils::SaveGameData(gameData);
 }
 

@@ -57,7 +57,9 @@ class GameManager : public core::Manager {
     void Update(const engine::FrameTime& frame) override;
 
     // --- the saved model ------------------------------------------------------
-    // Writes the live model to the save file.
+    // Saves the live model: with the app's stores it goes out at the end of this
+    // frame in one commit with the preferences and records (core::GameStores);
+    // without them it is written at once.
     void SaveGameData();
 
     // --- counters ---------------------------------------------------------------

@@ -179,6 +179,8 @@ struct LanguageData {
     std::string dailyTask;
     std::string dailyTaskMessage;
     std::string unfinished;
+    // Shown once while progress cannot reach the disk (a full disk).
+    std::string saveFailedMessage;
 
     // Lists, indexed like the content they name.
     std::vector<std::string> seaPointsName;    // by sea point - 1
@@ -358,6 +360,7 @@ struct LanguageData {
         visit("dailyTask", self.dailyTask);
         visit("dailyTaskMessage", self.dailyTaskMessage);
         visit("unfinished", self.unfinished);
+        visit("saveFailedMessage", self.saveFailedMessage);
         visit("seaPointsName", self.seaPointsName);
         visit("membersName", self.membersName);
         visit("memberMessage", self.memberMessage);

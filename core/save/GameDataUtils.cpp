@@ -53,29 +53,12 @@ bool MoveFile(const std::string& from, const std::string& to) {
     return false;
 }
 
-// Makes room for a new save: the current file, if it loads, becomes the backup;
-// if it does not, it is moved aside so neither it nor the backup is lost. A rename
+// Makes room for a new save (see GameDataUtils::PreviousSaveDestination). A rename
 // rather than a copy: a crash before the new save lands leaves just the backup,
 // which is exactly the save the player had, and the load falls back to it.
 void KeepPreviousSave(const std::string& path) {
-    if (!Exists(path)) return;
-    bool loads = LastWritten().has_value() && StampOf(path) == LastWritten();
-    std::string why;
-    if (!loads) {
-        const auto bytes = engine::ReadWholeFile(path);
-        if (bytes) {
-            loads = GameDataUtils::IsLoadableSave(*bytes, &why);
-        } else {
-            why = "it cannot be read";
-        }
-    }
-    if (loads) {
-        MoveFile(path, GameDataUtils::GameDataBackupPath());
-        return;
-    }
-    engine::LogWarning("save file " + path + " is damaged (" + why + "); keeping it as " +
-                       GameDataUtils::GameDataDamagedPath() + " and the backup as it is");
-    MoveFile(path, GameDataUtils::GameDataDamagedPath());
+    const std::string destination = GameDataUtils::PreviousSaveDestination(path);
+    if (!destination.empty()) MoveFile(path, destination);
 }
 
 // The JSON object inside a save file, or nothing with the reason.
@@ -148,6 +131,33 @@ bool GameDataUtils::IsLoadableSave(std::string_view bytes, std::string* error) {
     return true;
 }
 
+std::string GameDataUtils::PreviousSaveDestination(const std::string& path) {
+    if (!Exists(path)) return {};
+    bool loads = LastWritten().has_value() && StampOf(path) == LastWritten();
+    std::string why;
+    if (!loads) {
+        const auto bytes = engine::ReadWholeFile(path);
+        if (bytes) {
+            loads = IsLoadableSave(*bytes, &why);
+        } else {
+            why = "it cannot be read";
+        }
+    }
+    if (loads) return path + ".bak";
+    engine::LogWarning("save file " + path + " is damaged (" + why + "); keeping it as " + path +
+                       ".bad and the backup as it is");
+    return path + ".bad";
+}
+
+void GameDataUtils::NoteSaveCommitted(const std::string& path, bool saved) {
+    if (!saved) {
+        LastWritten().reset();
+        return;
+    }
+    LastWritten() = StampOf(path);
+    engine::LogDebug("存档成功");
+}
+
 bool GameDataUtils::SaveGameData(const GameData& gameData) {
     if (!HaveDataFolder()) return false;
     const std::string bytes = EncodeGameData(gameData);
@@ -161,11 +171,10 @@ bool GameDataUtils::SaveGameData(const GameData& gameData) {
     if (!engine::WriteFileAtomically(path, bytes, &error)) {
         // The previous save is the backup now, and a load falls back to it.
         engine::LogError("the game could not be saved: " + error);
-        LastWritten().reset();
+        NoteSaveCommitted(path, false);
         return false;
     }
-    LastWritten() = StampOf(path);
-    engine::LogDebug("存档成功");
+    NoteSaveCommitted(path, true);
     return true;
 }
 

@@ -46,6 +46,15 @@ class GameDataUtils {
     // still hold the previous save. Logs "存档成功" on success.
     static bool SaveGameData(const GameData& gameData);
 
+    // For a writer that replaces the save file at path together with other files:
+    // where the current save goes when a new one replaces it. The backup (path +
+    // ".bak") when it loads; the ".bad" file when it does not (logged), so a damaged
+    // file never replaces a good backup; empty when there is no save yet.
+    static std::string PreviousSaveDestination(const std::string& path);
+    // That writer's report: a new save is in place at path (logs "存档成功"), or it
+    // could not be written.
+    static void NoteSaveCommitted(const std::string& path, bool saved);
+
     // Lays the save over the model (which holds the shipped content): members the
     // save has replace the model's, the rest keep their values. A damaged or
     // missing save falls back to the backup; with neither the model is left as it

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/detail/AtomicFileFaults.h"
@@ -15,15 +14,37 @@ namespace engine {
 namespace detail {
 namespace {
 
-AtomicWriteStage& PendingFault() {
-    static AtomicWriteStage stage = AtomicWriteStage::None;
-    return stage;
+struct PendingFaults {
+    AtomicWriteStage stage = AtomicWriteStage::None;
+    int skip = 0;
+    int count = 0;  // negative: no end
+};
+
+PendingFaults& Pending() {
+    static PendingFaults faults;
+    return faults;
+}
+
+// The stage at which this write is to fail, using up one write of the pending faults.
+AtomicWriteStage TakeFault() {
+    PendingFaults& faults = Pending();
+    if (faults.count == 0) return AtomicWriteStage::None;
+    if (faults.skip > 0) {
+        --faults.skip;
+        return AtomicWriteStage::None;
+    }
+    if (faults.count > 0) --faults.count;
+    return faults.stage;
 }
 
 }  // namespace
 
 void FailNextAtomicWriteAt(AtomicWriteStage stage) {
-    PendingFault() = stage;
+    FailAtomicWritesAt(stage, 0, 1);
+}
+
+void FailAtomicWritesAt(AtomicWriteStage stage, int skip, int count) {
+    Pending() = {stage, skip, stage == AtomicWriteStage::None ? 0 : count};
 }
 
 }  // namespace detail
@@ -81,7 +102,7 @@ bool IsDirectory(const std::string& path) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    const AtomicWriteStage fault = std::exchange(detail::PendingFault(), AtomicWriteStage::None);
+    const AtomicWriteStage fault = detail::TakeFault();
     const std::string folder = ParentOf(path);
     if (!EnsureDirectory(folder)) return Fail(error, "cannot create folder", folder);
 

@@ -34,13 +34,14 @@ bool SameValue(const std::string& a, std::string_view b) {
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
-    const detail::StoreFileLoad load =
-        detail::LoadStoreFile(path_, 2, [this](const std::vector<std::string>& keys, Json&& value) {
+    const detail::StoreFileLoad load = detail::LoadStoreFileOrBackup(
+        path_, 2, [this](const std::vector<std::string>& keys, Json&& value) {
             return Accept(keys, std::move(value));
         });
     loadOutcome_ = load.outcome;
-    // Replace a damaged file with what was kept, once the original is safe.
-    dirty_ = load.setAside;
+    // Replace a damaged file with what was kept, once the original is safe, and a
+    // missing one with its previous copy.
+    dirty_ = load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing);
 }
 
 bool PreferenceStore::Accept(const std::vector<std::string>& keys, Json&& value) {
@@ -106,7 +107,7 @@ std::string PreferenceStore::ToFileText() const {
 }
 
 PreferenceStore::~PreferenceStore() {
-    Flush();
+    if (!commit_) Flush();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -180,6 +181,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Step(double realDeltaSeconds) {
+    if (commit_) return;
     if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
     if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
     WriteFile();
@@ -187,7 +189,18 @@ void PreferenceStore::Step(double realDeltaSeconds) {
 
 bool PreferenceStore::Flush() {
     if (!dirty_) return true;
-    return WriteFile();
+    return commit_ ? commit_() : WriteFile();
+}
+
+void PreferenceStore::CommitThrough(std::function<bool()> commit) {
+    commit_ = std::move(commit);
+}
+
+void PreferenceStore::NoteCommitted(bool saved) {
+    lastWriteFailed_ = !saved;
+    if (!saved) return;
+    dirty_ = false;
+    ++fileWrites_;
 }
 
 bool PreferenceStore::WriteFile() {

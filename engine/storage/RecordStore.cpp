@@ -10,17 +10,19 @@ namespace engine {
 RecordStore::RecordStore() = default;
 
 RecordStore::RecordStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
-    const detail::StoreFileLoad load = detail::LoadStoreFile(
+    const detail::StoreFileLoad load = detail::LoadStoreFileOrBackup(
         path_, 1, [this](const std::vector<std::string>& keys, Value&& value) {
             records_[keys.front()] = std::move(value);
             return true;
         });
     loadOutcome_ = load.outcome;
-    if (load.setAside) WriteFile();  // replace the damaged file with what was kept
+    // Replace a damaged file with what was kept, once the original is safe, and a
+    // missing one with its previous copy.
+    dirty_ = load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing);
 }
 
 RecordStore::~RecordStore() {
-    Flush();
+    if (!commit_) Flush();
 }
 
 const RecordStore::Value* RecordStore::Find(std::string_view key) const {
@@ -85,13 +87,26 @@ bool RecordStore::Changed() {
 }
 
 void RecordStore::Step(double realDeltaSeconds) {
+    if (commit_) return;
     if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
     if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
     WriteFile();
 }
 
 bool RecordStore::Flush() {
-    return dirty_ ? WriteFile() : true;
+    if (!dirty_) return true;
+    return commit_ ? commit_() : WriteFile();
+}
+
+void RecordStore::CommitThrough(std::function<bool()> commit) {
+    commit_ = std::move(commit);
+}
+
+void RecordStore::NoteCommitted(bool saved) {
+    lastWriteFailed_ = !saved;
+    if (!saved) return;
+    dirty_ = false;
+    ++fileWrites_;
 }
 
 bool RecordStore::WriteFile() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -78,6 +79,15 @@ class RecordStore {
 
     bool HasUnsavedChanges() const { return dirty_; }
 
+    // Hands the file writes to a writer that commits this store together with
+    // other files (core::GameStores): from then on Step and closing write nothing,
+    // Flush asks commit to write everything pending, and the writer takes
+    // ToFileText() and reports each attempt with NoteCommitted.
+    void CommitThrough(std::function<bool()> commit);
+    // The writer's report: saved, the file now holds the text last taken; not
+    // saved, the changes stay pending.
+    void NoteCommitted(bool saved);
+
     std::uint64_t FileWriteCount() const { return fileWrites_; }
     StoreLoadOutcome LoadOutcome() const { return loadOutcome_; }
     const std::string& FilePath() const { return path_; }
@@ -106,6 +116,7 @@ class RecordStore {
     bool lastWriteFailed_ = false;
     double secondsSinceWrite_ = kWriteBehindSeconds;  // the first change writes soon
     std::uint64_t fileWrites_ = 0;
+    std::function<bool()> commit_;  // set when another writer commits the file
 };
 
 }  // namespace engine

@@ -10,4 +10,9 @@ enum class AtomicWriteStage { None, Open, Write, Sync, Rename };
 // would (None clears a pending fault). The fault is used up by that one write.
 void FailNextAtomicWriteAt(AtomicWriteStage stage);
 
+// Lets the next `skip` writes through, then fails `count` writes at the given stage
+// (a negative count: every write until cleared, like a disk that stays full).
+// Replaces any pending fault; FailNextAtomicWriteAt(None) clears it.
+void FailAtomicWritesAt(AtomicWriteStage stage, int skip, int count);
+
 }  // namespace engine::detail

@@ -69,6 +69,7 @@ StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
     }
 
     const StoreTextLoad text = LoadStoreText(*bytes, unpackDepth, accept);
+    load.kept = text.kept;
     if (text.Clean()) {
         load.outcome = StoreLoadOutcome::Loaded;
         return load;
@@ -77,6 +78,25 @@ StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
     load.setAside = SetAside(path, &*bytes);
     ReportDamage(path, text.complete ? "entries of the wrong type" : text.problem, text.kept,
                  text.dropped, load.setAside);
+    return load;
+}
+
+StoreFileLoad LoadStoreFileOrBackup(const std::string& path, int unpackDepth,
+                                    const StoreMemberAcceptor& accept) {
+    StoreFileLoad load = LoadStoreFile(path, unpackDepth, accept);
+    if (load.kept > 0 || load.outcome == StoreLoadOutcome::Loaded) return load;
+    const std::string backup = path + ".bak";
+    const std::optional<std::string> bytes = ReadWholeFile(backup);
+    if (!bytes) return load;
+    const StoreTextLoad text = LoadStoreText(*bytes, unpackDepth, accept);
+    if (text.kept == 0) return load;
+    load.kept = text.kept;
+    load.fromBackup = true;
+    LogWarning(
+        FileNameOf(path) +
+        (load.outcome == StoreLoadOutcome::Missing ? " is missing" : " holds nothing readable") +
+        ": loaded its previous copy " + FileNameOf(backup) + " (" + std::to_string(text.kept) +
+        " entries)");
     return load;
 }
 

@@ -24,6 +24,10 @@ struct StoreFileLoad {
     // Damaged only: the original is safely set aside, so the store may (and should)
     // write its clean content over the file.
     bool setAside = false;
+    std::size_t kept = 0;  // members taken
+    // The file was missing or held nothing readable, and its previous good copy
+    // "<file>.bak" was loaded instead: the store should write the file again.
+    bool fromBackup = false;
 };
 
 struct StoreTextLoad {
@@ -41,6 +45,11 @@ StoreTextLoad LoadStoreText(std::string_view text, int unpackDepth,
 // Loads the store file at path; unpackDepth as for SalvageJsonObject.
 StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
                             const StoreMemberAcceptor& accept);
+
+// LoadStoreFile, falling back to the previous good copy "<path>.bak" when the file
+// is missing or nothing in it can be read.
+StoreFileLoad LoadStoreFileOrBackup(const std::string& path, int unpackDepth,
+                                    const StoreMemberAcceptor& accept);
 
 // Text for a float that reads back to the same 32-bit value: the shortest decimal
 // that does, as a JSON number; "NaN", "Infinity" or "-Infinity" as a JSON string.

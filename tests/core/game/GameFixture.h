@@ -94,6 +94,7 @@ class GameFixture {
         tasks->Step(frame);
         tweens->Step(frame);
         scene->EndFrame();
+        stores->Step(frame.realDeltaSeconds);
     }
     void Frames(int count, float realSeconds) {
         for (int i = 0; i < count; ++i) Frame(realSeconds);

@@ -364,6 +364,7 @@ TEST_F(GameManagerTest, AddBagDataAppendsAnItemAndSaves) {
     const auto& item = manager.gameData.bagData.data[0];
     EXPECT_EQ(item.type, core::BagItemType::GoodLevel2);
     EXPECT_EQ(item.openTime, static_cast<std::int64_t>(fixture.wallClock.NowUnixSeconds()) + 3600);
+    fixture.Frame(1.0f / 60.0f);  // the save goes out at the end of the frame
     core::GameData reloaded = core::GameDataUtils::LoadStartGameData();
     EXPECT_EQ(reloaded.bagData.data.size(), 1u);
 }

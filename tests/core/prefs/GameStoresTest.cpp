@@ -2,13 +2,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "core/AppServices.h"
 #include "core/prefs/GameStores.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "core/prefs/StoreCommits.h"
 #include "core/records/Records.h"
+#include "core/save/GameDataUtils.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/RecordStore.h"
+#include "engine/storage/detail/AtomicFileFaults.h"
 
 namespace {
 
@@ -44,4 +52,109 @@ TEST(GameStores, ClosingAndReopeningKeepsEveryChange) {
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+namespace {
+
+// A data folder with the stores open on it, published as the app does.
+struct OpenStores {
+    OpenStores() : folder(MakeFolder()) {
+        core::Services().dataDir = folder;
+        stores = std::make_unique<core::GameStores>(folder);
+    }
+    ~OpenStores() {
+        engine::detail::FailNextAtomicWriteAt(engine::detail::AtomicWriteStage::None);
+        stores.reset();
+        core::Services().dataDir.clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // What a start on the folder would read now.
+    std::tuple<int, int, int> OnDisk() const {
+        const std::string prefs = engine::ReadWholeFile(folder + "/prefs.json").value_or("");
+        engine::PreferenceStore readPrefs;
+        readPrefs.LoadFromText(prefs);
+        engine::RecordStore readRecords;
+        readRecords.LoadFromText(engine::ReadWholeFile(folder + "/records.json").value_or(""));
+        core::GameData save;
+        core::GameDataUtils::LoadGameData(save);
+        return {readPrefs.GetInt("generation"), readRecords.GetAs<int>("generation", 0),
+                save.boatData.boatLevel};
+    }
+    void Change(int generation) {
+        model.boatData.boatLevel = generation;
+        core::PlayerPrefsUtils::SetInt("generation", generation);
+        core::SaveRecord("generation", generation);
+        core::Services().commits->RequestSave(model);
+    }
+
+    std::string folder;
+    std::unique_ptr<core::GameStores> stores;
+    core::GameData model;
+};
+
+constexpr double kFrame = 1.0 / 60.0;
+
+}  // namespace
+
+// The save goes out at the end of the frame it was asked in, with every pending
+// preference and record; preference changes alone wait for the write-behind.
+TEST(GameStores, ASaveTakesThePendingPreferencesAlongAtTheEndOfItsFrame) {
+    OpenStores open;
+    open.Change(1);
+    open.stores->Step(kFrame);
+    EXPECT_EQ(open.OnDisk(), std::make_tuple(1, 1, 1));
+    EXPECT_TRUE(engine::ReadWholeFile(open.folder + "/prefs.json.bak").has_value() == false);
+
+    core::PlayerPrefsUtils::SetInt("generation", 2);
+    open.stores->Step(kFrame);
+    EXPECT_EQ(std::get<0>(open.OnDisk()), 1) << "a preference alone waits for its second";
+    for (int frame = 0; frame < 60; ++frame) open.stores->Step(kFrame);
+    EXPECT_EQ(std::get<0>(open.OnDisk()), 2);
+    EXPECT_FALSE(open.stores->HasUnsavedChanges());
+    // The previous preferences are kept as the backup.
+    engine::PreferenceStore previous;
+    previous.LoadFromText(engine::ReadWholeFile(open.folder + "/prefs.json.bak").value_or(""));
+    EXPECT_EQ(previous.GetInt("generation"), 1);
+}
+
+// A full disk: nothing on disk moves ahead of the rest, the changes stay in memory,
+// the commit is retried once a second, and the failure is announced once per run.
+TEST(GameStores, AFailedCommitChangesNothingAndIsRetriedOnceASecond) {
+    OpenStores open;
+    open.Change(1);
+    open.stores->Step(kFrame);
+    ASSERT_EQ(open.OnDisk(), std::make_tuple(1, 1, 1));
+
+    for (const auto stage :
+         {engine::detail::AtomicWriteStage::Write, engine::detail::AtomicWriteStage::Open}) {
+        const auto before = open.OnDisk();
+        engine::detail::FailAtomicWritesAt(stage, 0, -1);
+        open.Change(2);
+        open.stores->Step(kFrame);
+        EXPECT_TRUE(open.stores->CommitsFailing());
+        EXPECT_EQ(open.OnDisk(), before);
+        EXPECT_TRUE(open.stores->HasUnsavedChanges());
+        for (int frame = 0; frame < 200; ++frame) {
+            open.Change(3 + frame);
+            open.stores->Step(kFrame);
+        }
+        EXPECT_EQ(open.stores->FailureRuns(),
+                  stage == engine::detail::AtomicWriteStage::Write ? 1u : 2u);
+        EXPECT_EQ(open.OnDisk(), before);
+
+        // Space again: not retried within the second of the last attempt, then all at once.
+        engine::detail::FailNextAtomicWriteAt(engine::detail::AtomicWriteStage::None);
+        open.Change(500);
+        int frames = 0;
+        while (open.stores->CommitsFailing() && frames < 120) {
+            open.stores->Step(kFrame);
+            ++frames;
+        }
+        EXPECT_FALSE(open.stores->CommitsFailing());
+        EXPECT_GT(frames, 1) << "retried at once instead of after its second";
+        EXPECT_LE(frames, 61);
+        EXPECT_EQ(open.OnDisk(), std::make_tuple(500, 500, 500));
+        EXPECT_FALSE(open.stores->HasUnsavedChanges());
+    }
 }
