@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "core/AppServices.h"
+#include "core/prefs/StoreCommits.h"
+
 namespace core {
+
+PendingChanges::~PendingChanges() {
+    for (const Entry& entry : entries_) Release(entry.hold);
+}
+
+void PendingChanges::Release(StoreCommits* hold) {
+    // Only stores still open: a restart may have replaced them since.
+    if (hold && Services().commits == hold) hold->ReleaseCommits();
+}
 
 PendingChanges::Handle PendingChanges::Register(std::string name, std::function<void()> change) {
     const Handle handle = next_++;
-    entries_.push_back({handle, std::move(name), std::move(change)});
+    StoreCommits* hold = Services().commits;
+    if (hold) hold->HoldCommits();
+    entries_.push_back({handle, std::move(name), std::move(change), hold});
     return handle;
 }
 
@@ -17,8 +31,11 @@ bool PendingChanges::Complete(Handle handle) {
     // Out of the list before it runs: a change that completes its own handle, or that
     // triggers CompleteAll, must not run twice.
     std::function<void()> change = std::move(it->change);
+    StoreCommits* hold = it->hold;
     entries_.erase(it);
     if (change) change();
+    // After the change: what it saved goes out at the next step, whole.
+    Release(hold);
     return true;
 }
 

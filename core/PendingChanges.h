@@ -4,9 +4,11 @@
 // CompleteAll when the app closes, goes to the background or restarts, so a close in the
 // middle of a timeline never loses or doubles the change.
 //
-// Pending changes live in memory: they are safe against a close, not against a kill.
-// Prefer making the change in the deciding call; register one here only where the screen
-// cannot show the timeline from a snapshot.
+// Pending changes live in memory. While one is outstanding the stores commit nothing by
+// themselves (StoreCommits::HoldCommits), so a kill in the middle of a timeline loses
+// the whole change and what came with it, never one half of it. Prefer making the change
+// in the deciding call; register one here only where the screen cannot show the timeline
+// from a snapshot.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +19,16 @@
 
 namespace core {
 
+class StoreCommits;
+
 class PendingChanges {
   public:
+    PendingChanges() = default;
+    // Outstanding changes are dropped unmade; their holds on the stores are let go.
+    ~PendingChanges();
+    PendingChanges(const PendingChanges&) = delete;
+    PendingChanges& operator=(const PendingChanges&) = delete;
+
     // Names one registered change; 0 is no change.
     using Handle = std::uint64_t;
 
@@ -40,7 +50,9 @@ class PendingChanges {
         Handle handle;
         std::string name;
         std::function<void()> change;
+        StoreCommits* hold;  // the stores held while it is outstanding, if any
     };
+    static void Release(StoreCommits* hold);
     std::vector<Entry> entries_;
     Handle next_ = 1;
 };

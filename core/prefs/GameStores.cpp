@@ -56,7 +56,7 @@ bool GameStores::HasUnsavedChanges() const {
 
 void GameStores::Step(double realDeltaSeconds) {
     if (realDeltaSeconds > 0.0) secondsSinceCommit_ += realDeltaSeconds;
-    if (!HasUnsavedChanges()) return;
+    if (holds_ > 0 || !HasUnsavedChanges()) return;
     const bool secondPassed = secondsSinceCommit_ >= kWriteBehindSeconds;
     if (failing_ ? secondPassed : (saveAsked_ || secondPassed)) Commit();
 }

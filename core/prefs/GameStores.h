@@ -18,7 +18,8 @@
 //   - only preferences or records changed: once a second has passed since the
 //     last commit (the write-behind);
 //   - the last commit failed: retried once a second has passed since it, whatever
-//     was asked for; the changes stay in memory and the game plays on.
+//     was asked for; the changes stay in memory and the game plays on;
+//   - never while a hold is on (HoldCommits): a change made in steps goes out whole.
 // Flush commits everything pending at once, failing or not. Main thread only.
 #pragma once
 
@@ -62,6 +63,10 @@ class GameStores final : public StoreCommits {
 
     void RequestSave(const GameData& model) override;
     void ForgetModel(const GameData& model) override;
+    void HoldCommits() override { ++holds_; }
+    void ReleaseCommits() override {
+        if (holds_ > 0) --holds_;
+    }
     bool CommitsFailing() const override { return failing_; }
     std::uint64_t FailureRuns() const override { return failureRuns_; }
 
@@ -94,6 +99,7 @@ class GameStores final : public StoreCommits {
     bool saveAsked_ = false;
     double secondsSinceCommit_ = kWriteBehindSeconds;  // the first change goes out soon
     bool failing_ = false;
+    int holds_ = 0;  // see HoldCommits
     std::uint64_t failureRuns_ = 0;
     std::uint64_t commits_ = 0;
 };

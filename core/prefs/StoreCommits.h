@@ -21,6 +21,13 @@ class StoreCommits {
     // with the next commit.
     virtual void ForgetModel(const GameData& model) = 0;
 
+    // Holds the stores' own commits while a decided change is only partly made (the
+    // steps of a rule's timeline): until every hold is released nothing goes to disk
+    // by itself, so a kill between the steps keeps neither half. A flush still
+    // commits; a close completes the held change before it flushes. Holds nest.
+    virtual void HoldCommits() = 0;
+    virtual void ReleaseCommits() = 0;
+
     // True from a failed commit to the next one that succeeds.
     virtual bool CommitsFailing() const = 0;
     // Goes up by one when a run of failed commits begins, so the screen can tell

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/AppServices.h"
+#include "core/PendingChanges.h"
 #include "core/prefs/GameStores.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -116,6 +117,29 @@ TEST(GameStores, ASaveTakesThePendingPreferencesAlongAtTheEndOfItsFrame) {
     engine::PreferenceStore previous;
     previous.LoadFromText(engine::ReadWholeFile(open.folder + "/prefs.json.bak").value_or(""));
     EXPECT_EQ(previous.GetInt("generation"), 1);
+}
+
+// A change made in steps on a timeline (registered as pending) holds the stores:
+// its first step's save waits, however long, until the last step is made, and then
+// both go out together; so a kill between the steps keeps neither.
+TEST(GameStores, APendingChangeHoldsTheCommitsUntilItIsMade) {
+    OpenStores open;
+    {
+        core::PendingChanges pending;
+        open.Change(5);  // the first step, saved
+        const auto last = pending.Register("second step", [&open] { open.Change(6); });
+        for (int frame = 0; frame < 180; ++frame) open.stores->Step(kFrame);
+        EXPECT_EQ(open.OnDisk(), std::make_tuple(0, 0, 1))
+            << "nothing of the first step reached the disk on its own (no save yet: level 1)";
+        pending.Complete(last);
+        open.stores->Step(kFrame);
+        EXPECT_EQ(open.OnDisk(), std::make_tuple(6, 6, 6));
+        // A change dropped unmade (its game went away) lets the stores go too.
+        pending.Register("dropped", [] {});
+    }
+    open.Change(7);
+    open.stores->Step(kFrame);
+    EXPECT_EQ(open.OnDisk(), std::make_tuple(7, 7, 7));
 }
 
 // A full disk: nothing on disk moves ahead of the rest, the changes stay in memory,
