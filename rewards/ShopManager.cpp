@@ -399,15 +399,14 @@ void ShopManager::CheckBagIsHaveIncome(int multiple) {
         if (item.type != BagItemType::IncomeDouble) continue;
         found = true;
         if (item.incomeMultiple < multiple) {
-            game_.GetBagManager().RemoveBagItem(item.id);
-            // The destroyed child leaves the column at the end of the frame; add after it.
-            auto add = [this, multiple] {
-                BagManager& b = game_.GetBagManager();
-                b.AddBagData(BagItemType::IncomeDouble, core::FishBookType{}, 0, multiple, 0, false,
-                             core::GainType{});
-                b.RefreshListPos();
-            };
-            After(0.0f, add, life_);
+            // The higher multiple replaces the lower one in the model at once (a close in
+            // the next frame must find it); only the column waits for the destroyed child
+            // to leave at the end of the frame before it lines up again.
+            BagManager& bag = game_.GetBagManager();
+            bag.RemoveBagItem(item.id);
+            bag.AddBagData(BagItemType::IncomeDouble, core::FishBookType{}, 0, multiple, 0, false,
+                           core::GainType{});
+            After(0.0f, [this] { game_.GetBagManager().RefreshListPos(); }, life_);
             break;
         }
         if (item.incomeMultiple == multiple)
