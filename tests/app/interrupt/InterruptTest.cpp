@@ -94,7 +94,7 @@ const FlowCase kFlows[] = {
     {.name = "hire_offered", .ignored = kFisherCatch, .doubled = {}},
     {.name = "hire_random", .ignored = kFisherCatch, .doubled = {}},
     {.name = "signin", .ignored = {}, .doubled = {}},
-    {.name = "signin_double", .ignored = {}, .doubled = {"prefs.diamond"}},
+    {.name = "signin_double", .ignored = {}, .doubled = {}},
     {.name = "box_open", .ignored = {}, .doubled = {}},
     {.name = "box_buy", .ignored = {}, .doubled = {}},
     // The first spin's hint flag is no good the player owns.
