@@ -21,26 +21,6 @@
 #include "tests/core/save/SaveTestSupport.h"
 #include "tests/core/save/helper/CrashModel.h"
 
-extern char** environ;
-
-namespace {
-
-pid_t StartCommitLoop(const std::string& dataDir) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = COMMIT_LOOP_HELPER;
-    std::string folder = dataDir;
-    std::string seconds = "10";  // a helper never outlives the test by much, even if not killed
-    char* argv[] = {program.data(), folder.data(), seconds.data(), nullptr};
-    pid_t child = -1;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed == 0 ? child : -1;
-}
-
-}  // namespace
-
 // A process committing the save, a preference and a record in a loop is killed at
 // random moments. After each kill the next start (which recovers the commit cut
 // short) finds all three at one generation, never a mix, and never older than
@@ -57,7 +37,7 @@ TEST(CommitCrashSafety, KilledWhileCommittingLeavesTheThreeFilesAtOneGeneration)
     int cutAfterCommitPoint = 0;
     int cutBeforeCommitPoint = 0;
     for (int run = 0; run < 150; ++run) {
-        const pid_t child = StartCommitLoop(dataDir);
+        const pid_t child = savetest::StartHelperProcess(COMMIT_LOOP_HELPER, dataDir);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);

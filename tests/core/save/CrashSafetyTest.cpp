@@ -16,27 +16,6 @@
 #include "tests/core/save/SaveTestSupport.h"
 #include "tests/core/save/helper/CrashModel.h"
 
-extern char** environ;
-
-namespace {
-
-// Starts the helper with its log sent to /dev/null; returns its process id.
-pid_t StartSaveLoop(const std::string& dataDir) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = SAVE_LOOP_HELPER;
-    std::string folder = dataDir;
-    std::string seconds = "10";  // a helper never outlives the test by much, even if not killed
-    char* argv[] = {program.data(), folder.data(), seconds.data(), nullptr};
-    pid_t child = -1;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed == 0 ? child : -1;
-}
-
-}  // namespace
-
 // A process saving in a loop is killed at random moments. After each kill the
 // files on disk must load as one complete generation, the last or the one before,
 // and never go back past what an earlier start already saw.
@@ -52,7 +31,8 @@ TEST(SaveCrashSafety, KilledWhileSavingAlwaysLeavesACompleteSave) {
     int fromBackup = 0;
     int cutMidWrite = 0;
     for (int run = 0; run < 200; ++run) {
-        const pid_t child = StartSaveLoop(core::Services().dataDir);
+        const pid_t child =
+            savetest::StartHelperProcess(SAVE_LOOP_HELPER, core::Services().dataDir);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);

@@ -2,6 +2,10 @@
 // it runs, and a log recorder.
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +14,8 @@
 #include "core/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+
+extern char** environ;
 
 namespace savetest {
 
@@ -59,6 +65,23 @@ class LogRecorder {
   private:
     engine::LogSink previous_;
 };
+
+// Starts a helper program on a data folder with its log sent to /dev/null; returns its
+// process id, or -1. It is told to stop by itself after 10 s, so a helper never
+// outlives its test by much even if nobody kills it.
+inline pid_t StartHelperProcess(const std::string& programPath, const std::string& dataDir) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = programPath;
+    std::string folder = dataDir;
+    std::string seconds = "10";
+    char* argv[] = {program.data(), folder.data(), seconds.data(), nullptr};
+    pid_t child = -1;
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? child : -1;
+}
 
 inline std::string ReadOrEmpty(const std::string& path) {
     return engine::ReadWholeFile(path).value_or("");
