@@ -12,6 +12,7 @@
 #include "core/save/NrbfStream.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace core {
 
@@ -80,9 +81,9 @@ void KeepPreviousSave(const std::string& path) {
 
 // The JSON object inside a save file, or nothing with the reason.
 std::optional<Json> ReadSaveFile(const std::string& path, std::string& why) {
-    const auto bytes = engine::ReadWholeFile(path);
+    const auto bytes = engine::ReadWholeFile(path, engine::kMaxJsonFileBytes, &why);
     if (!bytes) {
-        why = "it cannot be read";
+        why = "it " + why;
         return std::nullopt;
     }
     const auto text = ReadNrbfString(*bytes, &why);
@@ -141,8 +142,11 @@ bool GameDataUtils::IsLoadableSave(std::string_view bytes, std::string* error) {
     // The parser skips a leading byte-order mark, so the check does too.
     const std::size_t start = std::string_view(*text).starts_with("\xEF\xBB\xBF") ? 3 : 0;
     const auto first = text->find_first_not_of(" \t\r\n", start);
-    if (first == std::string::npos || (*text)[first] != '{' || !Json::accept(*text)) {
-        if (error) *error = "the text inside is not a JSON object";
+    std::string why;
+    if (first == std::string::npos || (*text)[first] != '{' ||
+        !engine::AcceptBoundedJson(*text, &why)) {
+        if (error)
+            *error = "the text inside is not a JSON object" + (why.empty() ? "" : " (" + why + ")");
         return false;
     }
     return true;
@@ -214,12 +218,12 @@ bool GameDataUtils::LoadContentGameData(GameData& gameData) {
         return false;
     }
     const std::string path = ContentGameDataPath();
-    const auto text = engine::ReadWholeFile(path);
+    std::string why;
+    const auto text = engine::ReadJsonFile(path, &why);
     if (!text) {
-        engine::LogError("the shipped game data " + path + " is missing");
+        engine::LogError("the shipped game data " + path + ": " + why);
         return false;
     }
-    std::string why;
     if (!OverlayGameDataJsonText(gameData, *text, "shipped content", &why)) {
         engine::LogError("the shipped game data " + path + " is damaged: " + why);
         return false;

@@ -82,8 +82,8 @@ class SalvageHandler final : public nlohmann::json_sax<Json> {
     };
 
     bool Deeper() {
-        if (++depth_ > kMaxJsonNesting) {
-            problem_ = "nested more than " + std::to_string(kMaxJsonNesting) + " levels deep";
+        if (++depth_ > kMaxJsonDepth) {
+            problem_ = "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
             return false;
         }
         return true;
