@@ -9,6 +9,7 @@
 
 #include "core/AppServices.h"
 #include "core/data/GameDataJson.h"
+#include "core/save/LoadableSave.h"
 #include "core/save/NrbfStream.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -79,6 +80,21 @@ void KeepPreviousSave(const std::string& path) {
     MoveFile(path, GameDataUtils::GameDataDamagedPath());
 }
 
+// The JSON object of a save, or nothing with the reason: the stream, holding one
+// JSON object, holding every record a save has.
+std::optional<Json> ParseSave(std::string_view bytes, std::string& why) {
+    const auto text = ReadNrbfString(bytes, &why);
+    if (!text) return std::nullopt;
+    auto json = ParseJsonObject(*text, &why);
+    if (!json) {
+        why = "the text inside is not a JSON object: " + why;
+        return std::nullopt;
+    }
+    why = FindMissingSaveRecord(*json);
+    if (!why.empty()) return std::nullopt;
+    return json;
+}
+
 // The JSON object inside a save file, or nothing with the reason.
 std::optional<Json> ReadSaveFile(const std::string& path, std::string& why) {
     const auto bytes = engine::ReadWholeFile(path, engine::kMaxJsonFileBytes, &why);
@@ -86,9 +102,7 @@ std::optional<Json> ReadSaveFile(const std::string& path, std::string& why) {
         why = "it " + why;
         return std::nullopt;
     }
-    const auto text = ReadNrbfString(*bytes, &why);
-    if (!text) return std::nullopt;
-    return ParseJsonObject(*text, &why);
+    return ParseSave(*bytes, why);
 }
 
 bool HaveDataFolder() {
@@ -136,20 +150,10 @@ std::string GameDataUtils::EncodeGameData(const GameData& gameData) {
 }
 
 bool GameDataUtils::IsLoadableSave(std::string_view bytes, std::string* error) {
-    const auto text = ReadNrbfString(bytes, error);
-    if (!text) return false;
-    // Checking the JSON without building it keeps a save's rotation cheap.
-    // The parser skips a leading byte-order mark, so the check does too.
-    const std::size_t start = std::string_view(*text).starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    const auto first = text->find_first_not_of(" \t\r\n", start);
     std::string why;
-    if (first == std::string::npos || (*text)[first] != '{' ||
-        !engine::AcceptBoundedJson(*text, &why)) {
-        if (error)
-            *error = "the text inside is not a JSON object" + (why.empty() ? "" : " (" + why + ")");
-        return false;
-    }
-    return true;
+    if (ParseSave(bytes, why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
 bool GameDataUtils::SaveGameData(const GameData& gameData) {

@@ -23,6 +23,19 @@ GameData Model(int boatLevel) {
     return data;
 }
 
+std::string WithoutMember(const std::string& name) {
+    core::Json json = core::Json::parse(core::GameDataToJsonText(Model(4)));
+    json.erase(name);
+    return json.dump();
+}
+
+// The JSON of a good save with one member replaced or added.
+std::string WithMember(const std::string& name, const std::string& value) {
+    core::Json json = core::Json::parse(core::GameDataToJsonText(Model(4)));
+    json[name] = core::Json::parse(value);
+    return json.dump();
+}
+
 // A good save with an unknown member nested levels deep, built as text: no JSON
 // value of that depth may ever exist in the test either.
 std::string WithNestedMember(int levels) {
@@ -88,13 +101,20 @@ TEST_P(DamagedSaveTest, WithADamagedBackupTooTheShippedContentStays) {
     EXPECT_EQ(shipped, Model(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest,
-                         testing::Values(DamagedSave{"NestedFarTooDeep", WithNestedMember(100000),
-                                                     "nested more than 64 levels deep"},
-                                         DamagedSave{"NestedJustTooDeep", WithNestedMember(64),
-                                                     "nested more than 64 levels deep"}),
-                         [](const testing::TestParamInfo<DamagedSave>& c) {
-                             return std::string(c.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaveTest,
+    testing::Values(
+        DamagedSave{"NestedFarTooDeep", WithNestedMember(100000),
+                    "nested more than 64 levels deep"},
+        DamagedSave{"NestedJustTooDeep", WithNestedMember(64), "nested more than 64 levels deep"},
+        DamagedSave{"EmptyObject", "{}", "boatData is missing"},
+        DamagedSave{"WithoutBoatData", WithoutMember("boatData"), "boatData is missing"},
+        DamagedSave{"BoatDataAsText", WithMember("boatData", R"("a boat")"),
+                    "boatData is a JSON string, not an object"},
+        DamagedSave{"BoatLevelAsText", WithMember("boatData", R"({"boatLevel": "3"})"),
+                    "boatData.boatLevel is a JSON string, not a whole number"},
+        DamagedSave{"WithoutTheBag", WithoutMember("bagData"), "bagData is missing"},
+        DamagedSave{"ListInsteadOfObject", "[1, 2]", "not a JSON object"}),
+    [](const testing::TestParamInfo<DamagedSave>& c) { return std::string(c.param.name); });
 
 }  // namespace
