@@ -14,6 +14,7 @@
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "core/prefs/PreferenceRanges.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/scene/Image.h"
 #include "progression/BoatMemberManager.h"
@@ -37,6 +38,8 @@ GameManager::~GameManager() {
 void GameManager::Awake() {
     instance = this;
     gameData = GameDataUtils::LoadStartGameData();
+    // The fish book holds one entry per sea point.
+    ClampStoredPreferences(static_cast<int>(gameData.bookData.ordinaryFishBookData.size()));
     ClearBoatSkillsAddition();
     money = core::Money::ParseOr(PlayerPrefsUtils::GetString(Key::money, "0"), core::Money(0));
     diamondsNum = PlayerPrefsUtils::GetInt(Key::diamond, 0);

@@ -9,6 +9,7 @@
 
 #include "core/AppServices.h"
 #include "core/data/GameDataJson.h"
+#include "core/save/GameDataRanges.h"
 #include "core/save/LoadableSave.h"
 #include "core/save/NrbfStream.h"
 #include "engine/core/Log.h"
@@ -193,6 +194,7 @@ GameData& GameDataUtils::LoadGameData(GameData& gameData, GameDataSource* source
     if (haveSave) {
         if (const auto json = ReadSaveFile(path, why)) {
             OverlayRecordJson(gameData, *json, "save file");
+            ClampGameDataRanges(gameData);
             if (source) *source = GameDataSource::SaveFile;
             engine::LogDebug("读档成功");
             return gameData;
@@ -205,6 +207,7 @@ GameData& GameDataUtils::LoadGameData(GameData& gameData, GameDataSource* source
     if (haveBackup) {
         if (const auto json = ReadSaveFile(backup, why)) {
             OverlayRecordJson(gameData, *json, "backup save");
+            ClampGameDataRanges(gameData);
             if (source) *source = GameDataSource::Backup;
             engine::LogInfo("loaded the backup save " + backup);
             engine::LogDebug("读档成功");
