@@ -264,7 +264,10 @@ std::size_t LineStart(std::string_view text, std::size_t position) {
 }
 
 // Enough to pass every entry of a damaged store file; a hostile one stops here.
+// Each resume copies the rest of the text, so the bytes copied are bounded too.
 constexpr int kMaxResumes = 4096;
+constexpr std::size_t kResumeCopiesPerByte = 64;
+constexpr std::size_t kResumeCopiesBase = 1 << 20;
 
 }  // namespace
 
@@ -292,6 +295,7 @@ SalvageResult SalvageJsonObject(std::string_view text, int unpackDepth,
     if (errorAt == 0) errorAt = 1;
 
     std::size_t resumedAt = 0;
+    std::size_t copied = 0;
     bool resumedOnce = false;
     for (int resumes = 0; resumes < kMaxResumes && errorAt > 0; ++resumes) {
         std::size_t from = LineStart(text, errorAt);
@@ -320,6 +324,8 @@ SalvageResult SalvageJsonObject(std::string_view text, int unpackDepth,
             input += Json(name).dump() + ":{";
         }
         const std::size_t reopened = input.size();
+        copied += text.size() - resume->start;
+        if (copied > kResumeCopiesBase + kResumeCopiesPerByte * text.size()) break;
         input.append(text.substr(resume->start));
         std::size_t position = 0;
         if (SalvageInput(input, depth, handOnce, lastKeys, position, nullptr)) break;
