@@ -1,11 +1,12 @@
 #include "ads/AdUnits.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace ads {
 namespace {
@@ -44,11 +45,13 @@ AdUnits TestAdUnits() {
 
 AdUnits ParseAdUnits(std::string_view jsonText, bool formal) {
     AdUnits units = TestAdUnits();
-    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) {
-        engine::LogWarning("ads.json is not valid JSON; using the test ad units");
+    std::string why;
+    const std::optional<nlohmann::json> parsed = engine::ParseBoundedJson(jsonText, &why);
+    if (!parsed) {
+        engine::LogWarning("ads.json is not valid JSON (" + why + "); using the test ad units");
         return units;
     }
+    const nlohmann::json& root = *parsed;
     bool complete = true;
     ReadSet(root, "admob", formal, units.admob, complete);
     ReadSet(root, "pangle", formal, units.pangle, complete);
@@ -57,14 +60,14 @@ AdUnits ParseAdUnits(std::string_view jsonText, bool formal) {
 }
 
 AdUnits LoadAdUnits(const std::string& path, bool formal) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::LogWarning("no ad unit file at " + path + "; using the test ad units");
+    std::string why;
+    const std::optional<std::string> text = engine::ReadJsonFile(path, &why);
+    if (!text) {
+        engine::LogWarning("no ad unit file at " + path + " (" + why +
+                           "); using the test ad units");
         return TestAdUnits();
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseAdUnits(text.str(), formal);
+    return ParseAdUnits(*text, formal);
 }
 
 }  // namespace ads

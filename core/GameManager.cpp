@@ -15,6 +15,7 @@
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "core/prefs/PreferenceRanges.h"
 #include "core/prefs/StoreCommits.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/scene/Image.h"
@@ -40,6 +41,8 @@ GameManager::~GameManager() {
 void GameManager::Awake() {
     instance = this;
     gameData = GameDataUtils::LoadStartGameData();
+    // The fish book holds one entry per sea point.
+    ClampStoredPreferences(static_cast<int>(gameData.bookData.ordinaryFishBookData.size()));
     ClearBoatSkillsAddition();
     money = core::Money::ParseOr(PlayerPrefsUtils::GetString(Key::money, "0"), core::Money(0));
     diamondsNum = PlayerPrefsUtils::GetInt(Key::diamond, 0);

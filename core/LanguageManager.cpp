@@ -1,5 +1,7 @@
 #include "core/LanguageManager.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/AppServices.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ScriptRuns.h"
 #include "engine/script/OperationRegistry.h"
+#include "engine/storage/BoundedJson.h"
 #include "engine/time/Time.h"
 
 namespace core {
@@ -29,9 +32,10 @@ std::string LanguageConfigJson(const LanguageConfig& config) {
 }
 
 LanguageConfig ParseLanguageConfig(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const std::optional<nlohmann::json> parsed = engine::ParseBoundedJson(text);
     LanguageConfig config;
-    if (!json.is_object()) return config;
+    if (!parsed || !parsed->is_object()) return config;
+    const nlohmann::json& json = *parsed;
     const auto language = json.find("language");
     const auto isInit = json.find("isInit");
     if (language == json.end() || !language->is_number_integer() || isInit == json.end() ||

@@ -1,25 +1,25 @@
 #include "progression/SeaContent.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
+#include "core/data/GameDataJson.h"
 #include "core/data/RecordJson.h"
 #include "core/data/SceneData.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace progression {
 
 SeaContent ParseSeaContent(std::string_view json, std::string_view what) {
     SeaContent content;
-    const core::Json parsed = core::Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) {
+    const std::optional<core::Json> parsed = core::ParseJsonObject(json);
+    if (!parsed) {
         engine::LogWarning(std::string(what) +
                            ": not a JSON object; the sea has no colours or prices");
         return content;
     }
     core::SceneData scene;
-    core::OverlayRecordJson(scene, parsed, what);
+    core::OverlayRecordJson(scene, *parsed, what);
     content.seasColor.reserve(scene.seasColor.size());
     for (const auto& colour : scene.seasColor) {
         content.seasColor.push_back(engine::Color{colour.r, colour.g, colour.b, colour.a});
@@ -29,14 +29,13 @@ SeaContent ParseSeaContent(std::string_view json, std::string_view what) {
 }
 
 SeaContent LoadSeaContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::LogWarning(path + ": cannot be read; the sea has no colours or prices");
+    std::string why;
+    const std::optional<std::string> text = engine::ReadJsonFile(path, &why);
+    if (!text) {
+        engine::LogWarning(path + ": " + why + "; the sea has no colours or prices");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSeaContent(text.str(), path);
+    return ParseSeaContent(*text, path);
 }
 
 std::optional<core::Money> NextPointPrice(const std::vector<core::Spend>& spends, int point,

@@ -1,6 +1,7 @@
 #include "core/data/GameDataJson.h"
 
 #include "core/data/JsonText.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace core {
 
@@ -12,16 +13,11 @@ std::string GameDataToJsonText(const GameData& gameData) {
 }
 
 std::optional<Json> ParseJsonObject(std::string_view text, std::string* error) {
-    Json parsed;
-    try {
-        parsed = Json::parse(text);
-    } catch (const Json::exception& failure) {  // also out_of_range: "1e400" overflows
-        if (error) *error = failure.what();
-        return std::nullopt;
-    }
-    if (!parsed.is_object()) {
+    std::optional<Json> parsed = engine::ParseBoundedJson<Json>(text, error);
+    if (parsed && !parsed->is_object()) {
         if (error)
-            *error = "the text holds a JSON " + std::string(parsed.type_name()) + ", not an object";
+            *error =
+                "the text holds a JSON " + std::string(parsed->type_name()) + ", not an object";
         return std::nullopt;
     }
     return parsed;

@@ -15,8 +15,9 @@ namespace core {
 // fields that are not valid UTF-8 are written with U+FFFD in place of the bad bytes.
 std::string GameDataToJsonText(const GameData& gameData);
 
-// Parses text that must hold one JSON object. On failure returns nothing and, if
-// error is given, says where the text is broken.
+// Parses text that must hold one JSON object, nested no deeper than
+// engine::kMaxJsonDepth. On failure returns nothing and, if error is given, says
+// where the text is broken.
 std::optional<Json> ParseJsonObject(std::string_view text, std::string* error = nullptr);
 
 // Lays the JSON text over the model (see RecordJson.h for the rules). Text that is

@@ -1,25 +1,27 @@
 #include "core/data/SceneDataFile.h"
 
 #include "core/AppServices.h"
+#include "core/data/GameDataJson.h"
 #include "core/data/RecordJson.h"
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace core {
 
 SceneData LoadSceneData(const std::string& path) {
     SceneData scene;
-    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    std::string why;
+    const std::optional<std::string> text = engine::ReadJsonFile(path, &why);
     if (!text) {
-        engine::LogWarning(path + ": cannot be read; the scene values are empty");
+        engine::LogWarning(path + ": " + why + "; the scene values are empty");
         return scene;
     }
-    const Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) {
-        engine::LogWarning(path + ": not a JSON object; the scene values are empty");
+    const std::optional<Json> parsed = ParseJsonObject(*text, &why);
+    if (!parsed) {
+        engine::LogWarning(path + ": not a JSON object (" + why + "); the scene values are empty");
         return scene;
     }
-    OverlayRecordJson(scene, parsed, path);
+    OverlayRecordJson(scene, *parsed, path);
     return scene;
 }
 

@@ -10,7 +10,7 @@
 #include "core/AppServices.h"
 #include "core/data/GameDataJson.h"
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace core {
 
@@ -105,11 +105,12 @@ void LogMended(const LanguageLoad& load, std::string_view what, std::string_view
 
 // The table at path, read with fallback; error set when it is missing or not JSON.
 LanguageLoad ReadTableFile(const std::string& path, const LanguageData* fallback) {
-    const auto text = engine::ReadWholeFile(path);
+    std::string why;
+    const auto text = engine::ReadJsonFile(path, &why);
     if (!text) {
         LanguageLoad load = ParseLanguageData("{}", fallback, path);
         load.mended.clear();
-        load.error = path + (engine::PathExists(path) ? ": cannot be read" : ": no such file");
+        load.error = path + ": " + why;
         return load;
     }
     return ParseLanguageData(*text, fallback, path);

@@ -9,9 +9,12 @@
 
 #include "core/AppServices.h"
 #include "core/data/GameDataJson.h"
+#include "core/save/GameDataRanges.h"
+#include "core/save/LoadableSave.h"
 #include "core/save/NrbfStream.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace core {
 
@@ -61,16 +64,29 @@ void KeepPreviousSave(const std::string& path) {
     if (!destination.empty()) MoveFile(path, destination);
 }
 
-// The JSON object inside a save file, or nothing with the reason.
-std::optional<Json> ReadSaveFile(const std::string& path, std::string& why) {
-    const auto bytes = engine::ReadWholeFile(path);
-    if (!bytes) {
-        why = "it cannot be read";
+// The JSON object of a save, or nothing with the reason: the stream, holding one
+// JSON object, holding every record a save has.
+std::optional<Json> ParseSave(std::string_view bytes, std::string& why) {
+    const auto text = ReadNrbfString(bytes, &why);
+    if (!text) return std::nullopt;
+    auto json = ParseJsonObject(*text, &why);
+    if (!json) {
+        why = "the text inside is not a JSON object: " + why;
         return std::nullopt;
     }
-    const auto text = ReadNrbfString(*bytes, &why);
-    if (!text) return std::nullopt;
-    return ParseJsonObject(*text, &why);
+    why = FindMissingSaveRecord(*json);
+    if (!why.empty()) return std::nullopt;
+    return json;
+}
+
+// The JSON object inside a save file, or nothing with the reason.
+std::optional<Json> ReadSaveFile(const std::string& path, std::string& why) {
+    const auto bytes = engine::ReadWholeFile(path, engine::kMaxJsonFileBytes, &why);
+    if (!bytes) {
+        why = "it " + why;
+        return std::nullopt;
+    }
+    return ParseSave(*bytes, why);
 }
 
 bool HaveDataFolder() {
@@ -118,17 +134,10 @@ std::string GameDataUtils::EncodeGameData(const GameData& gameData) {
 }
 
 bool GameDataUtils::IsLoadableSave(std::string_view bytes, std::string* error) {
-    const auto text = ReadNrbfString(bytes, error);
-    if (!text) return false;
-    // Checking the JSON without building it keeps a save's rotation cheap.
-    // The parser skips a leading byte-order mark, so the check does too.
-    const std::size_t start = std::string_view(*text).starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    const auto first = text->find_first_not_of(" \t\r\n", start);
-    if (first == std::string::npos || (*text)[first] != '{' || !Json::accept(*text)) {
-        if (error) *error = "the text inside is not a JSON object";
-        return false;
-    }
-    return true;
+    std::string why;
+    if (ParseSave(bytes, why)) return true;
+    if (error) *error = why;
+    return false;
 }
 
 std::string GameDataUtils::PreviousSaveDestination(const std::string& path) {
@@ -194,6 +203,7 @@ GameData& GameDataUtils::LoadGameData(GameData& gameData, GameDataSource* source
     if (haveSave) {
         if (const auto json = ReadSaveFile(path, why)) {
             OverlayRecordJson(gameData, *json, "save file");
+            ClampGameDataRanges(gameData);
             if (source) *source = GameDataSource::SaveFile;
             engine::LogDebug("读档成功");
             return gameData;
@@ -206,6 +216,7 @@ GameData& GameDataUtils::LoadGameData(GameData& gameData, GameDataSource* source
     if (haveBackup) {
         if (const auto json = ReadSaveFile(backup, why)) {
             OverlayRecordJson(gameData, *json, "backup save");
+            ClampGameDataRanges(gameData);
             if (source) *source = GameDataSource::Backup;
             engine::LogInfo("loaded the backup save " + backup);
             engine::LogDebug("读档成功");
@@ -223,12 +234,12 @@ bool GameDataUtils::LoadContentGameData(GameData& gameData) {
         return false;
     }
     const std::string path = ContentGameDataPath();
-    const auto text = engine::ReadWholeFile(path);
+    std::string why;
+    const auto text = engine::ReadJsonFile(path, &why);
     if (!text) {
-        engine::LogError("the shipped game data " + path + " is missing");
+        engine::LogError("the shipped game data " + path + ": " + why);
         return false;
     }
-    std::string why;
     if (!OverlayGameDataJsonText(gameData, *text, "shipped content", &why)) {
         engine::LogError("the shipped game data " + path + " is damaged: " + why);
         return false;

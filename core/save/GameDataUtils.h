@@ -78,7 +78,8 @@ class GameDataUtils {
 
     // The bytes of the save file for a model.
     static std::string EncodeGameData(const GameData& gameData);
-    // Whether bytes are a complete save: the stream, holding one JSON object.
+    // Whether bytes are a complete save: the stream, holding one JSON object, holding
+    // every record a save has (see LoadableSave.h).
     static bool IsLoadableSave(std::string_view bytes, std::string* error = nullptr);
 };
 

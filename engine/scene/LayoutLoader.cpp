@@ -1,8 +1,8 @@
 #include "engine/scene/LayoutLoader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
@@ -12,6 +12,8 @@
 #include "engine/scene/Slider.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/detail/LayoutFields.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace engine {
 namespace {
@@ -24,7 +26,7 @@ using detail::Json;
 using detail::LayoutFailure;
 
 // Limits that keep a damaged or hostile file from exhausting the stack or memory.
-constexpr std::uintmax_t kMaxFileBytes = 8u * 1024u * 1024u;
+constexpr std::size_t kMaxFileBytes = 8u * 1024u * 1024u;
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxNodes = 20000;
 
@@ -132,28 +134,18 @@ class Builder {
     static const char* ReadFile(const std::string& path, std::string& out) {
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) return "cannot be read";
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (ec) return "cannot be read";
-        if (size > kMaxFileBytes) return "is larger than 8 MiB";
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return "cannot be read";
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        if (in.bad()) return "cannot be read";
-        out = buffer.str();
+        std::string why;
+        std::optional<std::string> text = ReadWholeFile(path, kMaxFileBytes, &why);
+        if (!text) return why.starts_with("is larger") ? "is larger than 8 MiB" : "cannot be read";
+        out = std::move(*text);
         return nullptr;
     }
 
     std::unique_ptr<Node> BuildDocument(std::string_view text, const std::string& file,
                                         const std::string& dir, int depth) {
-        Json document;
-        try {
-            document = Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& error) {
-            // "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
-            std::string message = error.what();
-            const std::size_t start = message.find("] ");
-            if (start != std::string::npos) message = message.substr(start + 2);
+        std::string message;
+        std::optional<Json> document = ParseBoundedJson<Json>(text, &message);
+        if (!document) {
             LayoutFailure failure;
             failure.error.file = file;
             failure.error.message = message;
@@ -163,8 +155,8 @@ class Builder {
             }
             throw failure;
         }
-        if (!document.is_object()) Fail("", "expected a node (an object) at the top of the file");
-        return BuildNode(document, "", depth, dir);
+        if (!document->is_object()) Fail("", "expected a node (an object) at the top of the file");
+        return BuildNode(*document, "", depth, dir);
     }
 
     std::unique_ptr<Node> BuildNode(const Json& json, const std::string& pointer, int depth,

@@ -2,43 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
+
+#include "engine/storage/BoundedJson.h"
 
 namespace engine::script {
 
 namespace {
 
-constexpr const char* kHeaderKeys[] = {"seed", "wallClock", "frameTime",  "dev",
-                                       "ads",  "steps",     "description", "guides",
-                                       "adsGainOffers"};
+constexpr const char* kHeaderKeys[] = {"seed",  "wallClock",   "frameTime", "dev",          "ads",
+                                       "steps", "description", "guides",    "adsGainOffers"};
 
 std::string Fail(const std::string& path, const std::string& what) {
     return path + ": " + what;
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(Fail(path, "cannot read the file"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw ScriptError(Fail(path, "cannot read the file"));
-    return text.str();
+    std::string why;
+    std::optional<std::string> text = ReadJsonFile(path, &why);
+    if (!text) {
+        // A missing file and an unreadable one read alike to the user; a huge one says so.
+        throw ScriptError(
+            Fail(path, why.starts_with("is larger") ? "the file " + why : "cannot read the file"));
+    }
+    return std::move(*text);
 }
 
 nlohmann::json ParseJson(std::string_view text, const std::string& path) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        // parse_error for bad syntax, out_of_range for a number too large for a double.
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        std::string message = error.what();
-        if (auto close = message.find("] ");
-            message.rfind("[json.", 0) == 0 && close != std::string::npos) {
-            message = message.substr(close + 2);
-        }
-        throw ScriptError(Fail(path, "not valid JSON: " + message));
-    }
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseBoundedJson(text, &why);
+    if (!parsed) throw ScriptError(Fail(path, "not valid JSON: " + why));
+    return std::move(*parsed);
 }
 
 void ReadHeader(const nlohmann::json& root, const std::string& path, Script& script) {

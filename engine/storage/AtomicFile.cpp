@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -152,8 +153,23 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    return ReadWholeFile(path, static_cast<std::size_t>(-1));
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                         std::string* error) {
+    const auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return fail(errno == ENOENT ? "no such file" : "cannot be read");
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+    }
     std::string bytes;
     char buffer[16384];
     for (;;) {
@@ -161,10 +177,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         if (got < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            return std::nullopt;  // a folder, or an I/O error
+            return fail("cannot be read");  // a folder, or an I/O error
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read, or one that stat cannot size.
+        if (bytes.size() > maxBytes) {
+            ::close(fd);
+            return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+        }
     }
     ::close(fd);
     return bytes;

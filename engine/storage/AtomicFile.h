@@ -5,6 +5,7 @@
 // or the new content, never a mix.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes,
 
 // The whole file, or nothing if it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// The whole file if it holds at most maxBytes; nothing if it does not exist, cannot
+// be read or is larger (checked before reading), with the reason in error.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                         std::string* error = nullptr);
 
 // Creates the folder and its parents; true if it exists afterwards.
 bool EnsureDirectory(const std::string& path);

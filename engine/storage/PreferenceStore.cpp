@@ -46,7 +46,14 @@ PreferenceStore::PreferenceStore(const std::string& dataDir) : path_(dataDir + "
 
 bool PreferenceStore::Accept(const std::vector<std::string>& keys, Json&& value) {
     if (keys.size() != 2) return false;
-    const std::string& section = keys[0];
+    // A section name the store does not write is a damaged one: the kind of the
+    // value says which section the entry came from.
+    const bool known =
+        keys[0] == kIntSection || keys[0] == kFloatSection || keys[0] == kStringSection;
+    const std::string section = known                       ? keys[0]
+                                : value.is_number_integer() ? std::string(kIntSection)
+                                : value.is_number()         ? std::string(kFloatSection)
+                                                            : std::string(kStringSection);
     const std::string& key = keys[1];
     if (section == kIntSection) {
         if (!value.is_number_integer()) return false;

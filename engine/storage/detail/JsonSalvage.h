@@ -11,11 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine::detail {
+#include "engine/storage/BoundedJson.h"
 
-// Deeper values are refused: they cannot come from our own files, and writing
-// them back out would recurse without bound.
-inline constexpr int kMaxJsonNesting = 64;
+namespace engine::detail {
 
 struct SalvageResult {
     bool complete = false;  // the whole text was one well-formed object

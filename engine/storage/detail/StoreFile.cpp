@@ -1,11 +1,14 @@
 #include "engine/storage/detail/StoreFile.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -20,20 +23,50 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Copies the damaged bytes aside; a file we cannot even read is moved aside.
-bool SetAside(const std::string& path, const std::string* bytes) {
-    const std::string aside = path + ".bad";
-    if (bytes) return WriteFileAtomically(aside, *bytes);
-    return std::rename(path.c_str(), aside.c_str()) == 0;
+// Damaged originals kept side by side, so a second damage never replaces the
+// first one's bytes: "<file>.bad", then "<file>.bad.2" and on; when all are taken
+// the oldest makes room.
+constexpr int kKeptDamagedFiles = 5;
+
+std::string DamagedName(const std::string& path, int index) {
+    return path + ".bad" + (index == 1 ? "" : "." + std::to_string(index));
+}
+
+std::string FreeDamagedName(const std::string& path) {
+    std::string oldest;
+    long long oldestTime = 0;
+    for (int index = 1; index <= kKeptDamagedFiles; ++index) {
+        const std::string name = DamagedName(path, index);
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0) return name;
+        const long long time =
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        if (oldest.empty() || time < oldestTime) {
+            oldest = name;
+            oldestTime = time;
+        }
+    }
+    return oldest;
+}
+
+// Copies the damaged bytes aside; a file we cannot even read is moved aside. The
+// name it went to, or nothing.
+std::optional<std::string> SetAside(const std::string& path, const std::string* bytes) {
+    const std::string aside = FreeDamagedName(path);
+    if (bytes ? WriteFileAtomically(aside, *bytes)
+              : std::rename(path.c_str(), aside.c_str()) == 0) {
+        return aside;
+    }
+    return std::nullopt;
 }
 
 void ReportDamage(const std::string& path, const std::string& problem, std::size_t kept,
-                  std::size_t dropped, bool setAside) {
+                  std::size_t dropped, const std::optional<std::string>& aside) {
     const std::string name = FileNameOf(path);
     std::string line = name + " is damaged (" + problem + "): kept " + std::to_string(kept) +
                        " entries, dropped " + std::to_string(dropped) + "; ";
-    line += setAside ? "the original is kept as " + name + ".bad"
-                     : "could not keep the original aside, it stays until the next change";
+    line += aside ? "the original is kept as " + FileNameOf(*aside)
+                  : "could not keep the original aside, it stays until the next change";
     LogError(line);
 }
 
@@ -63,8 +96,9 @@ StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
     if (!bytes) {
         if (!PathExists(path)) return load;  // first run
         load.outcome = StoreLoadOutcome::Damaged;
-        load.setAside = SetAside(path, nullptr);
-        ReportDamage(path, "cannot be read", 0, 0, load.setAside);
+        const auto aside = SetAside(path, nullptr);
+        load.setAside = aside.has_value();
+        ReportDamage(path, "cannot be read", 0, 0, aside);
         return load;
     }
 
@@ -75,9 +109,10 @@ StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
         return load;
     }
     load.outcome = StoreLoadOutcome::Damaged;
-    load.setAside = SetAside(path, &*bytes);
+    const auto aside = SetAside(path, &*bytes);
+    load.setAside = aside.has_value();
     ReportDamage(path, text.complete ? "entries of the wrong type" : text.problem, text.kept,
-                 text.dropped, load.setAside);
+                 text.dropped, aside);
     return load;
 }
 

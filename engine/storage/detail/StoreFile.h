@@ -1,6 +1,7 @@
 // The loading rules both stores share: a missing file is an empty store, a damaged
 // one is reported in one log line, keeps every member that can be read, and is
-// set aside as "<file>.bad" before anything overwrites it.
+// set aside as "<file>.bad" (".bad.2" ... ".bad.5" beside earlier ones, the oldest
+// making room when all are taken) before anything overwrites it.
 #pragma once
 
 #include <functional>

@@ -172,7 +172,14 @@ TEST(LayoutLoader, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     for (int i = 0; i < 200; ++i) closed += "]}";
     const LayoutResult deep = LoadLayoutText(closed, "deep.json");
     ASSERT_FALSE(deep.Ok());
-    EXPECT_NE(deep.error->ToString().find("nest deeper than 64 levels"), std::string::npos);
+    EXPECT_NE(deep.error->ToString().find("nested more than 64 levels deep"), std::string::npos);
+
+    // A value no node reads, nested far past any stack.
+    const std::string buried =
+        R"({"name": "n", "note": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const LayoutResult hidden = LoadLayoutText(buried, "deep.json");
+    ASSERT_FALSE(hidden.Ok());
+    EXPECT_NE(hidden.error->ToString().find("nested more than 64 levels deep"), std::string::npos);
 }
 
 TEST_F(LayoutFolder, IncludesLayTheirOverridesOverTheIncludedRoot) {

@@ -92,6 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"steps": [{"advance": 1}, {"advance": -2}]})",
                   "tests/x.json: step 2 (\"advance\"): expected seconds >= 0"}));
 
+TEST(ParseScript, RefusesNestingDeeperThanAnyScriptNeeds) {
+    const std::string deep = R"({"steps": [{"advance": 1, "comment": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}]}";
+    try {
+        ParseScript(deep, "tests/x.json", Schemas());
+        FAIL() << "accepted a script nested 100000 deep";
+    } catch (const ScriptError& error) {
+        const std::string line = error.what();
+        EXPECT_EQ(line.rfind("tests/x.json: not valid JSON: nested more than 64 levels deep", 0),
+                  0u)
+            << line;
+    }
+}
+
 TEST(LoadScript, NamesAMissingFile) {
     EXPECT_THROW(
         {

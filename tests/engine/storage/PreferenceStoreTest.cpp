@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/detail/AtomicFileFaults.h"
@@ -255,4 +257,136 @@ TEST(PreferenceStore, UnreadableFileIsMovedAsideNotOverwritten) {
     store.SetInt("diamond", 1);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("diamond"), 1);
+}
+
+// --- one damaged byte anywhere ---------------------------------------------------------
+
+namespace {
+
+// A store file as the game writes it: settings, counters, money and the language.
+std::string RealisticPrefsText() {
+    PreferenceStore store;
+    store.SetInt("diamond", 1234);
+    store.SetInt("nowPoint", 4);
+    store.SetInt("numberOfFish", 98765);
+    store.SetInt("taskFishNum", 321);
+    store.SetFloat("musicVolume", 0.75f);
+    store.SetFloat("soundVolume", 0.5f);
+    store.SetString("money", "123456789012345678901234567890");
+    store.SetString("SettingMusicBool", "True");
+    store.SetString("languageConfig", R"({"language":1,"isInit":true})");
+    store.SetString("lastGameTime", "1767225600");
+    return store.ToFileText();
+}
+
+// The entries of a text, each with the byte range of its line.
+struct Entry {
+    std::string key;
+    std::size_t begin, end;
+};
+std::vector<Entry> EntriesOf(const std::string& text) {
+    std::vector<Entry> entries;
+    for (std::size_t line = 0; line < text.size();) {
+        std::size_t end = text.find('\n', line);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(line, 3, "\t\t\"") == 0) {
+            const std::size_t close = text.find('"', line + 3);
+            entries.push_back({text.substr(line + 3, close - line - 3), line, end + 1});
+        }
+        line = end + 1;
+    }
+    return entries;
+}
+
+}  // namespace
+
+// Every entry whose line the damage missed is kept, with its value; the damaged
+// entry alone may be lost (or kept, when the byte was one JSON does not need).
+TEST(PreferenceStoreSalvage, OneBrokenByteAnywhereLosesAtMostItsOwnEntry) {
+    const std::string original = RealisticPrefsText();
+    PreferenceStore intact;
+    ASSERT_EQ(intact.LoadFromText(original), StoreLoadOutcome::Loaded);
+    const std::vector<Entry> entries = EntriesOf(original);
+    ASSERT_EQ(entries.size(), 10u);
+    int damagedTexts = 0;
+    for (const char byte : {'#', '"', '{', '}', ',', '\n', '\0'}) {
+        for (std::size_t at = 0; at < original.size(); ++at) {
+            if (original[at] == byte) continue;
+            std::string damaged = original;
+            damaged[at] = byte;
+            PreferenceStore store;
+            if (store.LoadFromText(damaged) == StoreLoadOutcome::Damaged) ++damagedTexts;
+            for (const Entry& entry : entries) {
+                // The damage may also spoil the line break just before an entry.
+                if (at + 1 >= entry.begin && at < entry.end) continue;
+                ASSERT_TRUE(store.HasKey(entry.key))
+                    << entry.key << " lost with byte " << int(byte) << " at " << at << ":\n"
+                    << damaged;
+                EXPECT_EQ(store.GetInt(entry.key, -1), intact.GetInt(entry.key, -1));
+                EXPECT_EQ(store.GetString(entry.key, "-"), intact.GetString(entry.key, "-"));
+                EXPECT_EQ(store.GetFloat(entry.key, -1.0f), intact.GetFloat(entry.key, -1.0f));
+            }
+        }
+    }
+    EXPECT_GT(damagedTexts, 1000);
+}
+
+TEST(PreferenceStoreSalvage, ACutOffFileKeepsEveryEntryBeforeTheCut) {
+    const std::string original = RealisticPrefsText();
+    const std::vector<Entry> entries = EntriesOf(original);
+    for (std::size_t cut = 0; cut < original.size(); ++cut) {
+        PreferenceStore store;
+        store.LoadFromText(original.substr(0, cut));
+        for (const Entry& entry : entries) {
+            // An entry's last byte before the newline is its value's end.
+            if (entry.end <= cut) {
+                EXPECT_TRUE(store.HasKey(entry.key)) << entry.key << " " << cut;
+            }
+        }
+    }
+}
+
+TEST(PreferenceStoreSalvage, ABadEntryInEachSectionLosesOnlyThatEntry) {
+    PreferenceStore store;
+    EXPECT_EQ(store.LoadFromText("{\n"
+                                 "\t\"float\": {\n"
+                                 "\t\t\"musicVolume\": 0.75,\n"
+                                 "\t\t\"soundVolume\": 0..5,\n"
+                                 "\t\t\"zoom\": 1.5\n"
+                                 "\t},\n"
+                                 "\t\"int\": {\n"
+                                 "\t\t\"diamond\": 12x,\n"
+                                 "\t\t\"nowPoint\": 4\n"
+                                 "\t},\n"
+                                 "\t\"string\": {\n"
+                                 "\t\t\"lastGameTime\": \"17\x01\",\n"
+                                 "\t\t\"money\": \"500\"\n"
+                                 "\t}\n"
+                                 "}\n"),
+              StoreLoadOutcome::Damaged);
+    EXPECT_EQ(store.GetFloat("musicVolume"), 0.75f);
+    EXPECT_EQ(store.GetFloat("zoom"), 1.5f);
+    EXPECT_EQ(store.GetInt("nowPoint"), 4);
+    EXPECT_EQ(store.GetString("money"), "500");
+    EXPECT_FALSE(store.HasKey("soundVolume"));
+    EXPECT_FALSE(store.HasKey("diamond"));
+    EXPECT_FALSE(store.HasKey("lastGameTime"));
+}
+
+TEST(PreferenceStoreSalvage, EachDamageKeepsItsOwnOriginalAndTheOldestMakesRoom) {
+    testutil::TempFolder folder;
+    for (int damage = 1; damage <= 6; ++damage) {
+        const std::string text = "{\"int\": {\"diamond\": " + std::to_string(damage) + "}";
+        ASSERT_TRUE(engine::WriteFileAtomically(folder.File("prefs.json"), text));
+        testutil::LogCapture log;
+        PreferenceStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("diamond"), damage);
+    }
+    // Six damages, five kept: the first went to make room for the sixth.
+    EXPECT_EQ(folder.Read("prefs.json.bad"), "{\"int\": {\"diamond\": 6}");
+    for (int kept = 2; kept <= 5; ++kept) {
+        EXPECT_EQ(folder.Read("prefs.json.bad." + std::to_string(kept)),
+                  "{\"int\": {\"diamond\": " + std::to_string(kept) + "}");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("prefs.json.bad.6")));
 }

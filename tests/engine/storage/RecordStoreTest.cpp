@@ -142,3 +142,20 @@ TEST(RecordStore, FailedWriteKeepsTheRecordAndRetries) {
     EXPECT_EQ(RecordStore(folder.Path()).Get("SignInData"), SignIn(3));
     EXPECT_TRUE(store.Set("SignInData", SignIn(4)));
 }
+
+TEST(RecordStoreSalvage, ADamagedRecordLosesOnlyItself) {
+    engine::RecordStore written;
+    written.Set("SignInData", {{"index", 3}, {"data", {{{"num", 5}}, {{"num", 8}}}}});
+    written.Set("TaskData", {{"refreshTime", 1767225600}, {"rewardGoldNum", 40}});
+    written.Set("IsShowSignIn", true);
+    std::string text = written.ToFileText();
+    // Break one byte inside the middle record (they are stored in key order).
+    const std::size_t inside = text.find("\"index\"");
+    ASSERT_NE(inside, std::string::npos);
+    text[inside + 3] = '"';
+    engine::RecordStore store;
+    EXPECT_EQ(store.LoadFromText(text), engine::StoreLoadOutcome::Damaged);
+    EXPECT_EQ(store.Get("IsShowSignIn", false), true);
+    EXPECT_EQ(store.Get("TaskData", nullptr)["rewardGoldNum"], 40);
+    EXPECT_FALSE(store.Has("SignInData"));
+}
