@@ -316,6 +316,13 @@ std::vector<std::string> Judge(const Reference& reference, std::size_t firstAllo
     return problems;
 }
 
+// A flow killed after the frame of stop point `point`, and the files it left.
+struct Killed {
+    std::size_t point = 0;
+    fs::path folder;
+    std::optional<double> wallClock;  // Unix seconds at death; none when the run failed
+};
+
 void CopyFolder(const fs::path& from, const fs::path& to) {
     std::error_code ignored;
     fs::remove_all(to, ignored);
@@ -344,6 +351,7 @@ CheckResult RunInterruptCheck(const CheckPlan& plan) {
     // Set up once; the whole run and every close start from this state in a copy of the
     // process, on the files as they were here.
     std::optional<Reference> reference;
+    std::vector<Killed> kills;
     {
         std::unique_ptr<app::GameApp> game = StartGame(FlowOptions(flow, data.string()));
         if (!game) {
@@ -379,44 +387,59 @@ CheckResult RunInterruptCheck(const CheckPlan& plan) {
                     {"close", frame, reference->where[point], std::move(problems)});
             }
         }
+
+        // A kill runs the flow in a copy of this process too, with nothing flushed: the
+        // files it leaves are moved aside for a start of their own below. Setting the game
+        // up again for every kill would double the cost of each.
+        for (const std::size_t point : Spread(reference->boundaries.size(), plan.killPoints, 0.5)) {
+            const long long frame = reference->boundaries[point];
+            CopyFolder(atBegin, data);
+            std::fflush(stdout);
+            std::fflush(stderr);
+            int fds[2];
+            if (::pipe(fds) != 0) break;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(fds[0]);
+                try {
+                    player.RunFlow(frame);
+                } catch (const std::exception&) {
+                    ::_exit(1);  // judged as a start that did not finish
+                }
+                WriteAll(fds[1], std::to_string(game->GetWallClock().NowUnixSeconds()));
+                ::close(fds[1]);
+                ::raise(SIGKILL);
+                ::_exit(1);
+            }
+            ::close(fds[1]);
+            const std::string wall = ReadAll(fds[0]);
+            ::close(fds[0]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            Killed& kill =
+                kills.emplace_back(Killed{point, scratch / ("kill" + std::to_string(point)), {}});
+            std::error_code moved;
+            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && !wall.empty()) {
+                fs::rename(data, kill.folder, moved);
+                if (!moved) kill.wallClock = std::stod(wall);
+            }
+        }
+        // The last flush finds the files it was set up on.
+        CopyFolder(atBegin, data);
         game->Shutdown();
     }
 
-    // A kill leaves the files as they are at that frame: the next start is a new process
-    // in real life, and here a new app in this one, with nothing of the old in memory.
+    // The next start after a kill is a new process in real life, and here a new app in
+    // this one, with nothing of the old in memory.
     const long long graceFrames = GraceFrames(flow.script.frameSeconds.value_or(1.0f / 60.0f));
-    for (const std::size_t point : Spread(reference->boundaries.size(), plan.killPoints, 0.5)) {
+    for (const Killed& kill : kills) {
+        const std::size_t point = kill.point;
         const long long frame = reference->boundaries[point];
-        const fs::path killed = scratch / ("kill" + std::to_string(point));
-        std::fflush(stdout);
-        std::fflush(stderr);
-        int fds[2];
-        if (::pipe(fds) != 0) break;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(fds[0]);
-            std::unique_ptr<app::GameApp> game = StartGame(FlowOptions(flow, killed.string()));
-            if (game) {
-                FlowPlayer player(*game, flow);
-                player.RunSetup();
-                game->FlushStores();
-                player.RunFlow(frame);
-                WriteAll(fds[1], std::to_string(game->GetWallClock().NowUnixSeconds()));
-            }
-            ::close(fds[1]);
-            ::raise(SIGKILL);
-            ::_exit(1);
-        }
-        ::close(fds[1]);
-        const std::string wall = ReadAll(fds[0]);
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
         ++result.killsTried;
         std::optional<nlohmann::json> outcome;
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && !wall.empty()) {
+        if (kill.wallClock) {
             std::unique_ptr<app::GameApp> game =
-                StartGame(FlowOptions(flow, killed.string(), std::stod(wall)));
+                StartGame(FlowOptions(flow, kill.folder.string(), *kill.wallClock));
             if (game) {
                 outcome = Settle(*game, flow, plan);
                 game->Shutdown();

@@ -102,6 +102,13 @@ const FlowCase kFlows[] = {
     {.name = "offline", .ignored = {}, .doubled = {}},
     {.name = "daily_task", .ignored = {}, .doubled = {}},
     {.name = "sea_return", .ignored = {}, .doubled = {}},
+    {.name = "vip_after_ad", .ignored = {}, .doubled = {}},
+    {.name = "challenge_receive", .ignored = {}, .doubled = {}},
+    {.name = "challenge_blind_box", .ignored = {}, .doubled = {}},
+    {.name = "treasure", .ignored = {}, .doubled = {}},
+    {.name = "boost_start", .ignored = {}, .doubled = {}},
+    {.name = "boost_end", .ignored = {}, .doubled = {}},
+    {.name = "main_task", .ignored = {}, .doubled = {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, InterruptAnywhere, testing::ValuesIn(kFlows),
