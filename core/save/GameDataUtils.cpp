@@ -153,9 +153,10 @@ std::string GameDataUtils::PreviousSaveDestination(const std::string& path) {
         }
     }
     if (loads) return path + ".bak";
-    engine::LogWarning("save file " + path + " is damaged (" + why + "); keeping it as " + path +
-                       ".bad and the backup as it is");
-    return path + ".bad";
+    const std::string aside = engine::FreeDamagedCopyName(path);
+    engine::LogWarning("save file " + path + " is damaged (" + why + "); keeping it as " + aside +
+                       " and the backup as it is");
+    return aside;
 }
 
 void GameDataUtils::NoteSaveCommitted(const std::string& path, bool saved) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/detail/AtomicFileFaults.h"
@@ -209,6 +210,35 @@ bool EnsureDirectory(const std::string& path) {
 bool PathExists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+namespace {
+
+// Damaged originals kept side by side, so a second damage never replaces the first
+// one's bytes.
+constexpr int kKeptDamagedFiles = 5;
+
+std::string DamagedName(const std::string& path, int index) {
+    return path + ".bad" + (index == 1 ? "" : "." + std::to_string(index));
+}
+
+}  // namespace
+
+std::string FreeDamagedCopyName(const std::string& path) {
+    std::string oldest;
+    long long oldestTime = 0;
+    for (int index = 1; index <= kKeptDamagedFiles; ++index) {
+        const std::string name = DamagedName(path, index);
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0) return name;
+        const long long time =
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        if (oldest.empty() || time < oldestTime) {
+            oldest = name;
+            oldestTime = time;
+        }
+    }
+    return oldest;
 }
 
 }  // namespace engine

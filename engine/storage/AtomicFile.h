@@ -25,6 +25,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
                                          std::string* error = nullptr);
 
+// Where to keep a damaged copy of path: "<path>.bad", else the first free of
+// "<path>.bad.2" to "<path>.bad.5"; when all are taken, the oldest of them.
+std::string FreeDamagedCopyName(const std::string& path);
+
 // Creates the folder and its parents; true if it exists afterwards.
 bool EnsureDirectory(const std::string& path);
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 #include "engine/storage/detail/JsonSalvage.h"
 
 namespace engine::detail {
@@ -23,36 +24,10 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Damaged originals kept side by side, so a second damage never replaces the
-// first one's bytes: "<file>.bad", then "<file>.bad.2" and on; when all are taken
-// the oldest makes room.
-constexpr int kKeptDamagedFiles = 5;
-
-std::string DamagedName(const std::string& path, int index) {
-    return path + ".bad" + (index == 1 ? "" : "." + std::to_string(index));
-}
-
-std::string FreeDamagedName(const std::string& path) {
-    std::string oldest;
-    long long oldestTime = 0;
-    for (int index = 1; index <= kKeptDamagedFiles; ++index) {
-        const std::string name = DamagedName(path, index);
-        struct stat info {};
-        if (::lstat(name.c_str(), &info) != 0) return name;
-        const long long time =
-            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-        if (oldest.empty() || time < oldestTime) {
-            oldest = name;
-            oldestTime = time;
-        }
-    }
-    return oldest;
-}
-
 // Copies the damaged bytes aside; a file we cannot even read is moved aside. The
 // name it went to, or nothing.
 std::optional<std::string> SetAside(const std::string& path, const std::string* bytes) {
-    const std::string aside = FreeDamagedName(path);
+    const std::string aside = FreeDamagedCopyName(path);
     if (bytes ? WriteFileAtomically(aside, *bytes)
               : std::rename(path.c_str(), aside.c_str()) == 0) {
         return aside;
@@ -92,7 +67,7 @@ StoreTextLoad LoadStoreText(std::string_view text, int unpackDepth,
 StoreFileLoad LoadStoreFile(const std::string& path, int unpackDepth,
                             const StoreMemberAcceptor& accept) {
     StoreFileLoad load;
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path, kMaxJsonFileBytes);
     if (!bytes) {
         if (!PathExists(path)) return load;  // first run
         load.outcome = StoreLoadOutcome::Damaged;
@@ -121,7 +96,7 @@ StoreFileLoad LoadStoreFileOrBackup(const std::string& path, int unpackDepth,
     StoreFileLoad load = LoadStoreFile(path, unpackDepth, accept);
     if (load.kept > 0 || load.outcome == StoreLoadOutcome::Loaded) return load;
     const std::string backup = path + ".bak";
-    const std::optional<std::string> bytes = ReadWholeFile(backup);
+    const std::optional<std::string> bytes = ReadWholeFile(backup, kMaxJsonFileBytes);
     if (!bytes) return load;
     const StoreTextLoad text = LoadStoreText(*bytes, unpackDepth, accept);
     if (text.kept == 0) return load;

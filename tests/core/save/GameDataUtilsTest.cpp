@@ -114,6 +114,21 @@ TEST_F(GameDataFiles, DamagedSaveNeverReplacesTheGoodBackup) {
     EXPECT_EQ(ReadOrEmpty(save), GameDataUtils::EncodeGameData(Model(4)));
 }
 
+TEST_F(GameDataFiles, ASecondDamagedSaveKeepsTheFirstOnesBytesToo) {
+    ASSERT_TRUE(GameDataUtils::SaveGameData(Model(2)));
+    ASSERT_TRUE(GameDataUtils::SaveGameData(Model(3)));
+    Damage(save);
+    const std::string first = ReadOrEmpty(save);
+    ASSERT_TRUE(GameDataUtils::SaveGameData(Model(4)));
+    Damage(save);
+    const std::string second = ReadOrEmpty(save);
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(GameDataUtils::SaveGameData(Model(5)));
+    EXPECT_EQ(ReadOrEmpty(GameDataUtils::GameDataDamagedPath()), first);
+    EXPECT_EQ(ReadOrEmpty(GameDataUtils::GameDataDamagedPath() + ".2"), second);
+    EXPECT_EQ(ReadOrEmpty(backup), GameDataUtils::EncodeGameData(Model(2)));
+}
+
 TEST_F(GameDataFiles, SaveDamagedByAnotherHandIsCheckedBeforeRotation) {
     // The same process wrote the file, but something changed it since.
     ASSERT_TRUE(GameDataUtils::SaveGameData(Model(2)));
