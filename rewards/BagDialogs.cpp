@@ -246,6 +246,10 @@ void BagManager::HideDiamondBoxDialog(bool isDestroy) {
 }
 
 void BagManager::InitDiamondBoxDialogData() {
+    // A box received by any other way than its button still lets the counter go.
+    if (diamondsShownLater_ > 0 && game_.Context().scene)
+        game_.GetUiManager().ReleaseDiamondCounter(diamondsShownLater_);
+    diamondsShownLater_ = 0;
     isLookAdGetDiamond = false;
     getDiamondsNum = 0;
     Node* panel = Panel("diamondBoxPanel");
@@ -290,24 +294,42 @@ void BagManager::LookAdsGetDiamonds() {
 }
 
 void BagManager::LookAdsGetDiamondCallback(Node* panel) {
+    const core::BagItemData* record = FindItem(rightItemId);
+    // An unlock pays a box once, and only the box on show.
+    if (isLookAdGetDiamond || !record || record->type != BagItemType::Diamond) return;
     isLookAdGetDiamond = true;
     getDiamondsNum = core::BaseUtils::AppRandom().RangeInt(diamondBoxMin, diamondBoxMax + 1);
+    // The watched ad has bought the diamonds: they are the player's now, in the model and
+    // on disk, whatever happens to the dialog; its receive button only shows them landing.
+    // The box's view stays in the dialog until then.
+    CreditUnlockedDiamonds(getDiamondsNum);
+    RemoveShownRecord();
+    game_.GetGameManager().SaveGameData();
     ShowDiamondViews(panel ? panel : Panel("diamondBoxPanel"), true);
 }
 
+void BagManager::CreditUnlockedDiamonds(int num) {
+    game_.GetGameManager().AddDiamond(num);
+    // The counter keeps showing the old count until the diamonds fly in.
+    if (game_.Context().scene) game_.GetUiManager().HoldDiamondCounter(num);
+    diamondsShownLater_ += num;
+}
+
 void BagManager::ReceiveDiamond() {
-    const core::BagItemData* record = FindItem(rightItemId);
-    // Nothing is paid without the unlock, and a box pays once.
-    if (!isLookAdGetDiamond || !record || record->type != BagItemType::Diamond) return;
+    // Nothing is paid without the unlock, and the unlock has paid already.
+    if (!isLookAdGetDiamond) return;
     core::PlayClickSound();
     if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
     isLookAdGetDiamond = false;
-    game_.GetGameManager().AddDiamond(getDiamondsNum);
-    if (game_.Context().scene) game_.GetUiManager().PlayGetDiamondAnimation(getDiamondsNum);
-    RemoveShownRecord();
+    if (game_.Context().scene) {
+        ui::UiManager& ui = game_.GetUiManager();
+        // The flight takes over the counter's hold.
+        ui.ReleaseDiamondCounter(diamondsShownLater_);
+        ui.PlayGetDiamondAnimation(diamondsShownLater_);
+    }
+    diamondsShownLater_ = 0;
     HideDiamondBoxDialog(true);
     RefreshListPos();
-    game_.GetGameManager().SaveGameData();
 }
 
 void BagManager::LookAdsGetDiamondsMore() {
@@ -318,6 +340,8 @@ void BagManager::LookAdsGetDiamondsMore() {
 void BagManager::LookAdsDiamondsMoreCallback(Node* panel) {
     if (!isLookAdGetDiamond) return;
     getDiamondsNum += 3;
+    CreditUnlockedDiamonds(3);
+    game_.GetGameManager().SaveGameData();
     Node* shown = panel ? panel : Panel("diamondBoxPanel");
     ShowDiamondViews(shown, true);
     if (Node* more = Body(shown) ? Body(shown)->Find("more") : nullptr) {

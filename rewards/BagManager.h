@@ -256,10 +256,15 @@ class BagManager : public core::Manager {
     void RemoveShownRecord();
     void PayMoneyBox(int times);
     void ShowDiamondViews(engine::Node* panel, bool unlocked);
+    // Credits an unlocked diamond box's diamonds now and keeps them off the counter
+    // until the receive button flies them in.
+    void CreditUnlockedDiamonds(int num);
     engine::Node* Panel(const char* name) const;
 
     std::unique_ptr<engine::Node> itemTemplate_;
     engine::LifeToken life_;
+    // Diamonds of the open box already credited but not yet shown landing.
+    int diamondsShownLater_ = 0;
 };
 
 }  // namespace rewards
