@@ -321,7 +321,8 @@ SalvageResult SalvageJsonObject(std::string_view text, int unpackDepth,
         for (int level = 0; level + 1 < resume->depth; ++level) {
             const std::string name =
                 static_cast<std::size_t>(level) < lastKeys.size() ? lastKeys[level] : "";
-            input += Json(name).dump() + ":{";
+            // A name cut out of damaged bytes may not be valid UTF-8: replaced, not thrown.
+            input += Json(name).dump(-1, ' ', false, Json::error_handler_t::replace) + ":{";
         }
         const std::size_t reopened = input.size();
         copied += text.size() - resume->start;
