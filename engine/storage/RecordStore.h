@@ -11,11 +11,14 @@
 // A missing key reads as the caller's default. Main thread only.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +54,15 @@ class RecordStore {
     T GetAs(std::string_view key, T defaultValue) const {
         const Value* record = Find(key);
         if (!record) return defaultValue;
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            // A number outside T's range would not convert to anything meaningful (a
+            // float to an int out of range is not even defined).
+            if (!NumberFits<T>(*record)) {
+                LogWarning("record " + std::string(key) +
+                           " holds a number out of range, using the default");
+                return defaultValue;
+            }
+        }
         try {
             return record->get<T>();
         } catch (const nlohmann::json::exception& error) {
@@ -104,6 +116,38 @@ class RecordStore {
     std::vector<std::string> Keys() const;
 
   private:
+    // Whether value, if it is a number, converts to T without leaving T's range.
+    template <class T>
+    static bool NumberFits(const Value& value) {
+        if (value.is_number_float()) {
+            const double number = value.get<double>();
+            if constexpr (std::is_floating_point_v<T>) {
+                return !std::isfinite(number) ||
+                       std::fabs(number) <= static_cast<double>(std::numeric_limits<T>::max());
+            } else {
+                return number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                       number <= static_cast<double>(std::numeric_limits<T>::max());
+            }
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (value.is_number_unsigned()) {
+                return value.get<std::uint64_t>() <=
+                       static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+            }
+            if (value.is_number_integer()) {
+                const auto number = value.get<std::int64_t>();
+                if constexpr (std::is_signed_v<T>) {
+                    return number >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                           number <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+                } else {
+                    return number >= 0 &&
+                           static_cast<std::uint64_t>(number) <=
+                               static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+                }
+            }
+        }
+        return true;
+    }
     const Value* Find(std::string_view key) const;
     bool WriteFile();
     // After a change in memory: false while the file is failing to save.

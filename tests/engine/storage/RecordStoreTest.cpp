@@ -43,6 +43,24 @@ TEST(RecordStore, WholeRecordsByKeyWithTheCallersDefault) {
     EXPECT_TRUE(store.Has("IsShowSignIn"));
 }
 
+// A number record read as a narrower number: out of its range it is the default, not
+// whatever a cast would make of it.
+TEST(RecordStore, ANumberOutOfTheWantedRangeGivesTheDefault) {
+    RecordStore store;
+    ASSERT_EQ(store.LoadFromText(R"({"huge": 3.4e45, "big": 5000000000, "negative": -2,
+                                     "fine": 7, "real": 2.5})"),
+              engine::StoreLoadOutcome::Loaded);
+    testutil::LogCapture log;
+    EXPECT_EQ(store.GetAs<int>("huge", -1), -1);
+    EXPECT_EQ(store.GetAs<int>("big", -1), -1);
+    EXPECT_EQ(store.GetAs<unsigned>("negative", 9u), 9u);
+    EXPECT_EQ(store.GetAs<float>("huge", 1.0f), 1.0f);
+    EXPECT_EQ(store.GetAs<int>("fine", -1), 7);
+    EXPECT_EQ(store.GetAs<int>("real", -1), 2);
+    EXPECT_EQ(store.GetAs<double>("huge", 0.0), 3.4e45);
+    EXPECT_EQ(log.lines.size(), 4u);
+}
+
 TEST(RecordStore, ChangesAreWrittenBehindAndClosingFlushesInFieldOrder) {
     testutil::TempFolder folder;
     {
