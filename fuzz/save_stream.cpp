@@ -26,8 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (loadable) __builtin_trap();  // the cheap check must never pass what fails
         return 0;
     }
+    // A loadable save always lays over a model; a JSON object that lacks what a save
+    // holds lays over one too, but is not loadable.
     core::GameData model;
-    if (core::OverlayGameDataJsonText(model, *text, "fuzz") != loadable) __builtin_trap();
+    const bool laid = core::OverlayGameDataJsonText(model, *text, "fuzz");
+    if (loadable && !laid) __builtin_trap();
+    if (!laid) return 0;
 
     const auto again = core::ReadNrbfString(core::GameDataUtils::EncodeGameData(model));
     if (!again) __builtin_trap();
