@@ -109,6 +109,8 @@ const FlowCase kFlows[] = {
     {.name = "boost_start", .ignored = {}, .doubled = {}},
     {.name = "boost_end", .ignored = {}, .doubled = {}},
     {.name = "main_task", .ignored = {}, .doubled = {}},
+    {.name = "money_box", .ignored = {}, .doubled = {}},
+    {.name = "boat_upgrade", .ignored = {}, .doubled = {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, InterruptAnywhere, testing::ValuesIn(kFlows),
