@@ -157,8 +157,7 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
     if (member->isHave) {
         // Hired meanwhile from the hire card: the offer is spent, never a second hire.
         if (isBag) RemoveBagItem(bagPosition);
-        offerOpen_ = false;
-        game_.GetUiManager().HideGetNewMemberDialog();
+        HideGetNewMemberDialog();
         return;
     }
     const int price = HirePrice();
@@ -190,6 +189,15 @@ void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
     game_.GetUiManager().HideGetNewMemberDialog(isBag);
     After(
         0.25f, [this, isBag] { UnlockMemberCallback(isBag); }, life_);
+}
+
+void BoatMemberManager::HideGetNewMemberDialog() {
+    const bool heldTheBag = offerOpen_ && offerIsBag_;
+    offerOpen_ = false;
+    if (auto* bag = rewards::BagManager::instance; bag && heldTheBag) {
+        bag->SetIsShowRightItemDialog(false);
+    }
+    game_.GetUiManager().HideGetNewMemberDialog();
 }
 
 void BoatMemberManager::UnlockMemberCallback(bool isBag) {
@@ -289,11 +297,7 @@ void BoatMemberManager::CheckGetNewMember() {
         const bool wasOpen = offerOpen_ && offerIsBag_ && item.id == offerItem_;
         RemoveBagItem(i);
         removed = true;
-        if (wasOpen) {
-            offerOpen_ = false;
-            if (auto* bag = rewards::BagManager::instance) bag->SetIsShowRightItemDialog(false);
-            game_.GetUiManager().HideGetNewMemberDialog();
-        }
+        if (wasOpen) HideGetNewMemberDialog();
     }
     if (removed) game_.GetGameManager().SaveGameData();
 }

@@ -80,6 +80,9 @@ class BoatMemberManager : public core::Manager {
     void UnlockMember(int memberIndex, int bagPosition, bool isBag);
     // Closes the offer dialog; a hire made with it is revealed 0.25 s later.
     void HideGetNewMemberDialog(bool isBag);
+    // Closes the offer dialog without a hire (its X, an expiry, a member hired meanwhile); an
+    // offer from the bag gives the bag's other items back.
+    void HideGetNewMemberDialog();
     // Shows the hire UnlockMember made: card, hire cards, hired list, crew on deck, unlock
     // card. Nothing when no hire waits to be shown.
     void UnlockMemberCallback(bool isBag);

@@ -413,7 +413,11 @@ void BoatMemberManager::InitGetNewMemberDialogData(engine::Node* panel, int memb
     engine::Node* time = TimeLabel(body);
     SetActive(time, isBag);
     SetText(time, "");
-    SetActive(panel->FindDeep("close"), isBag);
+    engine::Node* close = panel->FindDeep("close");
+    SetActive(close, isBag);
+    if (engine::Button* closeButton = ButtonOf(close)) {
+        closeButton->Bind("HideGetNewMemberDialog", [this] { HideGetNewMemberDialog(); });
+    }
     const int price = HirePrice();
     SetPrice(PriceLabel(body), std::max(price, 0), Diamonds());
     SetButtonEnabled(button, price >= 0 && Diamonds() >= price);
