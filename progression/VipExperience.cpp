@@ -49,15 +49,19 @@ void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
             0.56f + 0.06f * static_cast<float>(i),
             [&vipManager] { vipManager.ShowHeldExperience(1); }, owner);
     }
-    engine::Node* vip = game.GetVipManager().Vip();
+    engine::Node* vip = vipManager.Vip();
     auto* tweens = scene.GetService<engine::TweenRunner>();
     if (vip == nullptr || tweens == nullptr || !vip->HasRect()) return;
+    // A second ad's animation takes over from the first one's, wherever it has got to.
+    tweens->KillTweensOf(*vip);
+    engine::Node* bar = vip->Find("progressBg");
+    if (bar != nullptr) tweens->KillTweensOf(*bar);
     const float back = 0.8f + 0.06f * static_cast<float>(points + 2);
     tweens->AnchorMove(*vip, {460.0f, -350.0f}, 0.3f).SetEase(engine::Ease::Linear).SetLink(*vip);
     tweens->Scale(*vip, 2.0f, 0.2f).SetEase(engine::Ease::OutBack).SetLink(*vip);
     tweens->Scale(*vip, 1.0f, 0.3f).SetEase(engine::Ease::OutBack).SetDelay(back).SetLink(*vip);
     // The experience bar opens beside the button while the points come in, then folds.
-    if (engine::Node* bar = vip->Find("progressBg")) {
+    if (bar != nullptr) {
         const float fold = 0.5f + 0.06f * static_cast<float>(points + 2);
         tweens->Scale(*bar, engine::Vec2{1.0f, 1.0f}, 0.3f)
             .SetEase(engine::Ease::Linear)
@@ -68,7 +72,9 @@ void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
             .SetDelay(fold)
             .SetLink(*bar);
     }
-    tweens->AnchorMove(*vip, {0.0f, 0.0f}, 0.3f)
+    // Home is the button's place in the menu (the left menu or the holder that keeps it on
+    // screen while the shop is open: both lay it out at the same anchored place).
+    tweens->AnchorMove(*vip, vipManager.VipRestPosition(), 0.3f)
         .SetEase(engine::Ease::Linear)
         .SetDelay(back)
         .SetLink(*vip);

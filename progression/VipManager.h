@@ -111,6 +111,9 @@ class VipManager : public core::Manager {
     void StatisticalVipSkills();
 
     engine::Node* Vip() const { return vip.Get(); }
+    // The VIP button's place in the menu as laid out (anchored, canvas units), where every
+    // animation that moves the button brings it back.
+    engine::Vec2 VipRestPosition() const { return vipRestPosition_; }
     engine::Node* VipContent() const { return vipContent.Get(); }
 
     // --- fields -------------------------------------------------------------------------------
@@ -132,6 +135,9 @@ class VipManager : public core::Manager {
     core::VipData ShownData() const;
 
     int heldExperience_ = 0;  // points credited and not shown yet
+    // Read once at wake, before anything moves the button: an animation started while another
+    // one flies would otherwise take a place in mid-flight for home.
+    engine::Vec2 vipRestPosition_{};
     void FindNodes();
     void BuildLevelList();
     void BuildSkillTree();

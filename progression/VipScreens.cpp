@@ -214,6 +214,9 @@ void VipManager::FindNodes() {
     if (!vip) {
         if (Node* button = root.FindDeep("vip")) vip = button->Handle();
     }
+    if (Node* button = vip.Get(); button && button->HasRect()) {
+        vipRestPosition_ = button->AnchoredPosition();
+    }
     if (Node* panel = root.FindDeep("vipPanel")) {
         if (Node* content = panel->Find("content")) vipContent = content->Handle();
     }
