@@ -401,4 +401,30 @@ void UiManager::After(float delaySeconds, std::function<void()> call) {
     }
 }
 
+void UiManager::HideAfter(const engine::NodeHandle& node, float delaySeconds,
+                          std::function<void()> call) {
+    if (!node) {
+        After(delaySeconds, std::move(call));
+        return;
+    }
+    CancelPendingHide(node);
+    engine::TaskRunner* tasks = Tasks();
+    if (!tasks) {
+        call();  // no task runner (bare test scenes): nothing to wait for
+        return;
+    }
+    std::erase_if(pendingHides_, [](const PendingHide& hide) { return !hide.task.IsPending(); });
+    pendingHides_.push_back(
+        {node, tasks->After(delaySeconds, std::move(call), engine::Owner(life_))});
+}
+
+void UiManager::CancelPendingHide(const engine::NodeHandle& node) {
+    if (!node) return;
+    std::erase_if(pendingHides_, [&node](const PendingHide& hide) {
+        if (hide.node != node) return false;
+        hide.task.Cancel();
+        return true;
+    });
+}
+
 }  // namespace ui

@@ -25,6 +25,7 @@
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
+#include "engine/tasks/TaskRunner.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -351,6 +352,11 @@ class UiManager : public core::Manager {
     void RegisterChallengeOperations();
     // Runs `call` after `delaySeconds` on the game clock, unless this manager is gone by then.
     void After(float delaySeconds, std::function<void()> call);
+    // Runs `call` (the end of a hiding: a deactivation, a move back into the menu) after
+    // `delaySeconds` on the game clock, unless a show of the same node comes first
+    // (CancelPendingHide): a panel opened again while it closes must stay open and whole.
+    void HideAfter(const engine::NodeHandle& node, float delaySeconds, std::function<void()> call);
+    void CancelPendingHide(const engine::NodeHandle& node);
     // Way A: activate the panel, play every animation forward.
     void ShowWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens);
     // Way A: play every animation backwards, deactivate the panel after `seconds`.
@@ -373,6 +379,12 @@ class UiManager : public core::Manager {
     std::vector<engine::Vec2> diamondRestPositions_;
     // Diamonds credited and still flying to the counter; the counter leaves them out.
     int diamondsInFlight_ = 0;
+    // The hidings still to end, by the node they end; at most one per node.
+    struct PendingHide {
+        engine::NodeHandle node;
+        engine::TaskHandle task;
+    };
+    std::vector<PendingHide> pendingHides_;
 
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
     // The return face's buttons and script operations (ui/UiSeaReturn.cpp).

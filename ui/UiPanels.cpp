@@ -208,6 +208,7 @@ void UiManager::BuildUnlockMemberSequences(engine::TweenRunner& r) {
 // --- the ways -------------------------------------------------------------------------------
 
 void UiManager::ShowWayA(const NodeHandle& panel, std::initializer_list<Sequence*> tweens) {
+    CancelPendingHide(panel);
     if (panel) panel->SetActive(true);
     for (Sequence* tween : tweens) tween->PlayForward();
 }
@@ -215,8 +216,7 @@ void UiManager::ShowWayA(const NodeHandle& panel, std::initializer_list<Sequence
 void UiManager::HideWayA(const NodeHandle& panel, std::initializer_list<Sequence*> tweens,
                          float seconds) {
     for (Sequence* tween : tweens) tween->PlayBackwards();
-    // A show during the hiding does not cancel this: the panel still goes when the delay ends.
-    After(seconds, [panel] {
+    HideAfter(panel, seconds, [panel] {
         if (panel) panel->SetActive(false);
     });
 }
@@ -365,12 +365,14 @@ void UiManager::ShowAllHomeMenu(bool isSetVipParent) {
     leftMoveTweener.PlayBackwards();
     rightMoveTweener.PlayBackwards();
     if (!isSetVipParent) return;
-    After(0.25f, [this] {
+    HideAfter(vip, 0.25f, [this] {
         if (vip && uiLeft) vip->SetParent(*uiLeft, true);
     });
 }
 
 void UiManager::SetVipBtnParent() {
+    // A shop opened again as it slides away keeps the button in the holder that stays on screen.
+    CancelPendingHide(vip);
     if (vip && vipContent) vip->SetParent(*vipContent, true);
 }
 
@@ -418,17 +420,20 @@ void UiManager::ShowUpgradeDialog() {
     PlayUiSound(UiSound::Click);
     ui::GuideManager& guide = game_.GetGuideManager();
     if (guide.IsShowQuickUpgradeGuide()) guide.HideQuickUpgradeGuide();
+    CancelPendingHide(upgradeDialog);
     upgradeScaleTweener.PlayForward();
     ClickUpgradeTabsForPosition(0);
 }
 
 void UiManager::ShowMemberUpgradeDialog() {
+    CancelPendingHide(upgradeDialog);
     upgradeScaleTweener.PlayForward();
     ClickUpgradeTabsForPosition(1);
 }
 
 void UiManager::ShowGoodsUpgradeDialog() {
     PlayUiSound(UiSound::Click);
+    CancelPendingHide(upgradeDialog);
     upgradeScaleTweener.PlayForward();
     ClickUpgradeTabsForPosition(2);
 }
@@ -436,7 +441,7 @@ void UiManager::ShowGoodsUpgradeDialog() {
 void UiManager::HideUpgradeDialog() {
     PlayUiSound(UiSound::Click);
     upgradeScaleTweener.PlayBackwards();
-    After(0.35f, [this] {
+    HideAfter(upgradeDialog, 0.35f, [this] {
         Node* pages = upgradeDialog ? upgradeDialog->Find("content/body/pages") : nullptr;
         if (!pages) return;
         for (const auto& page : pages->Children()) page->SetActive(false);
@@ -514,6 +519,7 @@ void UiManager::SetBoatUpgradeTrembling() {
 
 void UiManager::ShowIllustratedBookDialog() {
     PlayUiSound(UiSound::Click);
+    CancelPendingHide(illustratedBookDialog);
     illustratedBoosScaleTweener.PlayForward();
     ClickBookTab(0);
 }
@@ -522,7 +528,7 @@ void UiManager::HideIllustratedBookDialog() {
     PlayUiSound(UiSound::Click);
     illustratedBoosScaleTweener.PlayBackwards();
     // The list goes once the book has shrunk away; the next tab fills it and brings it back.
-    After(0.35f, [this] {
+    HideAfter(illustratedBookDialog, 0.35f, [this] {
         if (Node* list = illustratedBookContent.Get()) list->SetActive(false);
     });
 }
@@ -607,7 +613,7 @@ void UiManager::HideVipPanel() {
     PlayUiSound(UiSound::Click);
     vipSequence.PlayBackwards();
     DismissVipDialog();
-    After(0.35f, [this] {
+    HideAfter(vipPanel, 0.35f, [this] {
         if (vipPanel) vipPanel->SetActive(false);
     });
 }
