@@ -133,6 +133,11 @@ class UiManager : public core::Manager {
     void HideResetPanel();
     void ShowMemberMessageDialog();
     void HideMemberMessageDialog();
+    // Draws `panel` (shown from the dialog `opener`, its sibling) just above the opener until
+    // the panel's hiding ends, when it goes back to its laid-out place: a dialog opened from
+    // another one shows over it, and what the other dialogs cover stays as laid out. Nothing
+    // when the panel is not shown or already draws above the opener.
+    void ShowAbove(const engine::NodeHandle& panel, const engine::NodeHandle& opener);
     // The offer of a new crew member; isBag: it came from a bag item (else from the story, which
     // shows the first-member guide and brings the home menus back on closing).
     void ShowGetNewMemberDialog(bool isBag);
@@ -385,6 +390,15 @@ class UiManager : public core::Manager {
         engine::TaskHandle task;
     };
     std::vector<PendingHide> pendingHides_;
+    // Panels drawn above their opener for the time they show (ShowAbove), with the sibling
+    // they were laid out after (null: laid out first).
+    struct RaisedPanel {
+        engine::NodeHandle panel;
+        engine::NodeHandle laidOutAfter;
+    };
+    std::vector<RaisedPanel> raisedPanels_;
+    // Puts a panel ShowAbove raised back at its laid-out place; nothing for any other.
+    void ReturnToLaidOutPlace(const engine::NodeHandle& panel);
 
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
     // The return face's buttons and script operations (ui/UiSeaReturn.cpp).

@@ -216,9 +216,42 @@ void UiManager::ShowWayA(const NodeHandle& panel, std::initializer_list<Sequence
 void UiManager::HideWayA(const NodeHandle& panel, std::initializer_list<Sequence*> tweens,
                          float seconds) {
     for (Sequence* tween : tweens) tween->PlayBackwards();
-    HideAfter(panel, seconds, [panel] {
+    HideAfter(panel, seconds, [this, panel] {
         if (panel) panel->SetActive(false);
+        ReturnToLaidOutPlace(panel);
     });
+}
+
+void UiManager::ShowAbove(const NodeHandle& panel, const NodeHandle& opener) {
+    Node* shown = panel.Get();
+    Node* over = opener.Get();
+    if (!shown || !over || shown == over || shown->Parent() != over->Parent() ||
+        !shown->IsActiveSelf() || shown->SiblingIndex() > over->SiblingIndex()) {
+        return;
+    }
+    const int index = shown->SiblingIndex();
+    Node* before =
+        index > 0 ? shown->Parent()->Child(static_cast<std::size_t>(index - 1)) : nullptr;
+    raisedPanels_.push_back({panel, before ? before->Handle() : NodeHandle()});
+    // Moved up past the opener, it lands right after it.
+    shown->SetSiblingIndex(over->SiblingIndex());
+}
+
+void UiManager::ReturnToLaidOutPlace(const NodeHandle& panel) {
+    const auto raised =
+        std::find_if(raisedPanels_.begin(), raisedPanels_.end(),
+                     [&panel](const RaisedPanel& entry) { return entry.panel == panel; });
+    if (raised == raisedPanels_.end()) return;
+    const NodeHandle laidOutAfter = raised->laidOutAfter;
+    raisedPanels_.erase(raised);
+    Node* node = panel.Get();
+    if (!node) return;
+    if (Node* before = laidOutAfter.Get(); before && before->Parent() == node->Parent()) {
+        // Moved down, it takes the index it is given: the one right after its old neighbour.
+        node->SetSiblingIndex(before->SiblingIndex() + 1);
+    } else {
+        node->SetAsFirstSibling();
+    }
 }
 
 void UiManager::ShowBagDialog(const NodeHandle& panel, Sequence& tween) {

@@ -23,6 +23,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SkillsUtils.h"
+#include "ui/UiManager.h"
 
 namespace core {
 namespace {
@@ -194,6 +195,9 @@ void OfflineRevenue::DoubleOfflineRevenueDataCallback(GameManager& game) {
 void OfflineRevenue::ShowAddOfflineRevenueTime(GameManager& game) {
     if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
     game.GameObject().GetBoatMemberManager().ClickLeftMemberListener(0);
+    // The details open over the dialog they were asked from, which stays open below them.
+    ui::UiManager& ui = game.GameObject().GetUiManager();
+    ui.ShowAbove(ui.memberMessagePanel, ui.offlineRevenuePanel);
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/AppServices.h"
 #include "core/Game.h"
@@ -120,6 +121,38 @@ TEST_F(UiManagerTest, APanelOpenedOverAnotherDrawsAboveIt) {
         EXPECT_LT(below->SiblingIndex(), above->SiblingIndex())
             << pair.above << " must draw over " << pair.below;
     }
+}
+
+// The names of the canvas's children in draw order.
+std::vector<std::string> DrawOrder(const Node& root) {
+    std::vector<std::string> names;
+    for (const auto& child : root.Children()) names.push_back(child->Name());
+    return names;
+}
+
+TEST_F(UiManagerTest, DetailsAskedFromTheOfflineDialogDrawOverItUntilTheyHaveClosed) {
+    UiManager& ui = Wake();
+    const Node& root = scene.Root();
+    const std::vector<std::string> laidOut = DrawOrder(root);
+    ui.ShowAbove(ui.memberMessagePanel, ui.offlineRevenuePanel);
+    EXPECT_EQ(DrawOrder(root), laidOut) << "a hidden panel is not moved";
+
+    ui.ShowMemberMessageDialog();
+    ui.ShowAbove(ui.memberMessagePanel, ui.offlineRevenuePanel);
+    ui.ShowAbove(ui.memberMessagePanel, ui.offlineRevenuePanel);  // asked twice: moved once
+    const int details = ui.memberMessagePanel->SiblingIndex();
+    EXPECT_EQ(details, ui.offlineRevenuePanel->SiblingIndex() + 1);
+    EXPECT_LT(details, ui.signInPanel->SiblingIndex()) << "the later dialogs still cover it";
+
+    ui.HideMemberMessageDialog();
+    Run(0.2f);
+    EXPECT_EQ(ui.memberMessagePanel->SiblingIndex(), details) << "still shrinking over it";
+    Run(0.3f);
+    EXPECT_FALSE(ui.memberMessagePanel->IsActiveSelf());
+    EXPECT_EQ(DrawOrder(root), laidOut) << "every panel covers what it covered before";
+
+    ui.ShowMemberMessageDialog();  // from the crew list: where it was laid out
+    EXPECT_EQ(DrawOrder(root), laidOut);
 }
 
 TEST_F(UiManagerTest, EveryButtonOfTheCatalogueIsBoundAfterWake) {
