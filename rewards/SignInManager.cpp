@@ -236,7 +236,12 @@ void SignInManager::CheckSignIn() {
     }
     if (icon) icon->SetLocalScale(1.0f);
     InitSignInData();
-    if (!IsTodayReceived()) game_.GetUiManager().ShowSignInDialog();
+    if (IsTodayReceived()) return;
+    // It opens by itself, so it waits for a free screen; a close before then loses nothing, as
+    // the next start checks again.
+    game_.GetUiManager().AutoShows().Request("signIn", [this] {
+        if (!IsTodayReceived()) game_.GetUiManager().ShowSignInDialog();
+    });
 }
 
 void SignInManager::InitSignInData() {
