@@ -75,7 +75,8 @@ class SignInManager : public core::Manager {
     void FindNodes();
     void RegisterOperations();
 
-    engine::LifeToken life_;  // ends our delayed calls and tweens when the manager goes
+    bool isOfflineCheckDone_ = false;  // the start's offline earnings have had their turn
+    engine::LifeToken life_;           // ends our delayed calls and tweens when the manager goes
 };
 
 }  // namespace rewards
