@@ -16,17 +16,17 @@ void ScreenQueue::Request(const std::string& name, std::function<void()> show,
 }
 
 void ScreenQueue::Cancel(const std::string& name) {
-    std::erase_if(waiting_, [&name](const Request_& request) { return request.name == name; });
+    std::erase_if(waiting_, [&name](const Pending& request) { return request.name == name; });
 }
 
 bool ScreenQueue::IsWaiting(const std::string& name) const {
     return std::any_of(waiting_.begin(), waiting_.end(),
-                       [&name](const Request_& request) { return request.name == name; });
+                       [&name](const Pending& request) { return request.name == name; });
 }
 
 std::vector<std::string> ScreenQueue::Waiting() const {
     std::vector<std::string> names;
-    for (const Request_& request : waiting_) names.push_back(request.name);
+    for (const Pending& request : waiting_) names.push_back(request.name);
     return names;
 }
 
@@ -41,7 +41,7 @@ void ScreenQueue::Update(float gameDeltaSeconds, float realDeltaSeconds) {
 }
 
 bool ScreenQueue::ShowFirstReady() {
-    const auto ready = std::find_if(waiting_.begin(), waiting_.end(), [](const Request_& request) {
+    const auto ready = std::find_if(waiting_.begin(), waiting_.end(), [](const Pending& request) {
         return !request.isReady || request.isReady();
     });
     if (ready == waiting_.end()) return false;

@@ -39,7 +39,7 @@ class ScreenQueue {
     void Update(float gameDeltaSeconds, float realDeltaSeconds);
 
   private:
-    struct Request_ {
+    struct Pending {
         std::string name;
         std::function<void()> show;
         std::function<bool()> isReady;
@@ -50,7 +50,7 @@ class ScreenQueue {
     bool ShowFirstReady();
 
     std::function<bool()> isScreenFree_;
-    std::vector<Request_> waiting_;
+    std::vector<Pending> waiting_;
     // Seconds the screen has been free; a new scene starts settled.
     float freeSeconds_ = kSettleSeconds;
 };
