@@ -33,6 +33,9 @@ namespace {
 
 constexpr std::size_t kDays = 7;
 constexpr float kCheckDelaySeconds = 0.5f;
+// The offline earnings are checked when the canvas has grown in, 1 s after the start; their
+// dialog, the other one a start brings by itself, goes first.
+constexpr float kOfflineCheckSeconds = 1.1f;
 constexpr float kIconGrowSeconds = 0.35f;
 
 // The cell looks: an ordinary day, an ordinary day received or current, the last day, the last
@@ -107,6 +110,8 @@ void SignInManager::Awake() {
 void SignInManager::Start() {
     After(
         kCheckDelaySeconds, [this] { CheckSignIn(); }, life_);
+    After(
+        kOfflineCheckSeconds, [this] { isOfflineCheckDone_ = true; }, life_);
 }
 
 void SignInManager::FindNodes() {
@@ -236,7 +241,15 @@ void SignInManager::CheckSignIn() {
     }
     if (icon) icon->SetLocalScale(1.0f);
     InitSignInData();
-    if (!IsTodayReceived()) game_.GetUiManager().ShowSignInDialog();
+    if (IsTodayReceived()) return;
+    // It opens by itself, so it waits for a free screen; a close before then loses nothing, as
+    // the next start checks again.
+    game_.GetUiManager().AutoShows().Request(
+        "signIn",
+        [this] {
+            if (!IsTodayReceived()) game_.GetUiManager().ShowSignInDialog();
+        },
+        [this] { return isOfflineCheckDone_; });
 }
 
 void SignInManager::InitSignInData() {

@@ -40,8 +40,8 @@ class SignInManager : public core::Manager {
     // Unlocks the feature, grows the sign-in button in, then checks.
     void OpenSignIn();
     // Hides the sign-in button while the feature is closed or the quick-upgrade hint (whose end
-    // opens it) is still to come; otherwise shows it, moves the calendar on and opens the dialog
-    // when today's reward waits.
+    // opens it) is still to come; otherwise shows it, moves the calendar on and, when today's
+    // reward waits, opens the dialog as soon as the screen is free (UiManager::AutoShows).
     void CheckSignIn();
     // Moves the calendar on by one day once the current day was received on an earlier
     // calendar day (UTC+8); after day 7 all seven start again. Fills the dialog.
@@ -75,7 +75,8 @@ class SignInManager : public core::Manager {
     void FindNodes();
     void RegisterOperations();
 
-    engine::LifeToken life_;  // ends our delayed calls and tweens when the manager goes
+    bool isOfflineCheckDone_ = false;  // the start's offline earnings have had their turn
+    engine::LifeToken life_;           // ends our delayed calls and tweens when the manager goes
 };
 
 }  // namespace rewards

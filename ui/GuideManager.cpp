@@ -16,6 +16,7 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRunner.h"
+#include "progression/BoatSkillsManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/SignInManager.h"
 #include "ui/StoryManager.h"
@@ -39,10 +40,15 @@ constexpr float kMessageOffset = 360.0f;
 constexpr float kMessageLowest = 280.0f;
 constexpr float kMessageHighest = 1560.0f;
 constexpr float kCanvasWidth = 1080.0f;
+constexpr float kCanvasHeight = 1920.0f;
 // Widgets whose centre is this low get the hand from above.
 constexpr float kHandFromAboveBelowY = 520.0f;
 
 GuideManager* Instance = nullptr;
+
+// The hints' names in the screen's queue.
+constexpr const char* kQuickUpgradeRequest = "quickUpgradeGuide";
+constexpr const char* kTaskRequest = "taskGuide";
 
 GuideManager& Live() {
     if (!Instance) throw engine::script::OperationError("no game scene is running");
@@ -101,6 +107,24 @@ void PlaceBeside(Node& panel, const Node& widget, engine::Owner owner) {
             .SetLoops(engine::kLoopForever, engine::LoopType::Yoyo)
             .SetLink(owner);
     }
+}
+
+// Moves the panel's message past the hand's far end, away from the widget: for a widget at the
+// edge of a dialog whose own texts the message beside it would cover. Kept inside the screen.
+void PlaceMessageBeyondHand(Node& panel) {
+    Node* message = panel.Find("message");
+    if (!message) message = panel.Find("messageBox");
+    const Node* hand = panel.Find("hand");
+    if (!message || !hand) return;
+    const float half = (message->HasRect() ? message->LocalRect().height : 0.0f) * 0.5f;
+    const float handLength = hand->HasRect() ? hand->LocalRect().height : 0.0f;
+    const float tip = hand->Position().y;
+    // The hand points up from below its tip, or (turned over) down from above it.
+    const bool fromBelow = std::abs(hand->LocalRotation()) < 90.0f;
+    const float reach = handLength + kHandBob + kHandGap + half;
+    const float y = fromBelow ? tip - reach : tip + reach;
+    message->SetPosition(
+        {kCanvasWidth * 0.5f, std::clamp(y, half + kHandGap, kCanvasHeight - half)});
 }
 
 }  // namespace
@@ -240,20 +264,24 @@ void GuideManager::Drop(const NodeHandle& panel, const NodeHandle& widget) {
 void GuideManager::ShowQuickUpgradeGuide() {
     if (isShowQuickUpgradeGuide) return;
     EndFirstGame();
-    TryShowQuickUpgradeGuide();
+    // The button rides the left menu: lifted while its menu is away, it would stay out of
+    // reach under a shade that takes every touch.
+    game_.GetUiManager().AutoShows().Request(
+        kQuickUpgradeRequest, [this] { LiftQuickUpgradeGuide(); },
+        [this] {
+            const Node* button = upgradeContent.Get();
+            return !button || !OutOfReach(*button, game_.GetUiManager().leftMoveTweener);
+        });
 }
 
-void GuideManager::TryShowQuickUpgradeGuide() {
+void GuideManager::LiftQuickUpgradeGuide() {
     if (isShowQuickUpgradeGuide) return;
-    // The button rides the left menu; Update tries again while it is out of reach.
-    if (const Node* button = upgradeContent.Get()) {
-        isQuickUpgradeGuideWaiting = OutOfReach(*button, game_.GetUiManager().leftMoveTweener);
-        if (isQuickUpgradeGuideWaiting) return;
-    }
     Node* panel = quickUpgradePanel.Get();
-    if (!Lift(quickUpgradePanel, upgradeContent, upgradeContentParent,
+    // A button no longer offering anything (the money went on something else while the hint
+    // waited) is nothing to point at; the sign-in the hint leads to comes all the same.
+    if (!game_.GetBoatSkillsManager().quickUpgrade.isShowQuickUpgrade ||
+        !Lift(quickUpgradePanel, upgradeContent, upgradeContentParent,
               panel ? panel->Find("message") : nullptr, true)) {
-        // Without its widget the hint cannot show; the sign-in it leads to still unlocks.
         game_.GetSignInManager().OpenSignIn();
         return;
     }
@@ -267,13 +295,27 @@ void GuideManager::HideQuickUpgradeGuide() {
     game_.GetSignInManager().OpenSignIn();
 }
 
+bool GuideManager::IsQuickUpgradeGuidePending() const {
+    return isShowQuickUpgradeGuide ||
+           game_.GetUiManager().AutoShows().IsWaiting(kQuickUpgradeRequest);
+}
+
 void GuideManager::ShowTaskGuide() {
     if (isQuiet || isShowQuickUpgradeGuide || isShowTaskGuide) return;
+    // The item rides the right menu; it waits for the menu to be back, as the quick upgrade.
+    game_.GetUiManager().AutoShows().Request(
+        kTaskRequest, [this] { LiftTaskGuide(); },
+        [this] {
+            Node* list = game_.GetBagManager().GetBoxContent();
+            return !list || list->ChildCount() == 0 ||
+                   !OutOfReach(*list->Child(0), game_.GetUiManager().rightMoveTweener);
+        });
+}
+
+void GuideManager::LiftTaskGuide() {
+    if (isShowQuickUpgradeGuide || isShowTaskGuide) return;
     Node* list = game_.GetBagManager().GetBoxContent();
     if (!list || list->ChildCount() == 0) return;
-    // The item rides the right menu; Update tries again while it is out of reach.
-    isTaskGuideWaiting = OutOfReach(*list->Child(0), game_.GetUiManager().rightMoveTweener);
-    if (isTaskGuideWaiting) return;
     // The column is lifted whole, by its view: the bag places, counts and binds its items by
     // their order in the column, which must not lose one while items come and go under the hint.
     // Any item's tap ends the hint; the hand points at the first.
@@ -285,13 +327,8 @@ void GuideManager::ShowTaskGuide() {
     }
 }
 
-void GuideManager::Update(const engine::FrameTime&) {
-    if (isQuickUpgradeGuideWaiting) TryShowQuickUpgradeGuide();
-    if (isTaskGuideWaiting) ShowTaskGuide();
-}
-
 void GuideManager::HideTaskGuide() {
-    isTaskGuideWaiting = false;
+    game_.GetUiManager().AutoShows().Cancel(kTaskRequest);
     if (!isShowTaskGuide) return;
     isShowTaskGuide = false;
     Drop(taskPanel, taskContent);
@@ -364,6 +401,8 @@ void GuideManager::ShowFirstGetNewMemberGuide() {
     core::PlayerPrefsUtils::SetBool(core::Key::isFirstShowGetNewMemberGuide, false);
     if (Lift(getNewMemberPanel, getNewMemberContent, getNewMemberParent)) {
         isShowFirstGetNewMemberGuide = true;
+        // Beside the hire button it would cover the offer's own name and message.
+        if (Node* panel = getNewMemberPanel.Get()) PlaceMessageBeyondHand(*panel);
     }
 }
 

@@ -32,8 +32,6 @@ class GuideManager : public core::Manager {
     void Awake() override;
     // Writes the hint texts.
     void Start() override;
-    // Shows the task hint that waits for the bag column to be back on screen.
-    void Update(const engine::FrameTime& frame) override;
 
     // Stores the four first-time flags (and so the arrival story) as done.
     static void StoreFirstTimeFlagsSeen();
@@ -46,18 +44,16 @@ class GuideManager : public core::Manager {
     void RefreshLanguageText();
 
     // The quick-upgrade button has its first upgrade to offer in a first game. This ends the
-    // first game (EndFirstGame) before the hint shows or starts waiting for the left menu; the
-    // hint's dismissal then brings the sign-in on screen.
+    // first game (EndFirstGame) at once; the hint then waits in the screen's queue (UiManager::
+    // AutoShows) for a free screen with the left menu at rest, and its dismissal brings the
+    // sign-in on screen.
     void ShowQuickUpgradeGuide();
     void HideQuickUpgradeGuide();
-    // The quick-upgrade hint shows or waits for its menu: the sign-in's dialog holds until its
-    // dismissal.
-    bool IsQuickUpgradeGuidePending() const {
-        return isShowQuickUpgradeGuide || isQuickUpgradeGuideWaiting;
-    }
+    // The quick-upgrade hint shows or waits: the sign-in's dialog holds until its dismissal.
+    bool IsQuickUpgradeGuidePending() const;
     // The first main task is done: points at the first bag item (not while the quick-upgrade
-    // hint shows). While a panel keeps the right menu slid away it waits for the menu to be
-    // back: its shade would hold the screen over an item out of reach.
+    // hint shows). It waits in the screen's queue for a free screen with the right menu at
+    // rest: its shade would hold the screen over an item out of reach.
     void ShowTaskGuide();
     void HideTaskGuide();
     // The first opening of the shop: points at the wheel's spin button.
@@ -97,8 +93,6 @@ class GuideManager : public core::Manager {
 
     bool isShowQuickUpgradeGuide = false;
     bool isShowTaskGuide = false;
-    bool isTaskGuideWaiting = false;          // finished while the bag column was off screen
-    bool isQuickUpgradeGuideWaiting = false;  // due while the left menu was off screen
     bool isShowFirstShopGuide = false;
     bool isShowGoNextSeaGuide = false;
     bool isShowFishExperienceGuide = false;
@@ -121,8 +115,9 @@ class GuideManager : public core::Manager {
     // the guides off the first-time flags are stored as seen without the sign-in, which stays
     // as the script leaves it.
     void ReconcileFirstGameWithSignIn();
-    // Lifts the quick upgrade's button, or waits while its menu is away.
-    void TryShowQuickUpgradeGuide();
+    // The hints' turns in the screen's queue: the lift itself.
+    void LiftQuickUpgradeGuide();
+    void LiftTaskGuide();
     void FindNodes();
     void RegisterOperations();
     // Shows `panel` and lifts `widget` into it (under `target`, or the panel itself), placing

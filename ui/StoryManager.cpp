@@ -340,7 +340,8 @@ void StoryManager::HideFirstDialogue() {
 // --- the visitor --------------------------------------------------------------------------------
 
 void StoryManager::ShowNpcFirstComeStory() {
-    if (!game_.GetGuideManager().IsQuiet()) PlayNpcFirstComeStory();
+    if (game_.GetGuideManager().IsQuiet()) return;
+    game_.GetUiManager().AutoShows().Request("visitorStory", [this] { PlayNpcFirstComeStory(); });
 }
 
 void StoryManager::PlayNpcFirstComeStory() {
@@ -436,7 +437,9 @@ void StoryManager::HideFirstMemberDialogue() {
 // --- the fish experience ------------------------------------------------------------------------
 
 void StoryManager::ShowGoCollectFishExperienceDialogue() {
-    if (!game_.GetGuideManager().IsQuiet()) PlayGoCollectFishExperienceDialogue();
+    if (game_.GetGuideManager().IsQuiet()) return;
+    game_.GetUiManager().AutoShows().Request("fishExperienceStory",
+                                             [this] { PlayGoCollectFishExperienceDialogue(); });
 }
 
 void StoryManager::PlayGoCollectFishExperienceDialogue() {

@@ -59,8 +59,9 @@ class StoryManager : public core::Manager {
     void QuickBackgroundCallback();
     // A tap on the story: moves the dialogue on; ignored while a line is still typing.
     void NextStory();
-    // The story after the first main task: the visitor's boat drives in (4 s). Nothing in a
-    // run with the guides off (GuideManager::IsQuiet); Play... runs it regardless.
+    // The story after the first main task: the visitor's boat drives in (4 s) once the screen
+    // is free (UiManager::AutoShows). Nothing in a run with the guides off
+    // (GuideManager::IsQuiet); Play... runs it at once regardless.
     void ShowNpcFirstComeStory();
     void PlayNpcFirstComeStory();
     // The story after the sixth main task: three lines, then the sea dialog (as above).

@@ -20,6 +20,8 @@
 #include "progression/SeaManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/ShopManager.h"
+#include "ui/GuideManager.h"
+#include "ui/StoryManager.h"
 #include "ui/UiSession.h"
 
 namespace ui {
@@ -205,6 +207,43 @@ void UiManager::Start() {
     ClickUpgradeTabsForPosition(upgradeTabsIndex);
     SeaAreaBottom();
     RefreshUpgradeDataLanguageText();
+}
+
+void UiManager::Update(const engine::FrameTime& frame) {
+    autoShows_.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
+}
+
+namespace {
+
+bool AnyChildActive(const Node* layer) {
+    if (!layer || !layer->IsActiveInHierarchy()) return false;
+    for (const auto& child : layer->Children()) {
+        if (child->IsActiveSelf()) return true;
+    }
+    return false;
+}
+
+// A menu is home once its slide has played back to the start (or never played).
+bool IsHome(const engine::Sequence& slide) {
+    return !slide.IsPlaying() && slide.ElapsedSeconds() <= 0.0f;
+}
+
+}  // namespace
+
+bool UiManager::IsScreenFree() const {
+    const std::vector<std::string> panels = ActivePanels();
+    const bool noPanel = std::all_of(panels.begin(), panels.end(), [](const std::string& name) {
+        return name == "challengeProgress";
+    });
+    if (!noPanel) return false;
+    if (!IsHome(bottomMoveTweener) || !IsHome(leftMoveTweener) || !IsHome(rightMoveTweener)) {
+        return false;
+    }
+    const GuideManager& guide = game_.GetGuideManager();
+    const StoryManager& story = game_.GetStoryManager();
+    const Node* mask = story.mask.Get();
+    return !AnyChildActive(guide.guidePanel.Get()) && !AnyChildActive(story.StoryContent()) &&
+           !(mask && mask->IsActiveInHierarchy()) && !story.IsIntroRunning();
 }
 
 void UiManager::SeaAreaBottom() {

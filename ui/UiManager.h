@@ -27,6 +27,7 @@
 #include "engine/tasks/Owner.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/Tween.h"
+#include "ui/ScreenQueue.h"
 
 namespace engine {
 class Image;
@@ -53,6 +54,14 @@ class UiManager : public core::Manager {
     void Awake() override;
     // Selects the first upgrade tab and writes the upgrade dialog's texts.
     void Start() override;
+    // Lets the first waiting automatic dialog or hint show once the screen is free.
+    void Update(const engine::FrameTime& frame) override;
+
+    // The dialogs, hints and stories the game brings up by itself wait here for a free screen.
+    ScreenQueue& AutoShows() { return autoShows_; }
+    // No catalogue panel (but the challenge's running counter), hint or story shows, and the
+    // home menus are at rest in their places (a story or a sliding dialog keeps them away).
+    bool IsScreenFree() const;
 
     // The layout file the constructor loads, relative to the content folder.
     static constexpr const char* kLayoutFile = "layout/main.json";
@@ -411,6 +420,7 @@ class UiManager : public core::Manager {
 
     engine::LifeToken life_;  // ends our timers when the manager goes
     std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;
+    ScreenQueue autoShows_{[this] { return IsScreenFree(); }};
 };
 
 }  // namespace ui

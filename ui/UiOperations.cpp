@@ -250,6 +250,11 @@ void UiManager::RegisterOperations() {
                       [] { return instance && instance->isShowAdsGainPanel; });
         registry->Add("UiManager.IsShowShopTurntableIncomePanel",
                       [] { return instance && instance->isShowShopTurntableIncomePanel; });
+        registry->Add("UiManager.IsScreenFree",
+                      [] { return instance && instance->IsScreenFree(); });
+        registry->Add("UiManager.IsAutoShowWaiting", [](std::string name) {
+            return instance && instance->AutoShows().IsWaiting(name);
+        });
     }
     if (context.addDumpSection) {
         context.addDumpSection("ui", [] {
