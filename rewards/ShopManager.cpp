@@ -452,13 +452,8 @@ void ShopManager::CheckDoubleIncome() {
             turntableMultiple = item.incomeMultiple;
             ui::UiManager& ui = game_.GetUiManager();
             if (ui.IsShowShopTurntableIncomePanel()) {
-                if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel")) {
-                    if (engine::Node* time = dialog->FindDeep("timeText")) {
-                        const core::LanguageData* text = core::CurrentTexts();
-                        SetText(time, (text ? text->endRemaining : std::string()) +
-                                          core::BaseUtils::GetTime(item.openTime, now));
-                    }
-                }
+                if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel"))
+                    SetIncomeTimeText(*dialog, item, now);
             }
             continue;
         }
@@ -481,6 +476,13 @@ void ShopManager::CheckDoubleIncome() {
         }
         return;
     }
+}
+
+void ShopManager::SetIncomeTimeText(engine::Node& dialog, const core::BagItemData& item,
+                                    std::int64_t now) {
+    const core::LanguageData* text = core::CurrentTexts();
+    SetText(dialog.FindDeep("timeText"), (text ? text->endRemaining : std::string()) +
+                                             core::BaseUtils::GetTime(item.openTime, now));
 }
 
 // --- the panel ----------------------------------------------------------------------------------

@@ -5,9 +5,11 @@
 // seconds. Main thread.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/data/BagData.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -70,6 +72,10 @@ class ShopManager : public core::Manager {
     void CheckDoubleIncomeCountDown(float deltaSeconds);
     // Takes the running multiple from the bag and removes an expired one.
     void CheckDoubleIncome();
+    // The income dialog's time left ("Ends in 01:59:58") of a multiplier item at `now` (Unix
+    // seconds).
+    static void SetIncomeTimeText(engine::Node& dialog, const core::BagItemData& item,
+                                  std::int64_t now);
 
     void InitJackpotRewardNum();
     void CheckIsFirstRotate();
