@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Manager.h"
@@ -60,10 +61,13 @@ class ShopManager : public core::Manager {
     // hours, leaves a larger one alone.
     void CheckBagIsHaveIncome(int multiple);
     // The picture of a paid result: every listed segment's diamond flies, the landed one to
-    // the player's counter, the others into the jackpot; the counters show the `won` diamonds
-    // and the new jackpot when the last one lands.
-    void PlayTurntableDiamondsAnimation(int position, int won);
-    void DiamondFly(int index, bool isBag, int won, bool isFinish);
+    // the player's counter, the others into the jackpot. When they land the jackpot counter
+    // shows `jackpotAtLanding` (the jackpot with this spin's diamonds) and counts to the
+    // stored jackpot, and the diamond counter counts in the `won` diamonds.
+    void PlayTurntableDiamondsAnimation(int position, int won, int jackpotAtLanding);
+    // One segment's diamond flies off (to the player's counter when isBag, else into the
+    // jackpot) and grows back on its segment once it has landed.
+    void DiamondFly(int index, bool isBag);
     // jackpot += add, stored and shown.
     void AddJackpotRewardNum(int add);
     int GetJackpotDiamondNum() const { return jackpotDiamondNum; }
@@ -107,6 +111,9 @@ class ShopManager : public core::Manager {
     void BindButtons();
     void EnsureWheelNodes();
     void FlyDiamondFrom(const engine::Node& diamond, bool isBag, engine::TweenRunner& tweens);
+    void ShowLandedDiamonds(int won, int jackpotAtLanding);
+    // The jackpot counter's label before its number ("Jackpot:").
+    static std::string JackpotPrefix();
 
     engine::NodeHandle panel_;
     engine::LifeToken life_;
