@@ -35,6 +35,7 @@
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
 #include "rewards/TaskManager.h"
+#include "rewards/WheelResultCard.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
@@ -258,8 +259,12 @@ void ShopManager::LookAdsRotateTurntableCallback() {
     // is pending until then, so a close, a background or a restart mid-spin pays it at once.
     float normalized = std::fmod(target, 360.0f);
     if (normalized < 0.0f) normalized += 360.0f;
-    const core::PendingChanges::Handle result = game_.GetPendingChanges().Register(
-        "wheelResult", [this, normalized] { CheckBagIsHaveIncome(GetRewardForAngle(normalized)); });
+    const core::PendingChanges::Handle result =
+        game_.GetPendingChanges().Register("wheelResult", [this, normalized] {
+            const int multiple = GetRewardForAngle(normalized);
+            CheckBagIsHaveIncome(multiple);
+            ShowResultCard(multiple);
+        });
     auto finish = [this, normalized, result] {
         isCanRotate = true;
         if (engine::Node* wheel = Wheel()) wheel->SetLocalRotation(normalized);
@@ -268,6 +273,7 @@ void ShopManager::LookAdsRotateTurntableCallback() {
     engine::Node* wheel = Wheel();
     auto* tweens =
         game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    if (engine::Node* card = ResultCard()) HideWheelResult(*card, tweens);
     if (wheel && tweens) {
         // Start from the resting angle so every spin makes its full 14 to 15 turns.
         tweens->KillTweensOf(*wheel);
@@ -296,6 +302,7 @@ int ShopManager::GetRewardForAngle(float angle) {
     const int position = GetPositionForAngle(angle);
     const int jackpotBefore = jackpotDiamondNum;
     const int won = PayWheelDiamonds(position);
+    lastWonDiamonds = won;
     const auto toJackpot = std::count_if(diamondsIndex.begin(), diamondsIndex.end(),
                                          [position](int index) { return index != position; });
     PlayTurntableDiamondsAnimation(position, won, jackpotBefore + static_cast<int>(toJackpot));
@@ -367,6 +374,29 @@ void ShopManager::ShowLandedDiamonds(int won, int jackpotAtLanding) {
     constexpr int kMostSteps = 20;
     core::BaseUtils::Change(jackpotAtLanding, change, std::clamp(std::abs(change), 1, kMostSteps),
                             *text, prefix);
+}
+
+engine::Node* ShopManager::ResultCard() const {
+    engine::Node* wheel = Wheel();
+    return wheel && wheel->Parent() ? wheel->Parent()->Find("wheelResult") : nullptr;
+}
+
+void ShopManager::ShowResultCard(int multiple) {
+    engine::Node* card = ResultCard();
+    if (!card) return;
+    WheelResult result;
+    result.multiple = multiple;
+    result.diamonds = lastWonDiamonds;
+    result.now = core::BaseUtils::GetTimeStamp(true);
+    for (const core::BagItemData& item : game_.GetGameManager().gameData.bagData.data) {
+        if (item.type != BagItemType::IncomeDouble) continue;
+        result.runningMultiple = item.incomeMultiple;
+        result.endsAt = item.openTime;
+        break;
+    }
+    auto* tweens =
+        game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    ShowWheelResult(*card, result, tweens);
 }
 
 // A copy of a segment's diamond flies to the diamond counter (isBag) or into the jackpot; the

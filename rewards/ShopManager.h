@@ -97,6 +97,7 @@ class ShopManager : public core::Manager {
 
     bool isCanRotate = true;
     int jackpotDiamondNum = 0;
+    int lastWonDiamonds = 0;  // what the last result paid the player, for its card
     float timer = 0.0f;
     // How long a spin turns, seconds of game time.
     static constexpr float kSpinSeconds = 4.0f;
@@ -112,6 +113,9 @@ class ShopManager : public core::Manager {
     void EnsureWheelNodes();
     void FlyDiamondFrom(const engine::Node& diamond, bool isBag, engine::TweenRunner& tweens);
     void ShowLandedDiamonds(int won, int jackpotAtLanding);
+    // The card telling what the stopped wheel won (after the bag took the multiple).
+    engine::Node* ResultCard() const;
+    void ShowResultCard(int multiple);
     // The jackpot counter's label before its number ("Jackpot:").
     static std::string JackpotPrefix();
 
