@@ -196,9 +196,12 @@ void ShopManager::EnsureWheelNodes() {
         image.raycastTarget = false;
     }
     if (turntable && !turntable->Find("pointer")) {
+        // Over the top of the wheel, its tip in the segment that wins: the anchors alone would
+        // keep the new node's plain position, far above the wheel.
         engine::Node& pointer = turntable->CreateChild("pointer");
-        pointer.EnsureRect();
         pointer.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        pointer.SetPivot({0.5f, 1.0f});
+        pointer.SetAnchoredPosition({0.0f, 20.0f});
         pointer.SetSizeDelta({100.0f, 130.0f});
         auto& image = pointer.AddComponent<engine::Image>();
         image.sprite = "wheel/pointer";
