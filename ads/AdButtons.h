@@ -18,8 +18,10 @@ class Node;
 
 namespace ads {
 
-// Operations of the buttons that ask for a rewarded ad.
-inline constexpr std::array<std::string_view, 9> kRewardedAdOperations{
+// Operations of the buttons that need a loaded rewarded ad to give their reward. The
+// sign-in's double receive is not one: it pays before it asks for its ad, so it stays
+// usable without one.
+inline constexpr std::array<std::string_view, 8> kRewardedAdOperations{
     "LookAdsToRotate",
     "DoubleReceiveMoneyBox",
     "LookAdsGetDiamonds",
@@ -27,7 +29,6 @@ inline constexpr std::array<std::string_view, 9> kRewardedAdOperations{
     "DoubleOfflineRevenueData",
     "LookAdsContinueToChallenge",
     "LookAdsGain",
-    "ReceiveSignInRewardDouble",
     "SkipTaskForPosition",
 };
 

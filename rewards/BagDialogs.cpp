@@ -22,6 +22,7 @@
 #include "rewards/BagManager.h"
 #include "rewards/BoxManager.h"
 #include "rewards/RightItemController.h"
+#include "rewards/ShopManager.h"
 #include "rewards/TaskManager.h"
 #include "ui/UiManager.h"
 
@@ -552,11 +553,22 @@ void BagManager::SetShopTurntableIncomeDialogData(Node* panel, int position) {
                 texts.allIncomeDouble);
     SetLabel(Body(panel) ? Body(panel)->Find("claim") : nullptr,
              texts.rotateTurntable + "\n" + texts.lookAds);
+    ShopManager::SetIncomeTimeText(*panel, *record, core::BaseUtils::GetTimeStamp(true));
 }
 
 void BagManager::GoRotateTurntable() {
     HideShopTurntableIncomeDialog(false);
-    if (game_.Context().scene) game_.GetUiManager().ShowShopPanel();
+    // The shop slides in once the dialog has shrunk away.
+    constexpr float kShopAfterSeconds = 0.35f;
+    engine::TaskRunner* tasks =
+        game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
+    if (!tasks) return;
+    tasks->After(
+        kShopAfterSeconds,
+        [this] {
+            if (game_.Context().scene) game_.GetUiManager().ShowShopPanel();
+        },
+        engine::Owner(life_));
 }
 
 void BagManager::ShowAdsGainPanel(NodeHandle item, int position) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "ads/AdButtons.h"
@@ -17,6 +18,7 @@
 #include "core/data/GameEnums.h"
 #include "core/data/RecordJson.h"
 #include "core/data/SceneDataFile.h"
+#include "core/money/CountUpText.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -33,6 +35,7 @@
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
 #include "rewards/TaskManager.h"
+#include "rewards/WheelResultCard.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
@@ -193,9 +196,12 @@ void ShopManager::EnsureWheelNodes() {
         image.raycastTarget = false;
     }
     if (turntable && !turntable->Find("pointer")) {
+        // Over the top of the wheel, its tip in the segment that wins: the anchors alone would
+        // keep the new node's plain position, far above the wheel.
         engine::Node& pointer = turntable->CreateChild("pointer");
-        pointer.EnsureRect();
         pointer.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        pointer.SetPivot({0.5f, 1.0f});
+        pointer.SetAnchoredPosition({0.0f, 20.0f});
         pointer.SetSizeDelta({100.0f, 130.0f});
         auto& image = pointer.AddComponent<engine::Image>();
         image.sprite = "wheel/pointer";
@@ -256,8 +262,12 @@ void ShopManager::LookAdsRotateTurntableCallback() {
     // is pending until then, so a close, a background or a restart mid-spin pays it at once.
     float normalized = std::fmod(target, 360.0f);
     if (normalized < 0.0f) normalized += 360.0f;
-    const core::PendingChanges::Handle result = game_.GetPendingChanges().Register(
-        "wheelResult", [this, normalized] { CheckBagIsHaveIncome(GetRewardForAngle(normalized)); });
+    const core::PendingChanges::Handle result =
+        game_.GetPendingChanges().Register("wheelResult", [this, normalized] {
+            const int multiple = GetRewardForAngle(normalized);
+            CheckBagIsHaveIncome(multiple);
+            ShowResultCard(multiple);
+        });
     auto finish = [this, normalized, result] {
         isCanRotate = true;
         if (engine::Node* wheel = Wheel()) wheel->SetLocalRotation(normalized);
@@ -266,6 +276,7 @@ void ShopManager::LookAdsRotateTurntableCallback() {
     engine::Node* wheel = Wheel();
     auto* tweens =
         game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    if (engine::Node* card = ResultCard()) HideWheelResult(*card, tweens);
     if (wheel && tweens) {
         // Start from the resting angle so every spin makes its full 14 to 15 turns.
         tweens->KillTweensOf(*wheel);
@@ -292,8 +303,12 @@ int ShopManager::GetMultipleForPosition(int position) {
 
 int ShopManager::GetRewardForAngle(float angle) {
     const int position = GetPositionForAngle(angle);
+    const int jackpotBefore = jackpotDiamondNum;
     const int won = PayWheelDiamonds(position);
-    PlayTurntableDiamondsAnimation(position, won);
+    lastWonDiamonds = won;
+    const auto toJackpot = std::count_if(diamondsIndex.begin(), diamondsIndex.end(),
+                                         [position](int index) { return index != position; });
+    PlayTurntableDiamondsAnimation(position, won, jackpotBefore + static_cast<int>(toJackpot));
     return GetMultipleForPosition(position);
 }
 
@@ -315,39 +330,76 @@ int ShopManager::PayWheelDiamonds(int position) {
     return won;
 }
 
-void ShopManager::PlayTurntableDiamondsAnimation(int position, int won) {
+void ShopManager::PlayTurntableDiamondsAnimation(int position, int won, int jackpotAtLanding) {
     // The counters show the paid diamonds when the flying ones land.
     game_.GetUiManager().HoldDiamondCounter(won);
-    for (std::size_t i = 0; i < diamondsIndex.size(); ++i) {
-        const int index = diamondsIndex[i];
-        const bool isFinish = i + 1 == diamondsIndex.size();
-        DiamondFly(index, index == position, isFinish ? won : 0, isFinish);
+    for (const int index : diamondsIndex) DiamondFly(index, index == position);
+    auto land = [this, won, jackpotAtLanding] { ShowLandedDiamonds(won, jackpotAtLanding); };
+    if (diamondsIndex.empty()) {
+        land();
+    } else {
+        After(kDiamondFlySeconds, land, life_);
     }
-    if (diamondsIndex.empty()) game_.GetUiManager().ReleaseDiamondCounter(won);
 }
 
-void ShopManager::DiamondFly(int index, bool isBag, int won, bool isFinish) {
+void ShopManager::DiamondFly(int index, bool isBag) {
     engine::Node* wheel = Wheel();
     engine::Node* diamond = wheel ? wheel->Find("diamond" + std::to_string(index)) : nullptr;
     auto* tweens =
         game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
-    engine::NodeHandle diamondHandle = diamond ? diamond->Handle() : engine::NodeHandle{};
-    if (diamond && tweens) {
-        diamond->SetLocalScale({0.0f, 0.0f});
-        FlyDiamondFrom(*diamond, isBag, *tweens);
-    }
+    if (!diamond || !tweens) return;
+    diamond->SetLocalScale({0.0f, 0.0f});
+    FlyDiamondFrom(*diamond, isBag, *tweens);
+    const engine::NodeHandle handle = diamond->Handle();
+    After(
+        kDiamondFlySeconds,
+        [this, handle] {
+            auto* runner =
+                game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+            if (engine::Node* node = handle.Get(); node && runner)
+                runner->Scale(*node, 1.0f, kDiamondFlySeconds).SetEase(engine::Ease::OutBack);
+        },
+        life_);
+}
 
-    auto arrive = [this, won, isFinish, diamondHandle] {
-        auto* runner =
-            game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
-        if (engine::Node* node = diamondHandle.Get(); node && runner) {
-            runner->Scale(*node, 1.0f, kDiamondFlySeconds).SetEase(engine::Ease::OutBack);
-        }
-        if (!isFinish) return;
-        InitJackpotRewardNum();
-        game_.GetUiManager().ReleaseDiamondCounter(won);
-    };
-    After(kDiamondFlySeconds, arrive, life_);
+// The jackpot counter first shows what the landed diamonds made of it; a paid jackpot then
+// counts down to the stored 0 while the diamond counter counts up by what was won.
+void ShopManager::ShowLandedDiamonds(int won, int jackpotAtLanding) {
+    game_.GetUiManager().CountInDiamondCounter(won);
+    InitJackpotRewardNum();
+    engine::Node* panel = Panel();
+    engine::Node* node = panel ? panel->FindDeep("jackpotText") : nullptr;
+    auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    if (!text || jackpotAtLanding == jackpotDiamondNum) return;
+    const std::string prefix = JackpotPrefix();
+    text->SetText(prefix + std::to_string(jackpotAtLanding));
+    const int change = jackpotDiamondNum - jackpotAtLanding;
+    constexpr int kMostSteps = 20;
+    core::BaseUtils::Change(jackpotAtLanding, change, std::clamp(std::abs(change), 1, kMostSteps),
+                            *text, prefix);
+}
+
+engine::Node* ShopManager::ResultCard() const {
+    engine::Node* wheel = Wheel();
+    return wheel && wheel->Parent() ? wheel->Parent()->Find("wheelResult") : nullptr;
+}
+
+void ShopManager::ShowResultCard(int multiple) {
+    engine::Node* card = ResultCard();
+    if (!card) return;
+    WheelResult result;
+    result.multiple = multiple;
+    result.diamonds = lastWonDiamonds;
+    result.now = core::BaseUtils::GetTimeStamp(true);
+    for (const core::BagItemData& item : game_.GetGameManager().gameData.bagData.data) {
+        if (item.type != BagItemType::IncomeDouble) continue;
+        result.runningMultiple = item.incomeMultiple;
+        result.endsAt = item.openTime;
+        break;
+    }
+    auto* tweens =
+        game_.Context().scene ? game_.Scene().GetService<engine::TweenRunner>() : nullptr;
+    ShowWheelResult(*card, result, tweens);
 }
 
 // A copy of a segment's diamond flies to the diamond counter (isBag) or into the jackpot; the
@@ -452,13 +504,8 @@ void ShopManager::CheckDoubleIncome() {
             turntableMultiple = item.incomeMultiple;
             ui::UiManager& ui = game_.GetUiManager();
             if (ui.IsShowShopTurntableIncomePanel()) {
-                if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel")) {
-                    if (engine::Node* time = dialog->FindDeep("timeText")) {
-                        const core::LanguageData* text = core::CurrentTexts();
-                        SetText(time, (text ? text->endRemaining : std::string()) +
-                                          core::BaseUtils::GetTime(item.openTime, now));
-                    }
-                }
+                if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel"))
+                    SetIncomeTimeText(*dialog, item, now);
             }
             continue;
         }
@@ -483,15 +530,27 @@ void ShopManager::CheckDoubleIncome() {
     }
 }
 
+void ShopManager::SetIncomeTimeText(engine::Node& dialog, const core::BagItemData& item,
+                                    std::int64_t now) {
+    const core::LanguageData* text = core::CurrentTexts();
+    SetText(dialog.FindDeep("timeText"), (text ? text->endRemaining : std::string()) +
+                                             core::BaseUtils::GetTime(item.openTime, now));
+}
+
 // --- the panel ----------------------------------------------------------------------------------
+
+std::string ShopManager::JackpotPrefix() {
+    const core::LanguageData* text = core::CurrentTexts();
+    return (text ? text->grandPrize : std::string()) + ":";
+}
 
 void ShopManager::InitJackpotRewardNum() {
     jackpotDiamondNum = std::max(0, core::PlayerPrefsUtils::GetInt(core::Key::jackpotReward, 0));
     engine::Node* panel = Panel();
-    if (!panel) return;
-    const core::LanguageData* text = core::CurrentTexts();
-    SetText(panel->FindDeep("jackpotText"),
-            (text ? text->grandPrize : std::string()) + ":" + std::to_string(jackpotDiamondNum));
+    engine::Node* counter = panel ? panel->FindDeep("jackpotText") : nullptr;
+    if (!counter) return;
+    core::CountUpText::StopOn(*counter);
+    SetText(counter, JackpotPrefix() + std::to_string(jackpotDiamondNum));
 }
 
 engine::Node* ShopManager::SpinButton() const {

@@ -5,9 +5,12 @@
 // seconds. Main thread.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/data/BagData.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -58,10 +61,13 @@ class ShopManager : public core::Manager {
     // hours, leaves a larger one alone.
     void CheckBagIsHaveIncome(int multiple);
     // The picture of a paid result: every listed segment's diamond flies, the landed one to
-    // the player's counter, the others into the jackpot; the counters show the `won` diamonds
-    // and the new jackpot when the last one lands.
-    void PlayTurntableDiamondsAnimation(int position, int won);
-    void DiamondFly(int index, bool isBag, int won, bool isFinish);
+    // the player's counter, the others into the jackpot. When they land the jackpot counter
+    // shows `jackpotAtLanding` (the jackpot with this spin's diamonds) and counts to the
+    // stored jackpot, and the diamond counter counts in the `won` diamonds.
+    void PlayTurntableDiamondsAnimation(int position, int won, int jackpotAtLanding);
+    // One segment's diamond flies off (to the player's counter when isBag, else into the
+    // jackpot) and grows back on its segment once it has landed.
+    void DiamondFly(int index, bool isBag);
     // jackpot += add, stored and shown.
     void AddJackpotRewardNum(int add);
     int GetJackpotDiamondNum() const { return jackpotDiamondNum; }
@@ -70,6 +76,10 @@ class ShopManager : public core::Manager {
     void CheckDoubleIncomeCountDown(float deltaSeconds);
     // Takes the running multiple from the bag and removes an expired one.
     void CheckDoubleIncome();
+    // The income dialog's time left ("Ends in 01:59:58") of a multiplier item at `now` (Unix
+    // seconds).
+    static void SetIncomeTimeText(engine::Node& dialog, const core::BagItemData& item,
+                                  std::int64_t now);
 
     void InitJackpotRewardNum();
     void CheckIsFirstRotate();
@@ -87,6 +97,7 @@ class ShopManager : public core::Manager {
 
     bool isCanRotate = true;
     int jackpotDiamondNum = 0;
+    int lastWonDiamonds = 0;  // what the last result paid the player, for its card
     float timer = 0.0f;
     // How long a spin turns, seconds of game time.
     static constexpr float kSpinSeconds = 4.0f;
@@ -101,6 +112,12 @@ class ShopManager : public core::Manager {
     void BindButtons();
     void EnsureWheelNodes();
     void FlyDiamondFrom(const engine::Node& diamond, bool isBag, engine::TweenRunner& tweens);
+    void ShowLandedDiamonds(int won, int jackpotAtLanding);
+    // The card telling what the stopped wheel won (after the bag took the multiple).
+    engine::Node* ResultCard() const;
+    void ShowResultCard(int multiple);
+    // The jackpot counter's label before its number ("Jackpot:").
+    static std::string JackpotPrefix();
 
     engine::NodeHandle panel_;
     engine::LifeToken life_;

@@ -1,12 +1,14 @@
 #include "ui/UiManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/money/CountUpText.h"
 #include "core/money/GoldNum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Image.h"
@@ -317,6 +319,7 @@ void UiManager::RefreshMoneyDecimal(std::string_view decimal) {
 
 void UiManager::RefreshDiamond(int diamond) {
     if (auto* text = diamondText ? diamondText->GetComponent<engine::Text>() : nullptr) {
+        core::CountUpText::StopOn(*diamondText);
         text->SetText(std::to_string(static_cast<long long>(diamond) - diamondsInFlight_));
     }
 }
@@ -331,6 +334,21 @@ void UiManager::ReleaseDiamondCounter(int num) {
     if (num <= 0) return;
     diamondsInFlight_ = std::max(0, diamondsInFlight_ - num);
     RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
+}
+
+void UiManager::CountInDiamondCounter(int num) {
+    if (num <= 0) return;
+    const int credited = game_.GetGameManager().GetDiamondsNum();
+    const int shownBefore = credited - diamondsInFlight_;
+    ReleaseDiamondCounter(num);
+    const int shownAfter = credited - diamondsInFlight_;
+    auto* text = diamondText ? diamondText->GetComponent<engine::Text>() : nullptr;
+    if (!text || shownAfter == shownBefore) return;
+    text->SetText(std::to_string(shownBefore));
+    // One diamond a step for small rewards; large ones count in twenty steps.
+    constexpr int kMostSteps = 20;
+    const int added = shownAfter - shownBefore;
+    core::BaseUtils::Change(shownBefore, added, std::clamp(std::abs(added), 1, kMostSteps), *text);
 }
 
 engine::Image* UiManager::GetPointProgressImage() const {

@@ -81,6 +81,10 @@ class UiManager : public core::Manager {
     // shown (Release), for the pictures of diamonds flying to it.
     void HoldDiamondCounter(int num);
     void ReleaseDiamondCounter(int num);
+    // Release that counts the `num` diamonds into the counter over about a second
+    // (BaseUtils::Change) instead of showing them at once. A later refresh of the counter ends
+    // the count at the true value.
+    void CountInDiamondCounter(int num);
     // The fill image of the sea-progress bar in the top bar (nullptr when the layout lacks it).
     engine::Image* GetPointProgressImage() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 #include "core/AppServices.h"
 #include "core/money/CountUpText.h"
@@ -53,11 +54,11 @@ std::int64_t LocalOffsetAtEpoch() {
 }  // namespace
 
 void BaseUtils::Change(const Money& oldMoney, const Money& addNum, int change_speed,
-                       engine::Text& text) {
+                       engine::Text& text, std::string prefix) {
     engine::Node& node = text.GetNode();
     auto* counter = node.GetComponent<CountUpText>();
     if (!counter) counter = &node.AddComponent<CountUpText>();
-    counter->Start(oldMoney, addNum, change_speed);
+    counter->Start(oldMoney, addNum, change_speed, std::move(prefix));
 }
 
 std::int64_t BaseUtils::GetTimeStamp(bool bflag) {

@@ -48,9 +48,9 @@ class BaseUtils {
     }
     // Counts the number in `text` from oldMoney to oldMoney + addNum: after 0.1 s,
     // change_speed values one 1/change_speed s apart (game clock). change_speed <= 0
-    // shows nothing. See CountUpText.
+    // shows nothing. Each value follows `prefix` ("Jackpot:"). See CountUpText.
     static void Change(const Money& oldMoney, const Money& addNum, int change_speed,
-                       engine::Text& text);
+                       engine::Text& text, std::string prefix = {});
 
     // --- clock and calendar -----------------------------------------------------
     // Unix time now: whole seconds when bflag is true, milliseconds when false,

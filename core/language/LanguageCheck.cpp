@@ -147,8 +147,9 @@ LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signI
 
 int LanguagePlaceholderCount(std::string_view field) {
     if (field == "dailyTaskTitles" || field == "seaFishDoubleMessage" ||
-        field == "nextFragmentMessage")
-        return 1;  // the goal; the boost's minutes; the next fragment's sea
+        field == "nextFragmentMessage" || field == "wheelWinIncome" ||
+        field == "wheelHigherBoostRuns")
+        return 1;  // the goal; the boost's minutes; the next fragment's sea; a wheel multiple
     if (field == "additionalThreeFisherMessage") return 2;  // minutes, then the number of anglers
     return 0;
 }

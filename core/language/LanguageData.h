@@ -104,6 +104,11 @@ struct LanguageData {
     std::string rotateTurntable;
     std::string lookAds;
     std::string endRemaining;
+    // The wheel's result: the multiple won ({0}), the jackpot, and a lower multiple's note
+    // that the higher running one ({0}) stays.
+    std::string wheelWinIncome;
+    std::string wheelWinJackpot;
+    std::string wheelHigherBoostRuns;
     // Offline revenue.
     std::string offlineRevenue;
     std::string hiBoss;
@@ -291,6 +296,9 @@ struct LanguageData {
         visit("rotateTurntable", self.rotateTurntable);
         visit("lookAds", self.lookAds);
         visit("endRemaining", self.endRemaining);
+        visit("wheelWinIncome", self.wheelWinIncome);
+        visit("wheelWinJackpot", self.wheelWinJackpot);
+        visit("wheelHigherBoostRuns", self.wheelHigherBoostRuns);
         visit("offlineRevenue", self.offlineRevenue);
         visit("hiBoss", self.hiBoss);
         visit("offlineRevenueMessage", self.offlineRevenueMessage);

@@ -1,13 +1,17 @@
 #include "core/money/CountUpText.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 
 namespace core {
 
-void CountUpText::Start(const Money& oldValue, const Money& addValue, int steps) {
+void CountUpText::Start(const Money& oldValue, const Money& addValue, int steps,
+                        std::string prefix) {
     stepsLeft_ = 0;
     if (steps <= 0) return;
+    prefix_ = std::move(prefix);
     shown_ = oldValue;
     step_ = addValue / steps;
     remainder_ = addValue % steps;
@@ -36,7 +40,11 @@ void CountUpText::ShowNextStep() {
         stepsLeft_ = 0;  // the text went away; nothing left to count on
         return;
     }
-    text->SetText(shown_.ToString());
+    text->SetText(prefix_ + shown_.ToString());
+}
+
+void CountUpText::StopOn(engine::Node& node) {
+    if (auto* counter = node.GetComponent<CountUpText>()) counter->stepsLeft_ = 0;
 }
 
 }  // namespace core

@@ -232,3 +232,28 @@ TEST_F(ShopWheelTest, TheBoxPanelTellsWhatEachBoxHolds) {
 }
 
 }  // namespace
+
+// The pointer stands over the top of the wheel with its tip in the segment at the top, the one
+// a stopped wheel pays; the top bar and the shop's header stay clear of it.
+TEST_F(ShopWheelTest, ThePointerSitsOnTheTopOfTheWheel) {
+    StartGame();
+    Game().GetUiManager().ShowShopPanel();
+    Frames(60);
+    engine::Node* turntable =
+        Game().GetUiManager().Find("shopDialog")->Find("content/body/turntable");
+    ASSERT_NE(turntable, nullptr);
+    engine::Node* wheel = turntable->Find("wheel");
+    engine::Node* pointer = turntable->Find("pointer");
+    engine::Node* header = Game().GetUiManager().Find("shopDialog")->Find("content/header");
+    ASSERT_TRUE(wheel && pointer && header);
+
+    const float wheelTop = wheel->Position().y + wheel->Size().y / 2.0f;
+    const float pointerTop =
+        pointer->LocalToWorld({0.0f, pointer->LocalRect().y + pointer->LocalRect().height}).y;
+    const float tip = pointer->LocalToWorld({0.0f, pointer->LocalRect().y}).y;
+    const float headerBottom = header->LocalToWorld({0.0f, header->LocalRect().y}).y;
+    EXPECT_NEAR(pointer->Position().x, wheel->Position().x, 0.5f);
+    EXPECT_LT(tip, wheelTop - 40.0f) << "the tip reaches into the top segment";
+    EXPECT_GT(tip, wheel->Position().y + 100.0f) << "the tip stays off the spin button";
+    EXPECT_LT(pointerTop, headerBottom) << "the header covers the pointer";
+}

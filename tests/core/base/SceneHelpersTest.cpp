@@ -5,6 +5,7 @@
 
 #include "core/base/BaseUtils.h"
 #include "core/base/ScrollNavigation.h"
+#include "core/money/CountUpText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
@@ -93,6 +94,21 @@ TEST(Change, StartingAgainReplacesTheRunningCount) {
     RunAndRecord(scene, text, 0.2f);  // "50" shown
     BaseUtils::Change(50, 10, 2, text);
     EXPECT_EQ(Texts(RunAndRecord(scene, text, 2.0f)), (std::vector<std::string>{"55", "60"}));
+}
+
+TEST(Change, ShowsEachValueAfterItsLabelAndStopsWhereItStands) {
+    engine::Scene scene;
+    engine::Node& node = scene.Root().CreateChild("count");
+    auto& text = node.AddComponent<engine::Text>();
+    BaseUtils::Change(43, -43, 2, text, "Jackpot:");
+    EXPECT_EQ(Texts(RunAndRecord(scene, text, 2.0f)),
+              (std::vector<std::string>{"Jackpot:22", "Jackpot:0"}));
+
+    BaseUtils::Change(0, 100, 4, text);
+    RunAndRecord(scene, text, 0.2f);  // "25" shown
+    core::CountUpText::StopOn(node);
+    text.SetText("7");
+    EXPECT_TRUE(RunAndRecord(scene, text, 2.0f).empty()) << "a stopped count wrote over the text";
 }
 
 // A list scrolling both ways: viewport 600 x 800, content 1200 x 2800, opened at
