@@ -99,7 +99,10 @@ class GameManager : public core::Manager {
     void InitBoat();
     // Shows only the boat of the current level (no zoom).
     void ShowBoat();
-    // Zoom out toward 1 - 0.05 x (boatLevel - 1), 0.005 of scale per frame.
+    // The canvas scale of the boat level: 1 - 0.05 x (boatLevel - 1), the level taken
+    // within the boat levels there are (the boat objects, else boatMaxLevel).
+    float BoatLevelZoom() const;
+    // Zoom out toward BoatLevelZoom(), 0.005 of scale per frame.
     void SetBoatPerspective();
     void WideningAngleOfView();
     // Zoom in toward the same target (after the boat level dropped back).

@@ -1,6 +1,7 @@
 // GameManager: the scene side - node lookup, the boat shown, the zoom, the start
 // animations, the sea-change transition, the shoal combo label, the challenge
 // effect and clearing fish and bosses.
+#include <algorithm>
 #include <string>
 
 #include "core/Game.h"
@@ -22,6 +23,10 @@ namespace {
 // Zoom per frame: the step is per frame, not per second, so the zoom follows the
 // frame rate.
 constexpr float kZoomStep = 0.005f;
+// Each boat level above the first shows that much more of the sea.
+constexpr float kZoomPerBoatLevel = 0.05f;
+// Where nothing tells how many levels there are: the deepest level whose scale is above 0.
+constexpr int kLevelsOfPositiveZoom = 20;
 // Real seconds the waves and bubbles of a sea change show.
 constexpr float kBoatWavesSeconds = 4.6f;
 
@@ -150,8 +155,21 @@ void GameManager::ShowBoat() {
     }
 }
 
+float GameManager::BoatLevelZoom() const {
+    // The boat objects are the levels there are; a level from anywhere else (a hand-edited
+    // save, a script) past them would drive the canvas scale to zero and below.
+    int levels = gameData.boatData.boatMaxLevel;
+    if (!boats.empty()) {
+        const int shown = static_cast<int>(boats.size());
+        levels = levels > 0 ? std::min(levels, shown) : shown;
+    }
+    if (levels <= 0) levels = kLevelsOfPositiveZoom;
+    const int level = std::clamp(gameData.boatData.boatLevel, 1, levels);
+    return 1.0f - kZoomPerBoatLevel * static_cast<float>(level - 1);
+}
+
 void GameManager::SetBoatPerspective() {
-    wideningAngleValue = 1.0f - 0.05f * static_cast<float>(gameData.boatData.boatLevel - 1);
+    wideningAngleValue = BoatLevelZoom();
     isOpenSmaller = true;
 }
 
@@ -160,7 +178,7 @@ void GameManager::WideningAngleOfView() {
 }
 
 void GameManager::BigWideningAngleOfView() {
-    wideningAngleValue = 1.0f - 0.05f * static_cast<float>(gameData.boatData.boatLevel - 1);
+    wideningAngleValue = BoatLevelZoom();
     isOpenBigger = true;
 }
 

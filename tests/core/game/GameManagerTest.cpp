@@ -174,6 +174,26 @@ TEST_F(ZoomTest, TheBoatLevelSetsTheZoomTarget) {
     }
 }
 
+TEST_F(ZoomTest, ALevelOutsideTheBoatLevelsZoomsAsTheNearestLevel) {
+    engine::Node& canvas = AddCanvas();
+    engine::Node& boatsNode = fixture.scene->Root().CreateChild("boats");
+    for (int i = 0; i < 11; ++i) boatsNode.CreateChild("boat" + std::to_string(i + 1));
+    auto& manager = fixture.Begin();
+    // Whatever set it: a hand-edited save that also raised the maximum, or a bad script.
+    manager.gameData.boatData.boatMaxLevel = 99;
+    for (const auto& [level, target] : {std::pair{99, 0.5f}, {12, 0.5f}, {0, 1.0f}, {-5, 1.0f}}) {
+        manager.gameData.boatData.boatLevel = level;
+        manager.SetBoatPerspective();
+        EXPECT_FLOAT_EQ(manager.wideningAngleValue, target) << "level " << level;
+        manager.BigWideningAngleOfView();
+        EXPECT_FLOAT_EQ(manager.wideningAngleValue, target) << "level " << level;
+    }
+    manager.gameData.boatData.boatLevel = 99;
+    manager.SetBoatPerspective();
+    for (int i = 0; i < 400; ++i) fixture.Frames(1, 1.0f / 60.0f);
+    EXPECT_NEAR(canvas.LocalScale().x, 0.5f, 0.0051f);
+}
+
 TEST_F(ZoomTest, ZoomOutStepsTheCanvasByAFixedAmountPerFrame) {
     engine::Node& canvas = AddCanvas();
     auto& manager = fixture.Begin();
