@@ -307,12 +307,6 @@ void SeaManager::InitPointData() {
     }
     engine::Node* dialog = pointMessageDialog.Get();
     if (dialog && !offerShown) dialog->SetActive(false);
-    if (dialog && p >= 0 && static_cast<std::size_t>(p) < content.spends.size()) {
-        const core::Spend& spend = content.spends[static_cast<std::size_t>(p)];
-        SetDeepText(pointMessageDialog, "priceText",
-                    "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
-                        core::GetMoneyUnit(spend.unit, ""));
-    }
     RefreshPointMoneyData();
 }
 
@@ -329,6 +323,14 @@ core::Money SeaManager::GetNextPointNeedMoney() {
 void SeaManager::RefreshPointMoneyData() {
     const std::optional<core::Money> price = NextPointNeedMoney();
     if (!price) return;
+    // Written with the button: the factor changes with every deep-water discount bought or
+    // cleared, and the label must read the price the button tests.
+    if (static_cast<std::size_t>(nowPoint) < content.spends.size()) {
+        const core::Spend& spend = content.spends[static_cast<std::size_t>(nowPoint)];
+        SetDeepText(pointMessageDialog, "priceText",
+                    "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
+                        core::GetMoneyUnit(spend.unit, ""));
+    }
     engine::Node* dialog = pointMessageDialog.Get();
     engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
     if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) {
