@@ -174,7 +174,9 @@ class GameManager : public core::Manager {
     void BatterCountDown(float frameSeconds);
     // The development keys; they act only in a --dev run.
     void Demo();
+    // The zoom step, then the sea backdrop kept at its laid-out size on the screen.
     void PerspectiveChanges();
+    void KeepSeaBackdropUnzoomed();
     void OneSecondAddMoney(float frameSeconds);
     void GameTimeSave(float frameSeconds);
 
@@ -203,6 +205,7 @@ class GameManager : public core::Manager {
 
     // --- scene references (see the header comment) -----------------------------------
     engine::NodeHandle gameCanvas;
+    engine::NodeHandle seaBackdrop;  // the sea and sky: under the canvas, drawn unzoomed
     std::vector<engine::NodeHandle> boats;
     engine::NodeHandle boatsRoot;
     engine::NodeHandle fishCaptureContent;

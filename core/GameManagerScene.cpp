@@ -69,6 +69,7 @@ void GameManager::FindSceneNodes() {
         return node ? node->Handle() : engine::NodeHandle();
     };
     gameCanvas = find("gameCanvas");
+    seaBackdrop = find("seaBackdrop");
     boatsRoot = find("boats");
     boats = ChildHandles(boatsRoot.Get());
     fishCaptureContent = find("fishCaptureContent");
@@ -210,6 +211,20 @@ void GameManager::PerspectiveChanges() {
         }
     }
     if (scale != canvas->LocalScale().x) canvas->SetLocalScale(scale);
+    KeepSeaBackdropUnzoomed();
+}
+
+void GameManager::KeepSeaBackdropUnzoomed() {
+    // The sea and the sky are the far backdrop of the camera: zooming out shows more of
+    // them, so they keep their size on the screen and cover the whole view at every zoom.
+    // Every frame, as the start animation and scripts scale the canvas as well.
+    const engine::Node* canvas = gameCanvas.Get();
+    engine::Node* backdrop = seaBackdrop.Get();
+    if (canvas == nullptr || backdrop == nullptr) return;
+    const engine::Vec2 zoom = canvas->LocalScale();
+    if (zoom.x <= 0 || zoom.y <= 0) return;
+    const engine::Vec2 unzoomed{1.0f / zoom.x, 1.0f / zoom.y};
+    if (backdrop->LocalScale() != unzoomed) backdrop->SetLocalScale(unzoomed);
 }
 
 engine::Node* GameManager::GetNowBoatBarrel() const {

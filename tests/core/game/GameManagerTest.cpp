@@ -194,6 +194,39 @@ TEST_F(ZoomTest, ALevelOutsideTheBoatLevelsZoomsAsTheNearestLevel) {
     EXPECT_NEAR(canvas.LocalScale().x, 0.5f, 0.0051f);
 }
 
+TEST_F(ZoomTest, TheSeaAndSkyKeepTheirPlaceOnTheScreenAtEveryZoom) {
+    engine::Node& canvas = AddCanvas();
+    engine::Node& backdrop = canvas.CreateChild("seaBackdrop");
+    engine::Node& seaCorner = backdrop.CreateChild("seaBg");
+    seaCorner.SetLocalPosition({-540.0f, -1400.0f});
+    engine::Node& skyCorner = backdrop.CreateChild("sky");
+    skyCorner.SetLocalPosition({540.0f, 450.0f});
+    auto& manager = fixture.Begin();
+    fixture.Frames(90, 1.0f / 60.0f);
+    const engine::Vec2 sea = seaCorner.Position();
+    const engine::Vec2 sky = skyCorner.Position();
+    // Out to the deepest zoom and back in: the corners of the view stay covered throughout.
+    for (const int level : {11, 1}) {
+        manager.gameData.boatData.boatLevel = level;
+        if (level == 1) {
+            manager.BigWideningAngleOfView();
+        } else {
+            manager.SetBoatPerspective();
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            fixture.Frames(1, 1.0f / 60.0f);
+            EXPECT_NEAR(seaCorner.Position().x, sea.x, 0.01f) << "level " << level;
+            EXPECT_NEAR(seaCorner.Position().y, sea.y, 0.01f) << "level " << level;
+            EXPECT_NEAR(skyCorner.Position().x, sky.x, 0.01f) << "level " << level;
+            EXPECT_NEAR(skyCorner.Position().y, sky.y, 0.01f) << "level " << level;
+        }
+    }
+    manager.gameData.boatData.boatLevel = 11;
+    manager.SetBoatPerspective();
+    fixture.Frames(120, 1.0f / 60.0f);
+    EXPECT_LT(canvas.LocalScale().x, 0.51f);
+}
+
 TEST_F(ZoomTest, ZoomOutStepsTheCanvasByAFixedAmountPerFrame) {
     engine::Node& canvas = AddCanvas();
     auto& manager = fixture.Begin();
