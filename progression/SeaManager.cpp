@@ -35,6 +35,7 @@ const engine::Color kBossSeaColour{0.2516f, 0.2735f, 0.2688f, 1.0f};
 const engine::Color kNextPointLabelColour{0.2735f, 0.2735f, 0.2735f, 1.0f};
 const engine::Color kCurrentPointNameColour{0.106f, 0.227f, 0.341f, 1.0f};
 constexpr float kCurrentPointScale = 1.6f;
+const engine::Color kOutOfReachButtonColour{0.60f, 0.63f, 0.67f, 1.0f};
 
 // The return's timeline, seconds after the confirm.
 constexpr float kReturnExperienceAt = 0.5f;
@@ -174,6 +175,8 @@ void SeaManager::FindSceneNodes() {
     }
     if (engine::Node* dialog = pointMessageDialog.Get()) {
         if (engine::Node* go = dialog->FindDeep("goButton")) {
+            if (const auto* image = go->GetComponent<engine::Image>())
+                goButtonColour_ = image->color;
             if (auto* button = go->GetComponent<engine::Button>()) {
                 button->Bind("GoNextPoint", [this] { GoNextPoint(); });
             }
@@ -333,8 +336,13 @@ void SeaManager::RefreshPointMoneyData() {
     }
     engine::Node* dialog = pointMessageDialog.Get();
     engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
+    const bool affordable = game_.GetGameManager().Money() >= *price;
     if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) {
-        button->interactable = game_.GetGameManager().Money() >= *price;
+        button->interactable = affordable;
+    }
+    // Grey while out of reach, as the boat's upgrade buttons are.
+    if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr) {
+        image->color = affordable ? goButtonColour_ : kOutOfReachButtonColour;
     }
 }
 

@@ -147,6 +147,7 @@ class SeaManager : public core::Manager {
     core::IllustratedHandbookData& Book() const;
 
     std::unique_ptr<engine::Node> bookRowTemplate_;
+    engine::Color goButtonColour_ = engine::Color::White();  // as laid out: the affordable look
     bool isReturning_ = false;
     // Ends the return's timeline and the redraw after a move when the scene goes.
     engine::LifeToken life_;
