@@ -99,7 +99,10 @@ class GameManager : public core::Manager {
     void InitBoat();
     // Shows only the boat of the current level (no zoom).
     void ShowBoat();
-    // Zoom out toward 1 - 0.05 x (boatLevel - 1), 0.005 of scale per frame.
+    // The canvas scale of the boat level: 1 - 0.05 x (boatLevel - 1), the level taken
+    // within the boat levels there are (the boat objects, else boatMaxLevel).
+    float BoatLevelZoom() const;
+    // Zoom out toward BoatLevelZoom(), 0.005 of scale per frame.
     void SetBoatPerspective();
     void WideningAngleOfView();
     // Zoom in toward the same target (after the boat level dropped back).
@@ -171,7 +174,9 @@ class GameManager : public core::Manager {
     void BatterCountDown(float frameSeconds);
     // The development keys; they act only in a --dev run.
     void Demo();
+    // The zoom step, then the sea backdrop kept at its laid-out size on the screen.
     void PerspectiveChanges();
+    void KeepSeaBackdropUnzoomed();
     void OneSecondAddMoney(float frameSeconds);
     void GameTimeSave(float frameSeconds);
 
@@ -200,6 +205,7 @@ class GameManager : public core::Manager {
 
     // --- scene references (see the header comment) -----------------------------------
     engine::NodeHandle gameCanvas;
+    engine::NodeHandle seaBackdrop;  // the sea and sky: under the canvas, drawn unzoomed
     std::vector<engine::NodeHandle> boats;
     engine::NodeHandle boatsRoot;
     engine::NodeHandle fishCaptureContent;

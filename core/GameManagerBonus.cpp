@@ -15,12 +15,17 @@ void GameManager::ClearBoatSkillsAddition() {
     game_.GetBoatMemberManager().StatisticalAllMemberSkills();
     game_.GetGoodsManager().StatisticalEquipmentGoodSkills();
     game_.GetVipManager().StatisticalVipSkills();
+    // The sum may have dropped a deep-water discount (a return clears the boat skills).
+    game_.GetSeaManager().RefreshPointMoneyData();
 }
 
 void GameManager::AddBoatAddition(SkillType type, float value, bool isInit) {
     float* total = gameData.boatData.addition.Total(type);
     if (total == nullptr) return;
     *total += value;
+    // Boat and VIP skill purchases add their entries as start-up sums do (isInit), yet the
+    // sea offer must show the new price at once.
+    if (type == SkillType::ReduceDeepWaterCost) game_.GetSeaManager().RefreshPointMoneyData();
     if (isInit) return;
     switch (type) {
         case SkillType::ReduceBoatUpgradeCost:

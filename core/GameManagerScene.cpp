@@ -1,6 +1,7 @@
 // GameManager: the scene side - node lookup, the boat shown, the zoom, the start
 // animations, the sea-change transition, the shoal combo label, the challenge
 // effect and clearing fish and bosses.
+#include <algorithm>
 #include <string>
 
 #include "core/Game.h"
@@ -22,6 +23,10 @@ namespace {
 // Zoom per frame: the step is per frame, not per second, so the zoom follows the
 // frame rate.
 constexpr float kZoomStep = 0.005f;
+// Each boat level above the first shows that much more of the sea.
+constexpr float kZoomPerBoatLevel = 0.05f;
+// Where nothing tells how many levels there are: the deepest level whose scale is above 0.
+constexpr int kLevelsOfPositiveZoom = 20;
 // Real seconds the waves and bubbles of a sea change show.
 constexpr float kBoatWavesSeconds = 4.6f;
 
@@ -64,6 +69,7 @@ void GameManager::FindSceneNodes() {
         return node ? node->Handle() : engine::NodeHandle();
     };
     gameCanvas = find("gameCanvas");
+    seaBackdrop = find("seaBackdrop");
     boatsRoot = find("boats");
     boats = ChildHandles(boatsRoot.Get());
     fishCaptureContent = find("fishCaptureContent");
@@ -150,8 +156,21 @@ void GameManager::ShowBoat() {
     }
 }
 
+float GameManager::BoatLevelZoom() const {
+    // The boat objects are the levels there are; a level from anywhere else (a hand-edited
+    // save, a script) past them would drive the canvas scale to zero and below.
+    int levels = gameData.boatData.boatMaxLevel;
+    if (!boats.empty()) {
+        const int shown = static_cast<int>(boats.size());
+        levels = levels > 0 ? std::min(levels, shown) : shown;
+    }
+    if (levels <= 0) levels = kLevelsOfPositiveZoom;
+    const int level = std::clamp(gameData.boatData.boatLevel, 1, levels);
+    return 1.0f - kZoomPerBoatLevel * static_cast<float>(level - 1);
+}
+
 void GameManager::SetBoatPerspective() {
-    wideningAngleValue = 1.0f - 0.05f * static_cast<float>(gameData.boatData.boatLevel - 1);
+    wideningAngleValue = BoatLevelZoom();
     isOpenSmaller = true;
 }
 
@@ -160,7 +179,7 @@ void GameManager::WideningAngleOfView() {
 }
 
 void GameManager::BigWideningAngleOfView() {
-    wideningAngleValue = 1.0f - 0.05f * static_cast<float>(gameData.boatData.boatLevel - 1);
+    wideningAngleValue = BoatLevelZoom();
     isOpenBigger = true;
 }
 
@@ -192,6 +211,20 @@ void GameManager::PerspectiveChanges() {
         }
     }
     if (scale != canvas->LocalScale().x) canvas->SetLocalScale(scale);
+    KeepSeaBackdropUnzoomed();
+}
+
+void GameManager::KeepSeaBackdropUnzoomed() {
+    // The sea and the sky are the far backdrop of the camera: zooming out shows more of
+    // them, so they keep their size on the screen and cover the whole view at every zoom.
+    // Every frame, as the start animation and scripts scale the canvas as well.
+    const engine::Node* canvas = gameCanvas.Get();
+    engine::Node* backdrop = seaBackdrop.Get();
+    if (canvas == nullptr || backdrop == nullptr) return;
+    const engine::Vec2 zoom = canvas->LocalScale();
+    if (zoom.x <= 0 || zoom.y <= 0) return;
+    const engine::Vec2 unzoomed{1.0f / zoom.x, 1.0f / zoom.y};
+    if (backdrop->LocalScale() != unzoomed) backdrop->SetLocalScale(unzoomed);
 }
 
 engine::Node* GameManager::GetNowBoatBarrel() const {

@@ -92,6 +92,7 @@ int BoatMemberManager::RandomMember(const std::vector<core::MemberData>& members
 
 void BoatMemberManager::RandomUnlockMember() {
     if (!GetNoMemberUnlock()) {
+        SetNoMemberMessageData();
         game_.GetUiManager().ShowNoMemberMessageDialog();
         return;
     }

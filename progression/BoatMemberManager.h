@@ -63,6 +63,10 @@ class BoatMemberManager : public core::Manager {
     // The hire cards' button: pays the next hire price and hires a random available member;
     // the no-member message when nobody is left; nothing when the diamonds are short.
     void RandomUnlockMember();
+    // The no-member message: every member hired, or the rest joining in deeper seas.
+    void SetNoMemberMessageData();
+    // The open offer's hire price, red while short, and its button enabled when affordable.
+    void RefreshOfferPrice(engine::Node* panel);
     // A uniformly drawn index of an available, not hired member; -1 when there is none.
     int RandomMember(const std::vector<core::MemberData>& members);
     // The diamonds the next hire costs; -1 when the content lists no price for it.

@@ -52,7 +52,14 @@ void MemberFishers::Refresh(const std::vector<int>& hires,
                                      ? smallIcons[static_cast<std::size_t>(member)]
                                      : std::string();
         engine::Node& figure = group->AddChild(MakeFigure(member, icon));
-        figure.SetPosition(DeckPosition(n));
+        // DeckPosition is where the figure stands at zoom 1. The canvas zooms about its
+        // origin, so the figure is placed by its offset from there, unscaled: a hire while
+        // zoomed out still stands on the deck once the zoom changes.
+        const engine::Node* canvas = group->Parent();
+        const engine::Vec2 origin = canvas ? canvas->Position() : engine::Vec2{};
+        const engine::Vec2 deck = DeckPosition(n);
+        const engine::Vec2 offset = group->LocalPosition();
+        figure.SetLocalPosition({deck.x - origin.x - offset.x, deck.y - origin.y - offset.y});
     }
 }
 
@@ -62,9 +69,10 @@ std::size_t MemberFishers::Count() const {
 }
 
 engine::Vec2 MemberFishers::DeckPosition(std::size_t n) {
-    // The boat stands at (540, 1560); its deck runs about 300 units either way.
+    // The boat stands at (540, 1480), low enough that the top bar never hides the crew;
+    // its deck runs about 300 units either way.
     constexpr float kMiddleX = 540.0f;
-    constexpr float kDeckY = 1610.0f;
+    constexpr float kDeckY = 1530.0f;
     constexpr float kSpacing = 70.0f;
     const auto step = static_cast<float>(n / 2 + 1) * kSpacing;
     const float side = n % 2 == 0 ? -1.0f : 1.0f;

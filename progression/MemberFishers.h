@@ -24,8 +24,8 @@ class MemberFishers {
     std::size_t Count() const;
     engine::Node* Group() const { return group_.Get(); }
 
-    // Where figure n (0-based) stands, in world units: along the deck, both sides of
-    // the boat's middle, nearest first.
+    // Where figure n (0-based) stands, in world units at zoom 1: along the deck, both
+    // sides of the boat's middle, nearest first.
     static engine::Vec2 DeckPosition(std::size_t n);
 
   private:

@@ -234,6 +234,8 @@ void BoatMemberManager::RefreshMemberDataForPosition(int position) {
 }
 
 void BoatMemberManager::RefreshMemberDiamondsColor() {
+    // Diamonds that arrive while an offer is open may bring it within reach.
+    if (offerOpen_) RefreshOfferPrice(Panel("getNewMemberPanel"));
     engine::Node* content = memberContent.Get();
     if (!content) return;
     const int diamonds = Diamonds();
@@ -375,6 +377,9 @@ engine::Node* SkillLines(engine::Node* body) {
     return lines;
 }
 engine::Node* PriceLabel(engine::Node* body) {
+    // On the hire button, beside its diamond; an older layout has it loose in the body.
+    if (engine::Node* onButton = body ? body->Find("unlock/price/priceText") : nullptr)
+        return onButton;
     return EnsureText(body, "priceText", {0.5f, 0}, {0.5f, 0}, {0, 195}, {400, 56}, 44,
                       engine::Color::White());
 }
@@ -418,12 +423,30 @@ void BoatMemberManager::InitGetNewMemberDialogData(engine::Node* panel, int memb
     if (engine::Button* closeButton = ButtonOf(close)) {
         closeButton->Bind("HideGetNewMemberDialog", [this] { HideGetNewMemberDialog(); });
     }
-    const int price = HirePrice();
-    SetPrice(PriceLabel(body), std::max(price, 0), Diamonds());
-    SetButtonEnabled(button, price >= 0 && Diamonds() >= price);
+    RefreshOfferPrice(panel);
     SetText(button ? button->Find("label") : nullptr, texts.unlock + "!");
     InitMemberSkillsData(SkillLines(body), *member);
     if (isBag) CheckGetNewMember();  // the countdown at once, not a second later
+}
+
+void BoatMemberManager::RefreshOfferPrice(engine::Node* panel) {
+    engine::Node* body = panel ? panel->FindDeep("body") : nullptr;
+    if (!body) return;
+    const int price = HirePrice();
+    SetPrice(PriceLabel(body), std::max(price, 0), Diamonds());
+    SetButtonEnabled(body->Find("unlock"), price >= 0 && Diamonds() >= price);
+}
+
+void BoatMemberManager::SetNoMemberMessageData() {
+    engine::Node* panel = Panel("noMemberMessagePanel");
+    if (!panel) return;
+    const core::LanguageData& texts = calls::Texts();
+    const auto& members = Members().memberData;
+    // Nobody is left to hire, yet some may still wait in deeper seas: then that is the news.
+    const bool someLocked = std::any_of(members.begin(), members.end(),
+                                        [](const core::MemberData& m) { return !m.unlock; });
+    SetText(panel->FindDeep("message"), someLocked ? texts.crewInDeeperSeas : texts.allCrewOnBoard);
+    SetText(panel->FindDeep("title"), Element(texts.upgradeTabs, 1));
 }
 
 void BoatMemberManager::SetOfferTimeText(std::string text) {

@@ -35,6 +35,7 @@ const engine::Color kBossSeaColour{0.2516f, 0.2735f, 0.2688f, 1.0f};
 const engine::Color kNextPointLabelColour{0.2735f, 0.2735f, 0.2735f, 1.0f};
 const engine::Color kCurrentPointNameColour{0.106f, 0.227f, 0.341f, 1.0f};
 constexpr float kCurrentPointScale = 1.6f;
+const engine::Color kOutOfReachButtonColour{0.60f, 0.63f, 0.67f, 1.0f};
 
 // The return's timeline, seconds after the confirm.
 constexpr float kReturnExperienceAt = 0.5f;
@@ -174,6 +175,8 @@ void SeaManager::FindSceneNodes() {
     }
     if (engine::Node* dialog = pointMessageDialog.Get()) {
         if (engine::Node* go = dialog->FindDeep("goButton")) {
+            if (const auto* image = go->GetComponent<engine::Image>())
+                goButtonColour_ = image->color;
             if (auto* button = go->GetComponent<engine::Button>()) {
                 button->Bind("GoNextPoint", [this] { GoNextPoint(); });
             }
@@ -307,12 +310,6 @@ void SeaManager::InitPointData() {
     }
     engine::Node* dialog = pointMessageDialog.Get();
     if (dialog && !offerShown) dialog->SetActive(false);
-    if (dialog && p >= 0 && static_cast<std::size_t>(p) < content.spends.size()) {
-        const core::Spend& spend = content.spends[static_cast<std::size_t>(p)];
-        SetDeepText(pointMessageDialog, "priceText",
-                    "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
-                        core::GetMoneyUnit(spend.unit, ""));
-    }
     RefreshPointMoneyData();
 }
 
@@ -329,10 +326,23 @@ core::Money SeaManager::GetNextPointNeedMoney() {
 void SeaManager::RefreshPointMoneyData() {
     const std::optional<core::Money> price = NextPointNeedMoney();
     if (!price) return;
+    // Written with the button: the factor changes with every deep-water discount bought or
+    // cleared, and the label must read the price the button tests.
+    if (static_cast<std::size_t>(nowPoint) < content.spends.size()) {
+        const core::Spend& spend = content.spends[static_cast<std::size_t>(nowPoint)];
+        SetDeepText(pointMessageDialog, "priceText",
+                    "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
+                        core::GetMoneyUnit(spend.unit, ""));
+    }
     engine::Node* dialog = pointMessageDialog.Get();
     engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
+    const bool affordable = game_.GetGameManager().Money() >= *price;
     if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) {
-        button->interactable = game_.GetGameManager().Money() >= *price;
+        button->interactable = affordable;
+    }
+    // Grey while out of reach, as the boat's upgrade buttons are.
+    if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr) {
+        image->color = affordable ? goButtonColour_ : kOutOfReachButtonColour;
     }
 }
 

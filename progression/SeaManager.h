@@ -53,7 +53,9 @@ class SeaManager : public core::Manager {
     // --- sea points --------------------------------------------------------------
     // The points' look and the offer of the next point.
     void InitPointData();
-    // Enables the offer's go button when the next point is affordable.
+    // The offer's price label at the current deep-water factor, and its go button enabled
+    // when the next point is affordable. Runs at every money change and every change of
+    // the deep-water discount.
     void RefreshPointMoneyData();
     // The price of the next point; 0 at the last point, where there is none (the
     // progress bar then reads full).
@@ -145,6 +147,7 @@ class SeaManager : public core::Manager {
     core::IllustratedHandbookData& Book() const;
 
     std::unique_ptr<engine::Node> bookRowTemplate_;
+    engine::Color goButtonColour_ = engine::Color::White();  // as laid out: the affordable look
     bool isReturning_ = false;
     // Ends the return's timeline and the redraw after a move when the scene goes.
     engine::LifeToken life_;

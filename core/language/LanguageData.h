@@ -58,6 +58,8 @@ struct LanguageData {
     // Crew, boat skill lines and boat row.
     std::string unlock;
     std::string randomMember;
+    std::string allCrewOnBoard;    // the hire card when every member is hired
+    std::string crewInDeeperSeas;  // the hire card when the rest join in deeper seas
     std::string max;
     std::string upgrade;
     std::string second;
@@ -252,6 +254,8 @@ struct LanguageData {
         visit("keepMessage", self.keepMessage);
         visit("unlock", self.unlock);
         visit("randomMember", self.randomMember);
+        visit("allCrewOnBoard", self.allCrewOnBoard);
+        visit("crewInDeeperSeas", self.crewInDeeperSeas);
         visit("max", self.max);
         visit("upgrade", self.upgrade);
         visit("second", self.second);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/data/GameEnums.h"
 #include "core/language/LanguageData.h"
 #include "core/save/GameDataUtils.h"
@@ -256,11 +258,22 @@ TEST_F(SeaTest, PointWidgetsMarkPassedCurrentNextAndLockedPoints) {
     ASSERT_TRUE(Sea().pointMessageDialog);
     EXPECT_TRUE(Sea().pointMessageDialog->IsActiveSelf());
 
-    auto& go = *Sea().pointMessageDialog->FindDeep("goButton")->GetComponent<engine::Button>();
+    engine::Node& goNode = *Sea().pointMessageDialog->FindDeep("goButton");
+    auto& go = *goNode.GetComponent<engine::Button>();
+    const engine::Color affordableLook = engine::Color{0.2471f, 0.702f, 0.3098f, 1.0f};  // laid out
+    auto look = [&goNode] { return goNode.GetComponent<engine::Image>()->color; };
     EXPECT_FALSE(go.interactable);
+    // Out of reach, it must not wear the green of a button that moves on.
+    EXPECT_GT(std::abs(look().g - affordableLook.g), 0.05f);
     SetMoney(Sea().GetNextPointNeedMoney());
     Sea().RefreshPointMoneyData();
     EXPECT_TRUE(go.interactable);
+    EXPECT_NEAR(look().r, affordableLook.r, 0.01f);
+    EXPECT_NEAR(look().g, affordableLook.g, 0.01f);
+    EXPECT_NEAR(look().b, affordableLook.b, 0.01f);
+    SetMoney(core::Money(0));
+    EXPECT_FALSE(go.interactable);
+    EXPECT_GT(std::abs(look().g - affordableLook.g), 0.05f);
 }
 
 }  // namespace

@@ -180,6 +180,10 @@ def write(path, data):
 
 # --- the world: game canvas, sea, layers, boats ----------------------------------------
 HORIZON = 1470  # canvas y of the sea surface, where the boats float
+# The boats ride this far above the horizon: low enough that the top bar leaves the hull,
+# sail, barrel and crew in view at zoom 1 (the closest); the crew's deck is in
+# progression/MemberFishers.cpp.
+BOAT_RISE = 10
 
 def world():
     def layer(name):
@@ -195,15 +199,16 @@ def world():
                                 {"image": sprite("sea/wave", raycast=False)}),
                            node("bubbles", rect(pos=(0, -160), size=(300, 160)),
                                 None)],
-                          active=(level == 1), position=(540, HORIZON + 80)))
+                          active=(level == 1), position=(540, HORIZON + BOAT_RISE)))
     # Boats need a rect to carry their sprite's size; give each one.
     for b in boats:
         b.pop("position")
-        b["rect"] = rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + 90), size=(560, 300))
+        b["rect"] = rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + BOAT_RISE), size=(560, 300))
         b["components"]["image"]["raycastTarget"] = False
-    canvas = node("gameCanvas", rect((0, 0), (1, 1), (0.5, HORIZON / 1920.0)), None, [
-        # Plain margins first: they show only when the view zooms out (scale 0.5 about
-        # the pivot at the widest), around the painted sea and sky.
+    # The sea and the sky: the game manager scales this backdrop against the zoom, so it
+    # keeps its size on the screen and covers the view at every boat level.
+    backdrop = node("seaBackdrop", rect((0, 0), (1, 1), (0.5, HORIZON / 1920.0)), None, [
+        # Plain margins first: below the painted sea, where the bottom menu slides away.
         node("seaMargin", rect((0, 0), (0, 0), (0, 0), (-600, -1600), (2280, HORIZON + 1600)),
              {"image": shape("#2A8FB8", raycast=False)}),
         node("skyMargin", rect((0, 0), (0, 0), (0, 0), (-600, HORIZON), (2280, 1500)),
@@ -214,12 +219,15 @@ def world():
                             color="#54CCDB")}),
         node("sky", rect((0, 0), (0, 0), (0, 0), (0, HORIZON), (1080, 520)),
              {"image": sprite("sea/sky", raycast=False, preserve=False)}),
+    ])
+    canvas = node("gameCanvas", rect((0, 0), (1, 1), (0.5, HORIZON / 1920.0)), None, [
+        backdrop,
         layer("fishContent"),
         layer("bossContent"),
         node("boats", stretch(pivot=(0, 0)), None, boats),
         npc_boat(),
         # The flash over the boat when it gains a level.
-        node("upgradeLight", rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + 120),
+        node("upgradeLight", rect((0, 0), pivot=(0.5, 0.5), pos=(540, HORIZON + BOAT_RISE + 30),
                                   size=(700, 700)),
              {"image": sprite("fx/light", raycast=False)}, active=False),
         # Copies of this fly to the challenge counter while a challenge runs.
@@ -801,9 +809,19 @@ def panels():
     out.append(panel("noMemberMessagePanel", "Crew", "HideNoMemberMessageDialog", (860, 600),
                      [body_text("message", "Every crew member is already on board!", -60, 260,
                                 44)]))
+    # The hire button carries its diamond price, as the good panel's upgrade does, so an offer
+    # out of reach reads as a greyed button with its price in red, not a bare number.
+    hire_price = node("price", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(300, 56)), None, [
+        node("diamond", rect((0, 0.5), pivot=(0, 0.5), pos=(86, 0), size=(52, 52)),
+             {"image": sprite("icon/diamond", raycast=False)}),
+        label("priceText", "20", rect((0, 0.5), pivot=(0, 0.5), pos=(140, 0), size=(90, 56)), 42,
+              WHITE, bold=True, outline=3)])
+    hire = button("unlock", "UnlockMember",
+                  rect((0.5, 0), pivot=(0.5, 0), pos=(0, 20), size=(520, 170)), "green", None,
+                  children=[label("label", "Hire", rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-24, 76)),
+                                  46, WHITE, bold=True, outline=3), hire_price])
     out.append(panel("getNewMemberPanel", "New Crew Member", "HideGetNewMemberDialog",
-                     (900, 1100), [icon_spot(), body_text("message", "", -330, 260),
-                                   wide_button("unlock", "UnlockMember", 20, "Hire")]))
+                     (900, 1100), [icon_spot(), body_text("message", "", -330, 260), hire]))
     out.append(panel("settingPanel", "Settings", "HideSettingPanel", (900, 1000),
                      setting_rows(), fade_from_zero=True))
     # The good panel: name, picture on its quality frame, level, copies against the copies the
@@ -1037,7 +1055,7 @@ def panels():
 def npc_boat():
     """The visitor's boat of the story after the first task: a layer like "boats", waiting
     one canvas width to the left; the story drives the layer in and out."""
-    boat = node("boat", rect((0, 0), pivot=(0.5, 0.5), pos=(330, HORIZON + 70), size=(440, 240)),
+    boat = node("boat", rect((0, 0), pivot=(0.5, 0.5), pos=(330, HORIZON + BOAT_RISE - 20), size=(440, 240)),
                 {"image": dict(sprite("boat/boat_04", raycast=False), flipX=True)},
                 [node("waves", rect(pos=(0, -56), size=(420, 64)),
                       {"image": sprite("sea/wave", raycast=False)})])

@@ -174,6 +174,59 @@ TEST_F(ZoomTest, TheBoatLevelSetsTheZoomTarget) {
     }
 }
 
+TEST_F(ZoomTest, ALevelOutsideTheBoatLevelsZoomsAsTheNearestLevel) {
+    engine::Node& canvas = AddCanvas();
+    engine::Node& boatsNode = fixture.scene->Root().CreateChild("boats");
+    for (int i = 0; i < 11; ++i) boatsNode.CreateChild("boat" + std::to_string(i + 1));
+    auto& manager = fixture.Begin();
+    // Whatever set it: a hand-edited save that also raised the maximum, or a bad script.
+    manager.gameData.boatData.boatMaxLevel = 99;
+    for (const auto& [level, target] : {std::pair{99, 0.5f}, {12, 0.5f}, {0, 1.0f}, {-5, 1.0f}}) {
+        manager.gameData.boatData.boatLevel = level;
+        manager.SetBoatPerspective();
+        EXPECT_FLOAT_EQ(manager.wideningAngleValue, target) << "level " << level;
+        manager.BigWideningAngleOfView();
+        EXPECT_FLOAT_EQ(manager.wideningAngleValue, target) << "level " << level;
+    }
+    manager.gameData.boatData.boatLevel = 99;
+    manager.SetBoatPerspective();
+    for (int i = 0; i < 400; ++i) fixture.Frames(1, 1.0f / 60.0f);
+    EXPECT_NEAR(canvas.LocalScale().x, 0.5f, 0.0051f);
+}
+
+TEST_F(ZoomTest, TheSeaAndSkyKeepTheirPlaceOnTheScreenAtEveryZoom) {
+    engine::Node& canvas = AddCanvas();
+    engine::Node& backdrop = canvas.CreateChild("seaBackdrop");
+    engine::Node& seaCorner = backdrop.CreateChild("seaBg");
+    seaCorner.SetLocalPosition({-540.0f, -1400.0f});
+    engine::Node& skyCorner = backdrop.CreateChild("sky");
+    skyCorner.SetLocalPosition({540.0f, 450.0f});
+    auto& manager = fixture.Begin();
+    fixture.Frames(90, 1.0f / 60.0f);
+    const engine::Vec2 sea = seaCorner.Position();
+    const engine::Vec2 sky = skyCorner.Position();
+    // Out to the deepest zoom and back in: the corners of the view stay covered throughout.
+    for (const int level : {11, 1}) {
+        manager.gameData.boatData.boatLevel = level;
+        if (level == 1) {
+            manager.BigWideningAngleOfView();
+        } else {
+            manager.SetBoatPerspective();
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            fixture.Frames(1, 1.0f / 60.0f);
+            EXPECT_NEAR(seaCorner.Position().x, sea.x, 0.01f) << "level " << level;
+            EXPECT_NEAR(seaCorner.Position().y, sea.y, 0.01f) << "level " << level;
+            EXPECT_NEAR(skyCorner.Position().x, sky.x, 0.01f) << "level " << level;
+            EXPECT_NEAR(skyCorner.Position().y, sky.y, 0.01f) << "level " << level;
+        }
+    }
+    manager.gameData.boatData.boatLevel = 11;
+    manager.SetBoatPerspective();
+    fixture.Frames(120, 1.0f / 60.0f);
+    EXPECT_LT(canvas.LocalScale().x, 0.51f);
+}
+
 TEST_F(ZoomTest, ZoomOutStepsTheCanvasByAFixedAmountPerFrame) {
     engine::Node& canvas = AddCanvas();
     auto& manager = fixture.Begin();
