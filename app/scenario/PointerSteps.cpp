@@ -108,9 +108,9 @@ std::function<std::optional<std::string>(const nlohmann::json&)> CheckDrag() {
         }
         if (!good) return "expected an array of at least two [x, y] points";
         if (auto duration = step.find("duration"); duration != step.end()) {
-            if (!duration->is_number() || !std::isfinite(duration->get<double>()) ||
-                duration->get<double>() < 0.0) {
-                return "expected \"duration\" to be a number of seconds >= 0";
+            if (!duration->is_number() || !(duration->get<double>() >= 0.0) ||
+                duration->get<double>() > engine::script::kMaxRunSeconds) {
+                return "expected \"duration\" to be a number of seconds >= 0, at most 1000000";
             }
         }
         return std::nullopt;
@@ -120,8 +120,7 @@ std::function<std::optional<std::string>(const nlohmann::json&)> CheckDrag() {
 void DragStep(StepContext& context, const nlohmann::json& step) {
     const std::vector<engine::Vec2> points = ReadPoints(step.at("drag"));
     const double seconds = step.value("duration", kDefaultDragSeconds);
-    const double frame = static_cast<double>(context.FrameSeconds());
-    const auto moves = static_cast<long long>(std::max(1.0, std::ceil(seconds / frame - 1e-3)));
+    const long long moves = context.FramesFor(seconds);
 
     GameApp& app = context.App();
     app.Pointer(PointerPhase::Down, points.front());

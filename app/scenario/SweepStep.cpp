@@ -26,13 +26,12 @@ float Triangle(float seconds, float period) {
 void Sweep(StepContext& context, const nlohmann::json& step) {
     const double seconds = step.at("sweep").get<double>();
     const float frameSeconds = context.FrameSeconds();
-    const int frames =
-        std::max(1, static_cast<int>(std::ceil(seconds / static_cast<double>(frameSeconds))));
+    const long long frames = context.FramesFor(seconds);
     GameApp& app = context.App();
     app.Pointer(PointerPhase::Down, SweepPoint(0.0f));
     context.RunFrame();
     engine::Vec2 last = SweepPoint(0.0f);
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (long long frame = 1; frame <= frames; ++frame) {
         last = SweepPoint(static_cast<float>(frame) * frameSeconds);
         app.Pointer(PointerPhase::Move, last);
         context.RunFrame();
