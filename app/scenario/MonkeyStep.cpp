@@ -369,6 +369,8 @@ class Monkey {
 };
 
 void MonkeyStepHandler(StepContext& context, const nlohmann::json& step) {
+    // Refused before it starts when its frames could never all run (a 1e-30 s frame).
+    context.FramesFor(step.at("monkey").get<double>());
     Monkey monkey(context, step);
     monkey.Play(step.at("monkey").get<double>(), step.value("stopAfter", 0LL));
 }
