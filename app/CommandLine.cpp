@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string_view>
+
+#include "engine/script/Script.h"
 
 namespace app {
 namespace {
@@ -120,9 +123,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.seed = *seed;
         } else if (flag == "--wall-clock") {
             const auto seconds = ParseNumber(value);
-            if (!seconds || *seconds < 0.0) {
-                return fail("--wall-clock expects Unix seconds (a number of at least 0), got " +
-                            Quoted(value));
+            if (!seconds || *seconds < 0.0 || *seconds > engine::script::kMaxWallClockUnixSeconds) {
+                return fail(
+                    "--wall-clock expects Unix seconds from 0 to 253402300799 (year 9999), got " +
+                    Quoted(value));
             }
             options.wallClock = *seconds;
         } else if (flag == "--frame-time") {
@@ -134,9 +138,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.frameSeconds = static_cast<float>(*seconds);
         } else if (flag == "--quit-after") {
             const auto seconds = ParseNumber(value);
-            if (!seconds || *seconds < 0.0) {
-                return fail("--quit-after expects seconds (a number of at least 0), got " +
-                            Quoted(value));
+            if (!seconds || *seconds < 0.0 || *seconds > engine::script::kMaxRunSeconds) {
+                return fail("--quit-after expects seconds from 0 to 1000000, got " + Quoted(value));
             }
             options.quitAfterSeconds = *seconds;
         } else if (flag == "--window") {
@@ -154,6 +157,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             options.windowWidth = *width;
             options.windowHeight = *height;
+        }
+    }
+    if (options.quitAfterSeconds && options.frameSeconds) {
+        const double frames =
+            *options.quitAfterSeconds / static_cast<double>(*options.frameSeconds);
+        if (frames > engine::script::kMaxFramesAtOnce) {
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "--quit-after %g at --frame-time %g would run %g frames; at most %g",
+                          *options.quitAfterSeconds, static_cast<double>(*options.frameSeconds),
+                          frames, engine::script::kMaxFramesAtOnce);
+            return fail(line);
         }
     }
     if (!result.tourDir.empty() && !options.scriptPath.empty())

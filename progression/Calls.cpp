@@ -23,12 +23,14 @@ namespace progression::calls {
 const core::LanguageData& Texts() {
     if (core::LanguageManager::instance) return core::LanguageManager::instance->languageData;
     // No language manager (tools, small test scenes): the table of the language in
-    // use, reloaded only when the language changes.
-    static std::optional<core::LanguageType> loadedFor;
+    // use, reloaded only when its file changes, by language or by content folder
+    // (each test scene reads its own).
+    static std::optional<std::string> loadedFrom;
     static core::LanguageData table;
-    if (!loadedFor || *loadedFor != core::Config::language) {
+    std::string path = core::LanguageFilePath(core::LanguageResource(core::Config::language));
+    if (!loadedFrom || *loadedFrom != path) {
         table = core::LoadLanguageData(core::Config::language).data;
-        loadedFor = core::Config::language;
+        loadedFrom = std::move(path);
     }
     return table;
 }

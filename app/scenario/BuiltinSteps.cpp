@@ -1,6 +1,7 @@
 #include "app/scenario/BuiltinSteps.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -32,8 +33,10 @@ void Advance(StepContext& context, const nlohmann::json& step) {
 Validator CheckWall() {
     return [](const nlohmann::json& step) -> std::optional<std::string> {
         const auto& value = step.at("wall");
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
-            return "expected a number of seconds to move the wall clock by";
+        if (!value.is_number() ||
+            !(std::abs(value.get<double>()) <= engine::script::kMaxWallClockUnixSeconds)) {
+            return "expected a number of seconds to move the wall clock by, within "
+                   "253402300799 either way";
         }
         return std::nullopt;
     };
@@ -42,7 +45,17 @@ Validator CheckWall() {
 void Wall(StepContext& context, const nlohmann::json& step) {
     engine::ManualWallClock* wall = context.App().GetManualWallClock();
     if (!wall) throw StepFailed("the wall clock is not manual, so it cannot be moved");
-    wall->Advance(step.at("wall").get<double>());
+    const double by = step.at("wall").get<double>();
+    const double after = wall->NowUnixSeconds() + by;
+    if (after < 0.0 || after > engine::script::kMaxWallClockUnixSeconds) {
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "moving the wall clock by %g s leaves it outside Unix seconds 0 to "
+                      "253402300799 (year 9999)",
+                      by);
+        throw StepFailed(line);
+    }
+    wall->Advance(by);
 }
 
 Validator CheckRestart() {

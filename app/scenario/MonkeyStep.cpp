@@ -49,9 +49,9 @@ bool IsWholeNumber(const nlohmann::json& value, double least) {
 
 std::optional<std::string> CheckMonkey(const nlohmann::json& step) {
     const nlohmann::json& seconds = step.at("monkey");
-    if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) ||
-        seconds.get<double>() < 0.0) {
-        return "expected a number of seconds >= 0";
+    if (!seconds.is_number() || !(seconds.get<double>() >= 0.0) ||
+        seconds.get<double>() > engine::script::kMaxRunSeconds) {
+        return "expected a number of seconds >= 0, at most 1000000";
     }
     if (auto seed = step.find("seed"); seed != step.end() && !IsWholeNumber(*seed, 0.0)) {
         return "expected \"seed\" to be a whole number >= 0";
@@ -369,6 +369,8 @@ class Monkey {
 };
 
 void MonkeyStepHandler(StepContext& context, const nlohmann::json& step) {
+    // Refused before it starts when its frames could never all run (a 1e-30 s frame).
+    context.FramesFor(step.at("monkey").get<double>());
     Monkey monkey(context, step);
     monkey.Play(step.at("monkey").get<double>(), step.value("stopAfter", 0LL));
 }

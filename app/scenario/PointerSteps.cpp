@@ -34,6 +34,18 @@ bool IsPoint(const nlohmann::json& value) {
     return true;
 }
 
+// Where a player's finger can land: the canvas, not where a menu slid away to.
+bool IsOnScreen(engine::Vec2 point) {
+    return point.x >= 0.0f && point.x <= engine::kCanvasWidth && point.y >= 0.0f &&
+           point.y <= engine::kCanvasHeight;
+}
+
+// Drawn at some size: a dialog hidden at scale 0 has no button to press.
+bool HasArea(const engine::Node& node) {
+    const engine::Rect area = engine::WorldRect(node);
+    return area.width > 0.0f && area.height > 0.0f;
+}
+
 std::vector<engine::Vec2> ReadPoints(const nlohmann::json& value) {
     std::vector<engine::Vec2> points;
     points.reserve(value.size());
@@ -67,29 +79,35 @@ void TapStep(StepContext& context, const nlohmann::json& step) {
     engine::Scene& scene = context.App().GetScene();
     const std::vector<engine::Button*> buttons = engine::FindButtonsBoundTo(scene, operation);
 
-    // Visible and interactable buttons come first; take the first one a press at
-    // its centre would really reach.
-    std::string blocked;
+    // Press the first button a finger at its centre would really reach: the hit test
+    // decides, as it does for a player, so a button drawn with a transparent image
+    // (the upgrade tabs) is pressed, and one whose centre lies off the screen (on a
+    // menu slid away) or under something else is not. Visible buttons come first.
+    std::string refused;
     for (engine::Button* button : buttons) {
         engine::Node& node = button->GetNode();
-        if (!engine::IsVisible(node) || !engine::IsInteractable(*button)) continue;
+        if (!engine::IsInteractable(*button) || !HasArea(node)) continue;
         const engine::Vec2 centre = engine::WorldCenter(node);
-        engine::Node* hit = engine::HitTest(scene, centre);
-        if (engine::FindInParents<engine::Button>(hit) != button) {
-            if (blocked.empty()) {
-                blocked = "the button " + Quoted(node.Path()) + " bound to " + Quoted(operation) +
-                          " is covered at " + Where(centre) + " by " +
-                          (hit ? Quoted(hit->Path()) : "nothing that takes pointers");
-            }
-            continue;
+        std::string why;
+        if (!IsOnScreen(centre)) {
+            why = "is off the screen at " + Where(centre);
+        } else if (engine::Node* hit = engine::HitTest(scene, centre);
+                   engine::FindInParents<engine::Button>(hit) != button) {
+            why = "is covered at " + Where(centre) + " by " +
+                  (hit ? Quoted(hit->Path()) : "nothing that takes pointers");
+        } else {
+            context.App().Pointer(PointerPhase::Down, centre);
+            context.RunFrame();
+            context.App().Pointer(PointerPhase::Up, centre);
+            context.RunFrame();
+            return;
         }
-        context.App().Pointer(PointerPhase::Down, centre);
-        context.RunFrame();
-        context.App().Pointer(PointerPhase::Up, centre);
-        context.RunFrame();
-        return;
+        if (refused.empty()) {
+            refused =
+                "the button " + Quoted(node.Path()) + " bound to " + Quoted(operation) + " " + why;
+        }
     }
-    if (!blocked.empty()) throw StepFailed(blocked);
+    if (!refused.empty()) throw StepFailed(refused);
     std::string message = "no visible, interactable button is bound to " + Quoted(operation);
     if (!buttons.empty()) {
         message += " (bound but hidden or disabled: " + Quoted(buttons.front()->GetNode().Path());
@@ -108,9 +126,9 @@ std::function<std::optional<std::string>(const nlohmann::json&)> CheckDrag() {
         }
         if (!good) return "expected an array of at least two [x, y] points";
         if (auto duration = step.find("duration"); duration != step.end()) {
-            if (!duration->is_number() || !std::isfinite(duration->get<double>()) ||
-                duration->get<double>() < 0.0) {
-                return "expected \"duration\" to be a number of seconds >= 0";
+            if (!duration->is_number() || !(duration->get<double>() >= 0.0) ||
+                duration->get<double>() > engine::script::kMaxRunSeconds) {
+                return "expected \"duration\" to be a number of seconds >= 0, at most 1000000";
             }
         }
         return std::nullopt;
@@ -120,8 +138,7 @@ std::function<std::optional<std::string>(const nlohmann::json&)> CheckDrag() {
 void DragStep(StepContext& context, const nlohmann::json& step) {
     const std::vector<engine::Vec2> points = ReadPoints(step.at("drag"));
     const double seconds = step.value("duration", kDefaultDragSeconds);
-    const double frame = static_cast<double>(context.FrameSeconds());
-    const auto moves = static_cast<long long>(std::max(1.0, std::ceil(seconds / frame - 1e-3)));
+    const long long moves = context.FramesFor(seconds);
 
     GameApp& app = context.App();
     app.Pointer(PointerPhase::Down, points.front());

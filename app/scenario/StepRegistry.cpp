@@ -1,6 +1,8 @@
 #include "app/scenario/StepRegistry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <map>
 
@@ -42,11 +44,22 @@ void StepContext::RunFrame() {
 
 void StepContext::RunFrames(double realSeconds) {
     if (!(realSeconds > 0.0)) return;
+    const long long frames = FramesFor(realSeconds);
+    for (long long i = 0; i < frames; ++i) RunFrame();
+}
+
+long long StepContext::FramesFor(double realSeconds) const {
     const double frame = static_cast<double>(FrameSeconds());
     // 10 s at 0.0166667 s is 599.998 frames: that means 600, not 601.
-    const double count = std::ceil(realSeconds / frame - 1e-3);
-    const auto frames = static_cast<long long>(std::max(1.0, count));
-    for (long long i = 0; i < frames; ++i) RunFrame();
+    const double count = std::max(1.0, std::ceil(realSeconds / frame - 1e-3));
+    if (!(count <= engine::script::kMaxFramesAtOnce)) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "%g s at %g s a frame would run %g frames; one step runs at most %g",
+                      realSeconds, frame, count, engine::script::kMaxFramesAtOnce);
+        throw StepFailed(line);
+    }
+    return static_cast<long long>(count);
 }
 
 float StepContext::FrameSeconds() const {
@@ -97,9 +110,9 @@ const StepHandler* FindStepHandler(const std::string& name) {
 std::function<std::optional<std::string>(const nlohmann::json&)> CheckSeconds(std::string key) {
     return [key = std::move(key)](const nlohmann::json& step) -> std::optional<std::string> {
         const nlohmann::json& value = step.at(key);
-        if (!value.is_number() || !std::isfinite(value.get<double>()) ||
-            value.get<double>() < 0.0) {
-            return "expected a number of seconds >= 0";
+        if (!value.is_number() || !(value.get<double>() >= 0.0) ||
+            value.get<double>() > engine::script::kMaxRunSeconds) {
+            return "expected a number of seconds >= 0, at most 1000000";
         }
         return std::nullopt;
     };

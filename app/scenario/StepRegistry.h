@@ -47,6 +47,9 @@ class StepContext {
     // Runs as many whole frames as cover realSeconds (none for 0); the game clock
     // follows its time scale.
     void RunFrames(double realSeconds);
+    // How many whole frames cover realSeconds (at least one); throws StepFailed
+    // beyond kMaxFramesAtOnce (a frame time of 1e-30 s), which would never end.
+    long long FramesFor(double realSeconds) const;
     // Seconds of real time one frame advances.
     float FrameSeconds() const;
 

@@ -1,6 +1,7 @@
 // The "sweep" step: {"sweep": 3} drags the touch trail in a zig-zag across the
 // visible sea for 3 s of frames (pointer down, one move per frame, pointer up),
-// as a player raking the water would.
+// as a player raking the water would. It starts in open water mid-sea, further
+// along its path if a button lies there.
 #pragma once
 
 #include "engine/core/Math.h"

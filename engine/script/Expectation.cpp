@@ -194,6 +194,18 @@ std::optional<Expectation> ParseExpectation(const nlohmann::json& body, std::str
             expectation.tolerance = it->get<double>();
             continue;
         }
+        if (key == "eqPath") {
+            if (!it->is_string()) {
+                error = "expected \"eqPath\" to be a text such as \"calls.-1.result\"";
+                return std::nullopt;
+            }
+            if (auto why = CheckPathSyntax(it->get_ref<const std::string&>())) {
+                error = "\"eqPath\": " + *why;
+                return std::nullopt;
+            }
+            expectation.eqPath = it->get<std::string>();
+            continue;
+        }
         if (key == "exists") {
             if (!it->is_boolean()) {
                 error = "expected \"exists\" to be true or false";
@@ -206,7 +218,7 @@ std::optional<Expectation> ParseExpectation(const nlohmann::json& body, std::str
                                   [&](const NamedComparison& n) { return key == n.name; });
         if (named == std::end(kComparisons)) {
             error = "unknown key " + Quoted(key) +
-                    "; expected eq, ne, gt, ge, lt, le, contains, exists or tolerance";
+                    "; expected eq, ne, gt, ge, lt, le, contains, eqPath, exists or tolerance";
             return std::nullopt;
         }
         const bool ordering =
@@ -219,11 +231,11 @@ std::optional<Expectation> ParseExpectation(const nlohmann::json& body, std::str
         }
         expectation.comparisons.emplace_back(named->comparison, *it);
     }
-    if (expectation.comparisons.empty() && !expectation.exists) {
-        error = "expected a comparison: eq, ne, gt, ge, lt, le, contains or exists";
+    if (expectation.comparisons.empty() && !expectation.exists && !expectation.eqPath) {
+        error = "expected a comparison: eq, ne, gt, ge, lt, le, contains, eqPath or exists";
         return std::nullopt;
     }
-    if (expectation.exists == false && !expectation.comparisons.empty()) {
+    if (expectation.exists == false && (!expectation.comparisons.empty() || expectation.eqPath)) {
         error = "expected no comparison beside \"exists\": false";
         return std::nullopt;
     }
@@ -237,6 +249,18 @@ std::optional<std::string> CheckExpectation(const Expectation& expectation,
         if (*expectation.exists && !found) return expectation.path + ": expected to exist, missing";
         if (!*expectation.exists && found) {
             return expectation.path + ": expected not to exist, found " + Shown(*found);
+        }
+    }
+    if (expectation.eqPath) {
+        const nlohmann::json* other = FindPath(document, *expectation.eqPath);
+        if (!other) {
+            return expectation.path + ": expected eq the value at " + *expectation.eqPath +
+                   ", which is missing";
+        }
+        if (!found) return expectation.path + ": expected eq " + Shown(*other) + ", missing";
+        if (!ValuesMatch(*found, *other, expectation.tolerance)) {
+            return expectation.path + ": expected eq " + Shown(*other) + " (at " +
+                   *expectation.eqPath + "), found " + Shown(*found);
         }
     }
     if (expectation.comparisons.empty()) return std::nullopt;

@@ -3,11 +3,13 @@
 //   {"path": "runtime.money", "ge": "1000000000000"}
 //   {"path": "ui.panels", "contains": "shopDialog"}
 //   {"path": "prefs.isNewPlayer", "exists": false}
+//   {"path": "prefs.diamond", "eqPath": "calls.-1.result"}
 //
 // Comparisons: eq, ne, gt, ge, lt, le, contains, exists; several in one check
-// must all hold. Values compare as JSON, except that numbers compare by value
-// (whole numbers exactly; a found value that is a 32-bit float equals the script
-// value that rounds to the same float, so a stored 0.2f equals 0.2; "tolerance"
+// must all hold; "eqPath" compares with the value at another path of the same
+// state (a result a call recorded, when the game's random draws decide it). Values compare as JSON,
+// except that numbers compare by value (whole numbers exactly; a found value that is a 32-bit float
+// equals the script value that rounds to the same float, so a stored 0.2f equals 0.2; "tolerance"
 // allows an absolute difference, for times summed over frames), and two decimal
 // integer texts ("1234567890123456789012") compare as whole numbers of
 // any size. The ordering comparisons also take an integer number against a
@@ -29,7 +31,8 @@ struct Expectation {
     std::string path;
     std::vector<std::pair<Comparison, nlohmann::json>> comparisons;
     std::optional<bool> exists;
-    std::optional<double> tolerance;  // absolute, for numbers
+    std::optional<std::string> eqPath;  // equal to the value found there
+    std::optional<double> tolerance;    // absolute, for numbers
 };
 
 // Reads a check from its JSON; on a malformed one returns nullopt and sets

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -45,10 +46,30 @@ struct ScriptValue {
     static const char* Expected() { return "a value"; }
 };
 
+// A number beyond the type's range saturates at its nearest end: 1e20 diamonds is the
+// most diamonds an int holds, never a wrapped negative count.
 template <class T>
 struct ScriptValue<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static T From(const Value& value) {
         if (!value.is_number()) throw OperationError("expected a number");
+        using Limits = std::numeric_limits<T>;
+        if (value.is_number_float()) {
+            const double number = value.get<double>();
+            if (number <= static_cast<double>(Limits::lowest())) return Limits::lowest();
+            if (number >= static_cast<double>(Limits::max())) return Limits::max();
+            return static_cast<T>(number);
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (value.is_number_unsigned()) {
+                const std::uint64_t number = value.get<std::uint64_t>();
+                if (number > static_cast<std::uint64_t>(Limits::max())) return Limits::max();
+                return static_cast<T>(number);
+            }
+            const std::int64_t number = value.get<std::int64_t>();
+            if (std::cmp_less(number, Limits::lowest())) return Limits::lowest();
+            if (std::cmp_greater(number, Limits::max())) return Limits::max();
+            return static_cast<T>(number);
+        }
         return value.get<T>();
     }
     static Value To(T value) { return Value(value); }

@@ -55,8 +55,10 @@ void ReadHeader(const nlohmann::json& root, const std::string& path, Script& scr
         script.seed = seed->get<std::uint64_t>();
     }
     if (auto wall = root.find("wallClock"); wall != root.end()) {
-        if (!wall->is_number() || wall->get<double>() < 0.0) {
-            throw ScriptError(Fail(path, "\"wallClock\": expected Unix seconds >= 0"));
+        if (!wall->is_number() || wall->get<double>() < 0.0 ||
+            wall->get<double>() > kMaxWallClockUnixSeconds) {
+            throw ScriptError(Fail(
+                path, "\"wallClock\": expected Unix seconds from 0 to 253402300799 (year 9999)"));
         }
         script.wallClockUnixSeconds = wall->get<double>();
     }

@@ -22,6 +22,12 @@
 
 namespace engine::script {
 
+// Bounds on what a run may ask for, so a slip of the keyboard (1e300 seconds, a
+// frame time of 1e-30) is refused with one line instead of running for ever.
+inline constexpr double kMaxRunSeconds = 1e6;  // one step, or --quit-after: over 11 days
+inline constexpr double kMaxFramesAtOnce = 1e8;
+inline constexpr double kMaxWallClockUnixSeconds = 253402300799.0;  // 9999-12-31 23:59:59 UTC
+
 // A script that cannot run; what() is the whole line to print.
 class ScriptError : public std::runtime_error {
   public:

@@ -44,6 +44,15 @@ TEST(CommandLine, TheTourNeedsNeitherAScriptNorAnEnd) {
     EXPECT_EQ(parsed.tourDir, "shots");
 }
 
+TEST(CommandLine, TakesTheEndsOfEachBoundedRange) {
+    const CommandLine parsed =
+        ParseCommandLine({"--headless", "--wall-clock", "253402300799", "--frame-time", "0.02",
+                          "--quit-after", "1000000"});
+    ASSERT_EQ(parsed.action, CommandLine::Action::Run) << parsed.error;
+    EXPECT_DOUBLE_EQ(*parsed.options.wallClock, 253402300799.0);
+    EXPECT_DOUBLE_EQ(*parsed.options.quitAfterSeconds, 1e6);
+}
+
 struct BadCase {
     std::vector<std::string> arguments;
     const char* says;  // part of the one line printed
@@ -72,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--seed", "99999999999999999999999"}, "--seed expects a whole number"},
                     BadCase{{"--wall-clock", "yesterday"}, "--wall-clock expects Unix seconds"},
                     BadCase{{"--wall-clock", "-5"}, "--wall-clock expects Unix seconds"},
+                    BadCase{{"--wall-clock", "1e30"}, "--wall-clock expects Unix seconds from 0"},
+                    BadCase{{"--quit-after", "1e300"}, "--quit-after expects seconds from 0"},
+                    BadCase{{"--frame-time", "1e-30", "--quit-after", "1"},
+                            "--quit-after 1 at --frame-time 1e-30 would run 1e+30 frames"},
                     BadCase{{"--frame-time", "0"}, "--frame-time expects seconds above 0"},
                     BadCase{{"--frame-time", "2"}, "--frame-time expects seconds above 0"},
                     BadCase{{"--frame-time", "nan"}, "--frame-time expects seconds above 0"},

@@ -156,9 +156,18 @@ TEST_F(BoatSkillsTest, SkillPurchaseAddsItsEntriesOnceAndSaves) {
     const float after = *Data().boatData.addition.Total(entry.skillType);
     EXPECT_GT(after, before);
     EXPECT_EQ(Ships().Child(0)->FindDeep("levelText")->GetComponent<engine::Text>()->text, "L1");
-    // The row bump runs and settles back at rest.
+    // The row bump runs and settles back at rest; the save is written at the frame's end.
     Advance(0.6f);
     EXPECT_FLOAT_EQ(Ships().Child(0)->LocalScale().x, 1.0f);
+
+    // Read back from the save file, the level is bought and a start that rebuilds
+    // the totals from the levels arrives at the same total: the entries were added
+    // once, not twice or not at all.
+    game_.reset();
+    BeginGame();
+    EXPECT_EQ(Data().boatData.boatSkills[0].level, 1);
+    EXPECT_EQ(Manager().Money(), Money(0));
+    EXPECT_FLOAT_EQ(*Data().boatData.addition.Total(entry.skillType), after);
 }
 
 TEST_F(BoatSkillsTest, TopBoatLevelReadsFullAndCannotBeBought) {

@@ -165,9 +165,13 @@ TEST_F(BagTest, ItemsSitAtTheirPlacesAndATapDuringADialogIsIgnored) {
     Add(BagItemType::Money);
     Add(BagItemType::Diamond);
     Advance(1.0f);
-    for (int i = 0; i < Bag().ItemCount(); ++i)
-        EXPECT_FLOAT_EQ(Bag().ItemAt(i)->AnchoredPosition().y,
-                        rewards::BagManager::ItemAnchoredY(i));
+    // The first item a gap under the column's top, then one every 150 units.
+    const float placesY[] = {-100.0f, -250.0f, -400.0f};
+    ASSERT_EQ(Bag().ItemCount(), 3);
+    for (int i = 0; i < Bag().ItemCount(); ++i) {
+        EXPECT_FLOAT_EQ(Bag().ItemAt(i)->AnchoredPosition().x, 0.0f) << i;
+        EXPECT_FLOAT_EQ(Bag().ItemAt(i)->AnchoredPosition().y, placesY[i]) << i;
+    }
     Bag().ClickRightItemClickListener(Last() - 1);
     ASSERT_TRUE(PanelActive("moneyBoxPanel"));
     Bag().ClickRightItemClickListener(Last());

@@ -134,7 +134,10 @@ TEST_F(TaskManagerTest, TheBadgeShowsTheNumberThenThePercentageThenTheFinishMark
                      ->interactable);
 
     for (int i = 0; i < 7; ++i) Tasks().AddTaskProgress(TaskType::FishingNum, 1);
-    EXPECT_NE(shown(), percent);
+    ASSERT_TRUE(Chain().task[0].isFinish);
+    // The finish mark is the word the claim button carries, in the player's language.
+    const std::string mark = shown();
+    EXPECT_TRUE(mark == "finish" || mark == "Claim") << mark;
     EXPECT_TRUE(Tasks()
                     .taskPanel->Find("content/body/claim")
                     ->GetComponent<engine::Button>()

@@ -1,6 +1,7 @@
 #include "engine/platform/headless/RecordingAudioDevice.h"
 
-#include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -8,7 +9,12 @@ namespace engine {
 
 void RecordingAudioDevice::Play(std::string_view source, const std::string& /*clipPath*/,
                                 bool loop) {
-    calls_.push_back({AudioCall::Kind::Play, std::string(source), loop});
+    Remember({AudioCall::Kind::Play, std::string(source), loop});
+    if (auto count = playCounts_.find(source); count != playCounts_.end()) {
+        if (count->second < std::numeric_limits<int>::max()) ++count->second;
+    } else {
+        playCounts_.emplace(source, 1);
+    }
     if (loop) {
         looping_.emplace(source);
     } else if (auto it = looping_.find(source); it != looping_.end()) {
@@ -17,7 +23,7 @@ void RecordingAudioDevice::Play(std::string_view source, const std::string& /*cl
 }
 
 void RecordingAudioDevice::Stop(std::string_view source) {
-    calls_.push_back({AudioCall::Kind::Stop, std::string(source), false});
+    Remember({AudioCall::Kind::Stop, std::string(source), false});
     if (auto it = looping_.find(source); it != looping_.end()) looping_.erase(it);
 }
 
@@ -26,9 +32,18 @@ bool RecordingAudioDevice::IsPlaying(std::string_view source) const {
 }
 
 int RecordingAudioDevice::PlayCount(std::string_view source) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const AudioCall& c) {
-        return c.kind == AudioCall::Kind::Play && c.source == source;
-    }));
+    const auto count = playCounts_.find(source);
+    return count == playCounts_.end() ? 0 : count->second;
+}
+
+void RecordingAudioDevice::ClearCalls() {
+    calls_.clear();
+    playCounts_.clear();
+}
+
+void RecordingAudioDevice::Remember(AudioCall call) {
+    if (calls_.size() == kKeptAudioCalls) calls_.pop_front();
+    calls_.push_back(std::move(call));
 }
 
 void LoggingHaptics::LightImpact() {

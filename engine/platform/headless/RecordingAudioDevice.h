@@ -1,17 +1,23 @@
 // A silent AudioDevice that remembers what it was asked, in order, so tests and
-// scripted runs can check which sounds the game played. Looping sources count as
+// scripted runs can check which sounds the game played. Only the latest
+// kKeptAudioCalls calls are kept (a long run plays sounds for ever); the play
+// counts stay exact. Looping sources count as
 // playing until stopped; one-shot sounds are over as soon as they start, since
 // nothing here measures a clip's length.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Haptics.h"
 
 namespace engine {
+
+inline constexpr std::size_t kKeptAudioCalls = 4096;
 
 struct AudioCall {
     enum class Kind { Play, Stop };
@@ -27,14 +33,18 @@ class RecordingAudioDevice final : public AudioDevice {
     bool IsPlaying(std::string_view source) const override;
     void SetPaused(bool paused) override { paused_ = paused; }
 
-    const std::vector<AudioCall>& Calls() const { return calls_; }
-    // How many times the source was started.
+    // The latest calls, oldest first.
+    const std::deque<AudioCall>& Calls() const { return calls_; }
+    // How many times the source was started since the last ClearCalls.
     int PlayCount(std::string_view source) const;
     bool IsPaused() const { return paused_; }
-    void ClearCalls() { calls_.clear(); }
+    void ClearCalls();
 
   private:
-    std::vector<AudioCall> calls_;
+    void Remember(AudioCall call);
+
+    std::deque<AudioCall> calls_;
+    std::map<std::string, int, std::less<>> playCounts_;
     std::set<std::string, std::less<>> looping_;
     bool paused_ = false;
 };

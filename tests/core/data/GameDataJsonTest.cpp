@@ -70,6 +70,65 @@ TEST(GameDataJson, WritesMembersInSavedOrder) {
     EXPECT_TRUE(json["bagData"]["data"][0]["moneyValue"].is_string());
 }
 
+// Every record of the save names and orders its members as the save file always has:
+// a reordered or renamed member would still read back in this build but not in the
+// files players have.
+TEST(GameDataJson, EveryRecordWritesItsMembersInSavedOrder) {
+    const Json json = core::RecordToJson(sample::SampleGameData());
+    using Names = std::vector<std::string>;
+    const Names fishBook{"fishName", "fishIntroduce", "value",    "unit",
+                         "weight",   "stars",         "isUnlock", "isGet"};
+    const Names skillData{"describe", "skillType", "unit", "value"};
+    const Names spend{"value", "unit"};
+    const struct {
+        const char* pointer;
+        Names members;
+    } records[] = {
+        {"/boatData/moneySpend/0", spend},
+        {"/boatData/boatSkills/0", {"skillName", "level", "maxLevel", "skill", "moneySpend"}},
+        {"/boatData/boatSkills/0/skill/0", skillData},
+        {"/boatData/boatSkills/0/moneySpend/0", spend},
+        {"/membersData", {"membersNum", "moneyList", "buyMemberIndex", "memberData"}},
+        {"/membersData/memberData/0",
+         {"name", "level", "maxLevel", "upgradeNeed", "isHave", "unlock", "deepWaterLevel",
+          "memberSkills"}},
+        {"/membersData/memberData/0/memberSkills/0", skillData},
+        {"/goodsData", {"goodsList"}},
+        {"/goodsData/goodsList/0",
+         {"title", "quality", "level", "maxLevel", "num", "picIndex", "isEquipment", "skills"}},
+        {"/goodsData/goodsList/0/skills/0", skillData},
+        {"/vipData",
+         {"vipLevel", "experienceValue", "skillsCount", "upgradeNeedExperienceValue",
+          "vipLevelSkillsList", "vipSkillsDataContent"}},
+        {"/vipData/vipLevelSkillsList/0", {"describe", "needVipLevel", "name", "skills"}},
+        {"/vipData/vipLevelSkillsList/0/skills/0", skillData},
+        {"/vipData/vipSkillsDataContent/0", {"describe", "vipSkillsData"}},
+        {"/vipData/vipSkillsDataContent/0/vipSkillsData/0",
+         {"skillName", "picIndex", "skillLevel", "maxLevel", "prepositionSkillIndex1",
+          "prepositionSkillIndex2", "upgradeNeed", "skillData"}},
+        {"/vipData/vipSkillsDataContent/0/vipSkillsData/0/skillData", skillData},
+        {"/bagData", {"data"}},
+        {"/bookData", {"fishExperience", "bookStars", "ordinaryFishBookData", "bossFishBookData"}},
+        {"/bookData/ordinaryFishBookData/0", fishBook},
+        {"/bookData/bossFishBookData/0", fishBook},
+        {"/taskData", {"index", "task"}},
+        {"/taskData/task/0",
+         {"number", "titleType", "taskType", "targetNum", "rewardDiamondsNum", "isLook",
+          "isFinish"}},
+        {"/challengeData",
+         {"isOpen", "isComplete", "isFailure", "endTime", "costDiamonds", "failureDiamonds",
+          "victoryDiamonds", "targetFishNum"}},
+        {"/treasureData", {"haveFragmentNum", "fragmentMessageData", "isReceiveReward", "reward"}},
+        {"/treasureData/fragmentMessageData/0", {"description", "seaIndex"}},
+        {"/treasureData/reward", {"diamondsNum", "boxNum"}},
+    };
+    for (const auto& record : records) {
+        const Json::json_pointer pointer(record.pointer);
+        ASSERT_TRUE(json.contains(pointer)) << record.pointer << ": the sample lacks it";
+        EXPECT_EQ(Keys(json.at(pointer)), record.members) << record.pointer;
+    }
+}
+
 TEST(GameDataJson, FullModelReadsBackEqual) {
     const GameData original = sample::SampleGameData();
     EXPECT_EQ(ReadBack(core::GameDataToJsonText(original)), original);
@@ -259,6 +318,11 @@ TEST(DailyRecordsJson, ReadBackEqualInSavedOrder) {
         1767225600LL, 50, {{core::DailyTaskType::Task, 3, 5, 10, false, true}}, true, false};
     const Json signInJson = core::RecordToJson(signIn);
     EXPECT_EQ(Keys(signInJson), (std::vector<std::string>{"index", "signInTime", "data"}));
+    EXPECT_EQ(Keys(signInJson["data"][0]),
+              (std::vector<std::string>{"dayMessage", "type", "num", "index", "isReceived"}));
+    EXPECT_EQ(Keys(core::RecordToJson(tasks)["data"][0]),
+              (std::vector<std::string>{"type", "progress", "targetNum", "rewardNum", "isReceive",
+                                        "isFinish"}));
     EXPECT_EQ(Keys(core::RecordToJson(tasks)),
               (std::vector<std::string>{"refreshTime", "rewardGoldNum", "data", "isReceiveReward",
                                         "isFinish"}));

@@ -10,7 +10,8 @@ const nlohmann::json kDump = nlohmann::json::parse(R"({
   "prefs": {"diamond": 5, "timeScale": 0.20000000298023224, "money": "123456789012345678901234567890",
             "big": 9007199254740993, "wall": 1767225602.000004, "gameSeconds": 2.2000048},
   "ui": {"panels": ["shopDialog", "bagPanel"], "texts": {"uiTop/moneyText": "$1.23Mil"}},
-  "flags": {"isOpen": true}
+  "flags": {"isOpen": true},
+  "calls": [{"op": "Box.Amount", "result": 5}, {"op": "Box.Amount", "result": "5"}]
 })");
 
 struct CheckCase {
@@ -68,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{R"({"path": "prefs.gold", "exists": false})", true},
         CheckCase{R"({"path": "prefs.gold", "exists": true})", false},
         CheckCase{R"({"path": "prefs.diamond", "exists": false})", false},
-        CheckCase{R"({"path": "prefs.gold", "eq": null})", false}));  // missing is not null
+        CheckCase{R"({"path": "prefs.gold", "eq": null})", false},  // missing is not null
+        // equal to a value elsewhere in the state, such as a recorded call's result
+        CheckCase{R"({"path": "prefs.diamond", "eqPath": "calls.0.result"})", true},
+        CheckCase{R"({"path": "prefs.diamond", "eqPath": "calls.-1.result"})", false},
+        CheckCase{R"({"path": "prefs.diamond", "eqPath": "calls.0.result", "gt": 5})", false},
+        CheckCase{R"({"path": "prefs.diamond", "eqPath": "calls.2.result"})", false},
+        CheckCase{R"({"path": "prefs.gold", "eqPath": "calls.0.result"})", false}));
 
 TEST(CheckExpectation, FailureLineShowsExpectedAndFound) {
     std::string error;
@@ -100,6 +107,9 @@ TEST(ParseExpectation, RejectsMalformedChecks) {
          "expected \"gt\" to be a number or a decimal integer text"},
         {R"({"path": "a", "exists": "yes"})", "expected \"exists\" to be true or false"},
         {R"({"path": "a", "exists": false, "eq": 1})", "expected no comparison"},
+        {R"({"path": "a", "exists": false, "eqPath": "b"})", "expected no comparison"},
+        {R"({"path": "a", "eqPath": 3})", "expected \"eqPath\" to be a text"},
+        {R"({"path": "a", "eqPath": "b..c"})", "\"eqPath\": expected a path"},
         {R"({"path": "a", "eq": 1, "tolerance": -1})",
          "expected \"tolerance\" to be a number >= 0"},
     };

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/script/OperationRegistry.h"
@@ -30,4 +33,38 @@ TEST(OperationRegistry, RejectsUnknownNamesAndWrongArguments) {
     EXPECT_THROW(registry.Call("Math.Missing", {}), OperationError);
     EXPECT_THROW(registry.Call("Math.Half", {}), OperationError);
     EXPECT_THROW(registry.Call("Math.Half", {"x"}), OperationError);
+}
+
+// Out-of-range numbers from a script saturate at the argument type's nearest end
+// instead of wrapping (1e20 diamonds once arrived as -2147483648).
+TEST(OperationRegistry, NumbersBeyondAnArgumentsRangeSaturate) {
+    OperationRegistry registry;
+    registry.Add("Echo.Int", [](int a) { return a; });
+    registry.Add("Echo.Unsigned", [](std::uint32_t a) { return a; });
+    registry.Add("Echo.Float", [](float a) { return a; });
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+
+    const struct {
+        const char* operation;
+        Value given;
+        Value expected;
+    } cases[] = {
+        {"Echo.Int", 1e20, kIntMax},
+        {"Echo.Int", -1e20, kIntMin},
+        {"Echo.Int", 4294967296LL, kIntMax},
+        {"Echo.Int", -4294967296LL, kIntMin},
+        {"Echo.Int", 18446744073709551615ULL, kIntMax},
+        {"Echo.Int", 2.9, 2},
+        {"Echo.Int", -7, -7},
+        {"Echo.Unsigned", -1, 0},
+        {"Echo.Unsigned", -1.5, 0},
+        {"Echo.Unsigned", 1e300, std::numeric_limits<std::uint32_t>::max()},
+        {"Echo.Float", 1e300, std::numeric_limits<float>::max()},
+        {"Echo.Float", -1e300, std::numeric_limits<float>::lowest()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(registry.Call(c.operation, {c.given}), c.expected)
+            << c.operation << "(" << c.given.dump() << ")";
+    }
 }

@@ -223,6 +223,33 @@ TEST_F(RunnerTest, TapFailsWhenTheButtonIsCoveredOrMissing) {
         << missing.errors;
 }
 
+// A tap goes where a player's finger could: through the hit test, which takes a
+// transparent touch area, but never to a centre off the screen.
+TEST_F(RunnerTest, TapReachesTransparentButtonsButNotOnesOffTheScreen) {
+    int tabClicks = 0;
+    const Outcome transparent =
+        RunScript(R"({"steps": [{"tap": "ShowTab"}]})", [&](app::GameApp& game) {
+            AddButton(game.GetScene().Root(), "tab", "ShowTab", {100, 100}, {200, 100}, tabClicks)
+                .GetNode()
+                .GetComponent<engine::Image>()
+                ->color.a = 0.0f;
+        });
+    EXPECT_EQ(transparent.code, app::kScenarioPassed) << transparent.errors;
+    EXPECT_EQ(tabClicks, 1);
+
+    int menuClicks = 0;
+    const Outcome offScreen = RunScript(R"({"steps": [{"tap": "ShowBook"}]})", [&](app::GameApp&
+                                                                                       game) {
+        AddButton(game.GetScene().Root(), "book", "ShowBook", {-300, 900}, {200, 100}, menuClicks);
+    });
+    EXPECT_EQ(offScreen.code, app::kScenarioFailed);
+    EXPECT_NE(offScreen.errors.find("the button \"Canvas/book\" bound to \"ShowBook\" is off the "
+                                    "screen at (-200.0, 950.0)"),
+              std::string::npos)
+        << offScreen.errors;
+    EXPECT_EQ(menuClicks, 0);
+}
+
 TEST_F(RunnerTest, DragMovesAlongThePolylineOneMovePerFrame) {
     const Outcome run = RunScript(R"({"frameTime": 0.1, "steps": [
         {"drag": [[0, 0], [100, 0], [100, 100]], "duration": 0.4}]})");
