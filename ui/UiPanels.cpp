@@ -884,15 +884,96 @@ void UiManager::HideDailyTaskDialog() {
 
 // --- way D ----------------------------------------------------------------------------------
 
+// The details rise out of the hunt panel's details button: the content grows up from below
+// its place while the box icon settles into its spot, over a dim that replaces the hunt
+// panel's own (two dims would stack). The rest places are the layout's.
+namespace {
+constexpr int kTreasureDetailsTag = 4418;
+constexpr float kTreasureDetailsSeconds = 0.2f;
+constexpr float kTreasureDetailsDim = 0.6f;
+const engine::Vec2 kDetailsContentRest{0.0f, 0.0f};
+const engine::Vec2 kDetailsContentAway{0.0f, -200.0f};
+const engine::Vec2 kDetailsBoxRest{0.0f, -20.0f};
+const engine::Vec2 kDetailsBoxAway{160.0f, -420.0f};
+
+// The hunt panel's dim, as laid out (black at 0x99).
+constexpr float kHuntShadowAlpha = 0x99 / 255.0f;
+
+void SetHuntShadow(const NodeHandle& huntPanel, bool shown) {
+    if (huntPanel) SetImageAlpha(*huntPanel, shown ? kHuntShadowAlpha : 0.0f);
+}
+}  // namespace
+
 void UiManager::ShowTreasureDetailsPanel() {
-    if (treasureDetailsPanel) {
-        game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
+    Node* panel = treasureDetailsPanel.Get();
+    if (!panel) return;
+    game_.GetTreasureHuntManager().InitTreasureDetailsData(*panel);
+    SetHuntShadow(treasureHuntPanel, false);
+    Node* content = panel->Find("content");
+    Node* box = content ? content->Find("body/boxIcon") : nullptr;
+    engine::TweenRunner* runner = Tweens();
+    if (runner) runner->KillTag(kTreasureDetailsTag);
+    panel->SetActive(true);
+    if (!runner) {
+        SetImageAlpha(*panel, kTreasureDetailsDim);
+        if (content) content->SetLocalScale(1.0f);
+        return;
     }
-    if (treasureDetailsPanel) PlayPanelPopIn(*treasureDetailsPanel);
+    SetImageAlpha(*panel, 0.0f);
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(
+        0.0f,
+        runner->Fade(*panel, kTreasureDetailsDim, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    if (content) {
+        content->SetAnchoredPosition(kDetailsContentAway);
+        content->SetLocalScale(0.0f);
+        sequence.Insert(0.0f,
+                        runner->AnchorMove(*content, kDetailsContentRest, kTreasureDetailsSeconds)
+                            .SetEase(Ease::Linear));
+        sequence.Insert(
+            0.0f, runner->Scale(*content, 1.0f, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    }
+    if (box) {
+        box->SetAnchoredPosition(kDetailsBoxAway);
+        sequence.Insert(0.0f, runner->AnchorMove(*box, kDetailsBoxRest, kTreasureDetailsSeconds)
+                                  .SetEase(Ease::Linear));
+    }
+    sequence.SetTag(kTreasureDetailsTag);
 }
 
 void UiManager::HideTreasureDetailsPanel() {
-    if (treasureDetailsPanel) PlayPanelPopOut(*treasureDetailsPanel);
+    Node* panel = treasureDetailsPanel.Get();
+    if (!panel) return;
+    Node* content = panel->Find("content");
+    Node* box = content ? content->Find("body/boxIcon") : nullptr;
+    engine::TweenRunner* runner = Tweens();
+    const NodeHandle huntPanel = treasureHuntPanel;
+    if (!runner) {
+        panel->SetActive(false);
+        SetHuntShadow(huntPanel, true);
+        return;
+    }
+    runner->KillTag(kTreasureDetailsTag);
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f,
+                    runner->Fade(*panel, 0.0f, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    if (content) {
+        sequence.Insert(0.0f,
+                        runner->AnchorMove(*content, kDetailsContentAway, kTreasureDetailsSeconds)
+                            .SetEase(Ease::Linear));
+        sequence.Insert(
+            0.0f, runner->Scale(*content, 0.0f, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    }
+    if (box) {
+        sequence.Insert(0.0f, runner->AnchorMove(*box, kDetailsBoxAway, kTreasureDetailsSeconds)
+                                  .SetEase(Ease::Linear));
+    }
+    const NodeHandle handle = panel->Handle();
+    sequence.SetTag(kTreasureDetailsTag);
+    sequence.OnComplete([handle, huntPanel] {
+        SetHuntShadow(huntPanel, true);
+        if (handle) handle->SetActive(false);
+    });
 }
 
 void UiManager::ShowFlyBook(int oldStar, int newStar) {

@@ -231,6 +231,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "treasureDetailsPanel/content", 1.0f, 0.6f, true}),
     [](const ::testing::TestParamInfo<WayCase>& param) { return std::string(param.param.label); });
 
+TEST_F(UiManagerTest, TreasureDetailsRiseOverTheHuntPanelInPlaceOfItsDim) {
+    UiManager& ui = Wake();
+    Node& panel = *ui.treasureDetailsPanel;
+    Node& content = *panel.Find("content");
+    Node& box = *content.Find("body/boxIcon");
+    const auto alpha = [](const Node& node) { return node.GetComponent<engine::Image>()->color.a; };
+    const float huntDim = alpha(*ui.treasureHuntPanel);
+    ASSERT_GT(huntDim, 0.0f);
+
+    ui.ShowTreasureDetailsPanel();
+    EXPECT_EQ(alpha(*ui.treasureHuntPanel), 0.0f) << "one dim at a time";
+    Run(0.1f);
+    EXPECT_NEAR(content.LocalScale().x, 0.5f, 0.06f) << "half grown, evenly";
+    EXPECT_NEAR(content.AnchoredPosition().y, -100.0f, 12.0f) << "rising from below";
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 1.0f);
+    EXPECT_EQ(content.AnchoredPosition(), (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(box.AnchoredPosition(), (engine::Vec2{0.0f, -20.0f}));
+    EXPECT_NEAR(alpha(panel), 0.6f, 1e-4f);
+
+    ui.HideTreasureDetailsPanel();
+    Run(0.3f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(alpha(*ui.treasureHuntPanel), huntDim);
+}
+
 TEST_F(UiManagerTest, AReusableTweenPlaysTwiceWithoutMakingNewTweens) {
     UiManager& ui = Wake();
     Node& content = *scene.Find("boxRemindPanel/content");
