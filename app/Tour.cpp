@@ -175,6 +175,20 @@ const std::vector<TourStop>& TourStops() {
              1.5f,
              std::vector<json>(kOpenBoxTaps, Call("BoxManager.OpenBox"))},
         };
+        // The hints, each over the main screen, its menus back in place (a hint on a menu
+        // button waits for its menu). They come before the story, whose scenes stay behind
+        // once its pictures are taken.
+        for (const char* hint :
+             {"QuickUpgradeGuide", "TaskGuide", "FirstShopGuide", "GoNextSeaGuide",
+              "FishExperienceGuide", "FirstGetNewMemberGuide", "CollectFishExperienceGuide"}) {
+            list.push_back({std::string("guide") + hint,
+                            {Call("UiManager.ShowAllHomeMenu", {false}),
+                             Call(("GuideManager.Show" + std::string(hint)).c_str())},
+                            0.8f,
+                            {Call(("GuideManager.Hide" + std::string(hint)).c_str()),
+                             // Closing the first hint opens the sign-in, as after a first upgrade.
+                             Call("UiManager.HideSignInDialog")}});
+        }
         // The opening story, played again as on a first run. Its intro types for a while;
         // skipped, each dialogue line has typed out by its picture.
         list.push_back({"storyIntro",
@@ -195,19 +209,6 @@ const std::vector<TourStop>& TourStops() {
                         {Call("StoryManager.ShowGoCollectFishExperienceDialogue")},
                         10.0f,
                         {}});
-        // The hints, each over the main screen, its menus back in place (a hint on a menu
-        // button waits for its menu).
-        for (const char* hint :
-             {"QuickUpgradeGuide", "TaskGuide", "FirstShopGuide", "GoNextSeaGuide",
-              "FishExperienceGuide", "FirstGetNewMemberGuide", "CollectFishExperienceGuide"}) {
-            list.push_back({std::string("guide") + hint,
-                            {Call("UiManager.ShowAllHomeMenu", {false}),
-                             Call(("GuideManager.Show" + std::string(hint)).c_str())},
-                            0.8f,
-                            {Call(("GuideManager.Hide" + std::string(hint)).c_str()),
-                             // Closing the first hint opens the sign-in, as after a first upgrade.
-                             Call("UiManager.HideSignInDialog")}});
-        }
         return list;
     }();
     return stops;

@@ -19,6 +19,7 @@
 #include "core/prefs/StoreCommits.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/scene/Image.h"
+#include "fishing/TimedChallengeManager.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SeaManager.h"
 #include "progression/SkillsUtils.h"
@@ -138,6 +139,7 @@ void GameManager::NotifyDiamondData() {
     members.RefreshRandomUnlockMemberData();
     members.RefreshMemberDiamondsColor();
     game_.GetShopManager().RefreshGoodBoxDiamondData();
+    game_.GetTimedChallengeManager().RefreshChallengeJoinButton();
 }
 
 float GameManager::PointProgressFill(const core::Money& money, const core::Money& next) {

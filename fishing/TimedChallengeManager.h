@@ -70,6 +70,9 @@ class TimedChallengeManager : public core::Manager {
     // Draws the target and writes the invitation's texts; the join button works exactly when
     // the player holds the stake (its number red otherwise).
     void InitTimedChallengePanelData(engine::Node& panel);
+    // Every diamond change: while the invitation shows, its join button follows the diamonds
+    // the player holds now.
+    void RefreshChallengeJoinButton();
     // The invitation's join button: pays the stake, starts the 5-minute run with a count of 0
     // and closes the invitation. Refused (nothing changes) while a challenge is open or when
     // the player holds fewer diamonds than the stake.
@@ -154,6 +157,9 @@ class TimedChallengeManager : public core::Manager {
     // The run's 5 minutes in seconds.
     static std::int64_t ChallengeSeconds();
     void SetProgressTexts(int count);
+    // The join button works, looks green and shows its price in white exactly when the player
+    // holds the stake.
+    void SetJoinButtonState(engine::Node& panel);
 
     engine::NodeHandle progressTime, progressFill, progressText;
     std::array<engine::NodeHandle, kBlindBoxCount> blindBoxes;

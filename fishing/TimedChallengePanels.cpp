@@ -140,10 +140,20 @@ void TimedChallengeManager::InitTimedChallengePanelData(Node& panel) {
     }
     SetText(content->Find("body/victory/num"), std::to_string(data.victoryDiamonds));
     SetText(content->Find("body/failure/num"), std::to_string(data.failureDiamonds));
+    SetJoinButtonState(panel);
+}
 
+void TimedChallengeManager::RefreshChallengeJoinButton() {
+    const ui::UiManager& ui = game_.GetUiManager();
+    if (!ui.isShowTimedChallengePanel) return;
+    if (Node* panel = ui.challengePanel.Get()) SetJoinButtonState(*panel);
+}
+
+void TimedChallengeManager::SetJoinButtonState(Node& panel) {
+    const core::ChallengeData& data = Data();
     const core::GameManager& manager = game_.GetGameManager();
     const bool affordable = manager.GetDiamondsNum() >= data.costDiamonds;
-    Node* accept = content->Find("body/accept");
+    Node* accept = panel.Find("content/body/accept");
     if (auto* button = accept ? accept->GetComponent<engine::Button>() : nullptr) {
         button->interactable = affordable;
     }

@@ -41,6 +41,23 @@ const engine::Color kTitleColours[] = {{0.5882f, 0.8117f, 0.4705f, 1.0f},
                                        {0.1843f, 0.6666f, 0.9568f, 1.0f},
                                        {0.4784314f, 0.2156f, 0.6f, 1.0f}};
 
+// The good panel's pieces by quality: the level's background, the progress bar and both
+// buttons wear the quality's colours, so an epic good never looks like an ordinary one.
+struct QualityLook {
+    engine::Color levelBg;
+    engine::Color bar;
+    engine::Color button;
+};
+const QualityLook kQualityLooks[] = {{{0.435f, 0.639f, 0.353f, 1.0f},
+                                      {0.5882f, 0.8117f, 0.4705f, 1.0f},
+                                      {0.247f, 0.725f, 0.314f, 1.0f}},
+                                     {{0.118f, 0.478f, 0.749f, 1.0f},
+                                      {0.1843f, 0.6666f, 0.9568f, 1.0f},
+                                      {0.180f, 0.545f, 0.902f, 1.0f}},
+                                     {{0.376f, 0.165f, 0.478f, 1.0f},
+                                      {0.4784314f, 0.2156f, 0.6f, 1.0f},
+                                      {0.561f, 0.306f, 0.749f, 1.0f}}};
+
 int QualityIndex(core::GoodsQuality quality) {
     const int index = static_cast<int>(quality);
     return index >= 0 && index < 3 ? index : 0;
@@ -363,7 +380,11 @@ void GoodsManager::SetQualityImage(engine::Node* content, core::GoodsQuality qua
     const int index = QualityIndex(quality);
     SetTextColour(body->Find("nameText"), kTitleColours[index]);
     SetSprite(body->Find("iconBg"), Element(qualitySprites, index));
-    SetImageColour(body->Find("progress/fill"), kTitleColours[index]);
+    const QualityLook& look = kQualityLooks[index];
+    SetImageColour(body->Find("levelBg"), look.levelBg);
+    SetImageColour(body->Find("progress/fill"), look.bar);
+    SetImageColour(body->Find("upgradeGood/face"), look.button);
+    SetImageColour(body->Find("equipGood/face"), look.button);
 }
 
 void GoodsManager::SetGoodSkillData(const core::GoodsDetails& data, engine::Node* content) {

@@ -3,15 +3,20 @@
 #include "core/Game.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
-#include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenRunner.h"
+#include "fishing/ObjectPool.h"
 #include "progression/Calls.h"
 #include "ui/UiManager.h"
 
 namespace progression {
 namespace {
+
+using engine::Ease;
+
+// The pool the floating messages are kept in between quick upgrades.
+constexpr const char* kMessagePool = "quickUpgradeMessage";
 
 engine::NodeHandle FindHandle(const engine::Node* root, std::string_view name) {
     engine::Node* node = root ? root->FindDeep(name) : nullptr;
@@ -52,21 +57,28 @@ void QuickUpgradeButton::Attach(engine::Node* node) {
     if (!tweens) return;
     skillUpgradeSequence_ = tweens->CreateSequence();
     skillUpgradeSequence_.SetAutoKill(false).Pause();
-    if (icon) skillUpgradeSequence_.Insert(0, tweens->Scale(*icon, 1.0f, 0.08f));
-    skillUpgradeSequence_.Insert(0, tweens->Resize(*node, {250, 170}, 0.1f));
-    skillUpgradeSequence_.Insert(0,
-                                 tweens->Scale(*node, 1.2f, 0.15f).SetEase(engine::Ease::OutBack));
-    if (node->HasComponent<engine::Image>()) {
-        skillUpgradeSequence_.Insert(0, tweens->Tint(*node, engine::Color::White(), 0.15f));
+    if (icon) {
+        skillUpgradeSequence_.Insert(0, tweens->Scale(*icon, 1.0f, 0.08f).SetEase(Ease::Linear));
     }
-    if (num) skillUpgradeSequence_.Insert(0, tweens->Fade(*num, 1.0f, 0.1f));
-    if (arrow) skillUpgradeSequence_.Insert(0, tweens->Tint(*arrow, engine::Color::White(), 0.3f));
+    skillUpgradeSequence_.Insert(0, tweens->Resize(*node, {250, 170}, 0.1f).SetEase(Ease::Linear));
+    skillUpgradeSequence_.Insert(0, tweens->Scale(*node, 1.2f, 0.15f).SetEase(Ease::OutBack));
+    if (node->HasComponent<engine::Image>()) {
+        skillUpgradeSequence_.Insert(
+            0, tweens->Tint(*node, engine::Color::White(), 0.15f).SetEase(Ease::Linear));
+    }
+    if (num) skillUpgradeSequence_.Insert(0, tweens->Fade(*num, 1.0f, 0.1f).SetEase(Ease::Linear));
+    if (arrow) {
+        skillUpgradeSequence_.Insert(
+            0, tweens->Tint(*arrow, engine::Color::White(), 0.3f).SetEase(Ease::Linear));
+    }
 
     if (icon) {
         quickUpgradeSkillCallBackSequence_ = tweens->CreateSequence();
         quickUpgradeSkillCallBackSequence_.SetAutoKill(false).Pause();
-        quickUpgradeSkillCallBackSequence_.Insert(0, tweens->Scale(*icon, 1.2f, 0.1f));
-        quickUpgradeSkillCallBackSequence_.Insert(0.1f, tweens->Scale(*icon, 1.0f, 0.1f));
+        quickUpgradeSkillCallBackSequence_.Insert(
+            0, tweens->Scale(*icon, 1.2f, 0.1f).SetEase(Ease::Linear));
+        quickUpgradeSkillCallBackSequence_.Insert(
+            0.1f, tweens->Scale(*icon, 1.0f, 0.1f).SetEase(Ease::Linear));
     }
 }
 
@@ -109,28 +121,31 @@ void QuickUpgradeButton::QuickUpgradeSkillCallBack() {
 
 void QuickUpgradeButton::ShowQuickUpgradeSkillMessage(const std::string& text) {
     engine::Node* holder = messages.Get();
-    engine::Node* source = messageTemplate.Get();
+    const engine::Node* source = messageTemplate.Get();
     if (!holder || !source) return;
-    engine::Node& copy = holder->AddChild(engine::Clone(*source));
-    copy.SetActive(true);
-    copy.SetAnchoredPosition(source->AnchoredPosition());
-    if (auto* label = copy.GetComponent<engine::Text>()) {
+    // Quick upgrades come in bursts: the messages are reused rather than copied each time.
+    fishing::ObjectPool& pool = fishing::ObjectPool::Instance();
+    const engine::NodeHandle handle = pool.Spawn(*source, kMessagePool, *holder, *holder);
+    engine::Node* copy = handle.Get();
+    if (!copy) return;
+    // A reused message keeps where its last rise ended.
+    copy->SetLocalScale(source->LocalScale());
+    if (auto* label = copy->GetComponent<engine::Text>()) {
         label->SetText(text);
-    } else if (engine::Node* labelNode = copy.FindDeep("text")) {
+    } else if (engine::Node* labelNode = copy->FindDeep("text")) {
         if (auto* inner = labelNode->GetComponent<engine::Text>()) inner->SetText(text);
     }
-    engine::TweenRunner* tweens = engine::TweenRunner::Of(copy);
+    engine::TweenRunner* tweens = engine::TweenRunner::Of(*copy);
     if (!tweens) {
-        copy.Destroy();
+        pool.Unspawn(handle);
         return;
     }
-    engine::NodeHandle handle = copy.Handle();
     tweens->CreateSequence()
-        .Insert(0, tweens->AnchorMove(copy, {0, 80}, 0.6f))
-        .Insert(0, tweens->Scale(copy, 0.9f, 0.15f).SetLoops(4, engine::LoopType::Yoyo))
-        .OnComplete([handle] {
-            if (handle) handle->Destroy();
-        });
+        .Insert(0, tweens->AnchorMove(*copy, {0, 80}, 0.6f).SetEase(Ease::Linear))
+        .Insert(0, tweens->Scale(*copy, 0.9f, 0.15f)
+                       .SetEase(Ease::Linear)
+                       .SetLoops(4, engine::LoopType::Yoyo))
+        .OnComplete([handle] { fishing::ObjectPool::Instance().Unspawn(handle); });
 }
 
 }  // namespace progression

@@ -117,7 +117,11 @@ void BagManager::InitAdsGainData(int position) {
     Node* claim = body ? body->Find("claim") : nullptr;
     Node* refuse = body ? body->Find("refuse") : nullptr;
 
-    engine::SetText(panel->FindDeep("title"), texts.increaseRevenue);
+    // Each boost is named for what it gives: more anglers are not an income boost.
+    engine::SetText(panel->FindDeep("title"),
+                    record->gainType == core::GainType::AdditionalThreeFisher
+                        ? texts.additionalFisherTitle
+                        : texts.increaseRevenue);
     // The boost's own bag item flies into the spot and stands for its picture.
     Show(body ? body->Find("iconBg/icon") : nullptr, false);
     engine::SetText(claim ? claim->Find("label") : nullptr, texts.lookAdGain);

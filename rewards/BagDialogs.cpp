@@ -45,6 +45,9 @@ void SetSprite(Node* node, const std::string& sprite) {
     if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
 }
 
+// A new-fish item's picture in the bag.
+constexpr const char* kNewFishItemSprite = "bag/icon_book";
+
 Node* Body(Node* panel) {
     return panel ? panel->Find("content/body") : nullptr;
 }
@@ -482,10 +485,17 @@ void BagManager::ShowGetNewFishDialog(NodeHandle item, int position) {
     SetText(Body(panel) ? Body(panel)->Find("claim/label") : nullptr, Texts().receive);
     game_.GetSeaManager().InitGetNewFishData(panel, position);
     InitBoxDialog(*panel, item, game_.GetUiManager().fishBookScaleTweener, position);
+    // The lifted item lands on the dialog's picture: while it sits there it shows the new fish,
+    // not the book every new-fish item wears in the bag.
+    const Node* fish = Body(panel) ? Body(panel)->Find("iconBg/icon") : nullptr;
+    const auto* fishImage = fish ? fish->GetComponent<engine::Image>() : nullptr;
+    if (item && fishImage) SetSprite(item->Find("icon"), fishImage->sprite);
 }
 
 void BagManager::HideGetNewFishDialog(bool isDestroy) {
     isShowRightItemDialog = false;
+    // A fish left in the bag flies back wearing the book again.
+    if (!isDestroy && rightItem) SetSprite(rightItem->Find("icon"), kNewFishItemSprite);
     if (Node* panel = Panel("fishBookPanel"))
         ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().fishBookScaleTweener);
 }

@@ -361,10 +361,10 @@ void UiManager::RefreshMenuLanguageText() {
     // The captions under the home menu buttons, in the order of the table's menuNames, and
     // the panels' titles.
     static constexpr const char* kMenuButtonLabels[] = {
-        "uiBottom/upgradeBtn/label", "uiBottom/crewBtn/label", "uiBottom/goodsBtn/label",
-        "uiBottom/seaBtn/label",     "uiBottom/shopBtn/label", "uiBottom/treasureHuntBtn/label",
-        "uiLeft/vip/label",          "uiLeft/bookBtn/label",   "uiLeft/dailyTaskBtn/label",
-        "uiLeft/signInBtn/label"};
+        "uiBottom/upgradeBtn/label", "uiBottom/crewBtn/label",  "uiBottom/goodsBtn/label",
+        "uiBottom/seaBtn/label",     "uiBottom/shopBtn/label",  "uiBottom/treasureHuntBtn/label",
+        "uiLeft/vip/label",          "uiLeft/bookBtn/label",    "uiLeft/dailyTaskBtn/label",
+        "uiLeft/signInBtn/label",    "uiRight/settingBtn/label"};
     const engine::Scene* scene = game_.Context().scene;
     if (!scene) return;
     // The panels whose titles no feature writes, in the order of the table's panelTitles.

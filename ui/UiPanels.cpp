@@ -571,6 +571,24 @@ void UiManager::ClickBookTab(int position) {
     if (position != 0 && position != 1) return;
     // The book's rows are the sea's: ordinary fish on tab 0, the bosses on tab 1.
     game_.GetSeaManager().InitBookData(illustratedBookContent.Get(), position == 1);
+    // Every entry wears its tab's colour: its title, its message and its icon's background.
+    const engine::Color entryColor =
+        position == 0 ? engine::Color{90.0f / 255.0f, 130.0f / 255.0f, 192.0f / 255.0f, 1.0f}
+                      : engine::Color{150.0f / 255.0f, 46.0f / 255.0f, 73.0f / 255.0f, 1.0f};
+    if (Node* list = illustratedBookContent.Get()) {
+        for (const auto& row : list->Children()) {
+            for (const char* part : {"title", "message"}) {
+                Node* node = row->Find(part);
+                if (auto* text = node ? node->GetComponent<engine::Text>() : nullptr) {
+                    text->color = entryColor;
+                }
+            }
+            Node* iconBg = row->Find("iconBg");
+            if (auto* image = iconBg ? iconBg->GetComponent<engine::Image>() : nullptr) {
+                image->color = entryColor;
+            }
+        }
+    }
     if (!illustratedBookDialog) return;
     for (int i = 0; i < 2; ++i) {
         Node* face =
@@ -905,18 +923,102 @@ void UiManager::HideDailyTaskDialog() {
 
 // --- way D ----------------------------------------------------------------------------------
 
+// The details rise out of the hunt panel's details button: the content grows up from below
+// its place while the box icon settles into its spot, over a dim that replaces the hunt
+// panel's own (two dims would stack). The rest places are the layout's.
+namespace {
+constexpr int kTreasureDetailsTag = 4418;
+constexpr float kTreasureDetailsSeconds = 0.2f;
+constexpr float kTreasureDetailsDim = 0.6f;
+const engine::Vec2 kDetailsContentRest{0.0f, 0.0f};
+const engine::Vec2 kDetailsContentAway{0.0f, -200.0f};
+const engine::Vec2 kDetailsBoxRest{0.0f, -20.0f};
+const engine::Vec2 kDetailsBoxAway{160.0f, -420.0f};
+
+// The hunt panel's dim, as laid out (black at 0x99).
+constexpr float kHuntShadowAlpha = 0x99 / 255.0f;
+
+void SetHuntShadow(const NodeHandle& huntPanel, bool shown) {
+    if (huntPanel) SetImageAlpha(*huntPanel, shown ? kHuntShadowAlpha : 0.0f);
+}
+}  // namespace
+
 void UiManager::ShowTreasureDetailsPanel() {
-    if (treasureDetailsPanel) {
-        game_.GetTreasureHuntManager().InitTreasureDetailsData(*treasureDetailsPanel);
+    Node* panel = treasureDetailsPanel.Get();
+    if (!panel) return;
+    game_.GetTreasureHuntManager().InitTreasureDetailsData(*panel);
+    SetHuntShadow(treasureHuntPanel, false);
+    Node* content = panel->Find("content");
+    Node* box = content ? content->Find("body/boxIcon") : nullptr;
+    engine::TweenRunner* runner = Tweens();
+    if (runner) runner->KillTag(kTreasureDetailsTag);
+    panel->SetActive(true);
+    if (!runner) {
+        SetImageAlpha(*panel, kTreasureDetailsDim);
+        if (content) content->SetLocalScale(1.0f);
+        return;
     }
-    if (treasureDetailsPanel) PlayPanelPopIn(*treasureDetailsPanel);
+    SetImageAlpha(*panel, 0.0f);
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(
+        0.0f,
+        runner->Fade(*panel, kTreasureDetailsDim, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    if (content) {
+        content->SetAnchoredPosition(kDetailsContentAway);
+        content->SetLocalScale(0.0f);
+        sequence.Insert(0.0f,
+                        runner->AnchorMove(*content, kDetailsContentRest, kTreasureDetailsSeconds)
+                            .SetEase(Ease::Linear));
+        sequence.Insert(
+            0.0f, runner->Scale(*content, 1.0f, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    }
+    if (box) {
+        box->SetAnchoredPosition(kDetailsBoxAway);
+        sequence.Insert(0.0f, runner->AnchorMove(*box, kDetailsBoxRest, kTreasureDetailsSeconds)
+                                  .SetEase(Ease::Linear));
+    }
+    sequence.SetTag(kTreasureDetailsTag);
 }
 
 void UiManager::HideTreasureDetailsPanel() {
-    if (treasureDetailsPanel) PlayPanelPopOut(*treasureDetailsPanel);
+    Node* panel = treasureDetailsPanel.Get();
+    if (!panel) return;
+    Node* content = panel->Find("content");
+    Node* box = content ? content->Find("body/boxIcon") : nullptr;
+    engine::TweenRunner* runner = Tweens();
+    const NodeHandle huntPanel = treasureHuntPanel;
+    if (!runner) {
+        panel->SetActive(false);
+        SetHuntShadow(huntPanel, true);
+        return;
+    }
+    runner->KillTag(kTreasureDetailsTag);
+    Sequence sequence = runner->CreateSequence();
+    sequence.Insert(0.0f,
+                    runner->Fade(*panel, 0.0f, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    if (content) {
+        sequence.Insert(0.0f,
+                        runner->AnchorMove(*content, kDetailsContentAway, kTreasureDetailsSeconds)
+                            .SetEase(Ease::Linear));
+        sequence.Insert(
+            0.0f, runner->Scale(*content, 0.0f, kTreasureDetailsSeconds).SetEase(Ease::Linear));
+    }
+    if (box) {
+        sequence.Insert(0.0f, runner->AnchorMove(*box, kDetailsBoxAway, kTreasureDetailsSeconds)
+                                  .SetEase(Ease::Linear));
+    }
+    const NodeHandle handle = panel->Handle();
+    sequence.SetTag(kTreasureDetailsTag);
+    sequence.OnComplete([handle, huntPanel] {
+        SetHuntShadow(huntPanel, true);
+        if (handle) handle->SetActive(false);
+    });
 }
 
 void UiManager::ShowFlyBook(int oldStar, int newStar) {
+    // A new fish received during a flight starts the flight over: the earlier one stops where
+    // it is, so its end cannot put the book away under the new one.
+    constexpr int kFlyBookTag = 4417;
     engine::TweenRunner* runner = Tweens();
     Node* book = flyBook.Get();
     Node* starNode = star.Get();
@@ -924,6 +1026,14 @@ void UiManager::ShowFlyBook(int oldStar, int newStar) {
     Node* count = book ? book->Find("starText") : nullptr;
     Node* ring = book ? book->Find("mask") : nullptr;
     if (!runner || !book || !starNode || !image || !count || !ring) return;
+    runner->KillTag(kFlyBookTag);
+    const auto ringToRest = [](Node& node) {
+        if (auto* ringImage = node.GetComponent<engine::Image>()) {
+            ringImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.3f};
+        }
+        node.SetLocalScale(1.3f);
+    };
+    ringToRest(*ring);
     const Node* layer = book->Parent() ? book->Parent()->Parent() : nullptr;
     const float x = (layer ? layer->Size().x : engine::kCanvasWidth) / 2.0f;
     const float y = book->AnchoredPosition().y;
@@ -952,7 +1062,23 @@ void UiManager::ShowFlyBook(int oldStar, int newStar) {
     NodeHandle bookHandle = book->Handle();
     NodeHandle starHandle = starNode->Handle();
     NodeHandle ringHandle = ring->Handle();
-    sequence.OnComplete([bookHandle, starHandle, ringHandle] {
+    NodeHandle countHandle = count->Handle();
+    // The two instant changes ride on the sequence, so a flight started over drops them too.
+    sequence.InsertCallback(1.0f, [starHandle] {
+        if (!starHandle) return;
+        if (auto* starImage = starHandle->GetComponent<engine::Image>()) {
+            starImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
+        }
+    });
+    sequence.InsertCallback(1.1f, [countHandle, newStar] {
+        if (!countHandle) return;
+        if (auto* text = countHandle->GetComponent<engine::Text>()) {
+            text->SetText(std::to_string(newStar));
+        }
+        PlayUiSound(UiSound::UpgradeMember);
+    });
+    sequence.SetTag(kFlyBookTag);
+    sequence.OnComplete([bookHandle, starHandle, ringHandle, ringToRest] {
         // Back to rest, and out of the way until the next new fish.
         if (starHandle) {
             starHandle->SetAnchoredPosition({0.0f, 960.0f});
@@ -962,27 +1088,7 @@ void UiManager::ShowFlyBook(int oldStar, int newStar) {
             bookHandle->SetAnchoredPosition({-200.0f, 450.0f});
             bookHandle->SetActive(false);
         }
-        if (ringHandle) {
-            if (auto* ringImage = ringHandle->GetComponent<engine::Image>()) {
-                ringImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.3f};
-            }
-            ringHandle->SetLocalScale(1.3f);
-        }
-    });
-    // The two instant changes are delays of their own, started with the sequence.
-    After(1.0f, [starHandle] {
-        if (!starHandle) return;
-        if (auto* starImage = starHandle->GetComponent<engine::Image>()) {
-            starImage->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-        }
-    });
-    NodeHandle countHandle = count->Handle();
-    After(1.1f, [countHandle, newStar] {
-        if (!countHandle) return;
-        if (auto* text = countHandle->GetComponent<engine::Text>()) {
-            text->SetText(std::to_string(newStar));
-        }
-        PlayUiSound(UiSound::UpgradeMember);
+        if (ringHandle) ringToRest(*ringHandle);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenario/EngineOperations.h"
 
 #include "app/GameApp.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Visibility.h"
@@ -48,6 +49,13 @@ void RegisterEngineOperations(GameApp& app) {
         const auto* text = node->GetComponent<engine::Text>();
         if (!text) throw engine::script::OperationError("Scene.GetText: no text on " + path);
         return text->text;
+    });
+    operations.Add("Scene.GetSprite", [self](std::string path) {
+        const engine::Node* node = FindNode(*self, path);
+        if (!node) throw engine::script::OperationError("Scene.GetSprite: no node at " + path);
+        const auto* image = node->GetComponent<engine::Image>();
+        if (!image) throw engine::script::OperationError("Scene.GetSprite: no image on " + path);
+        return image->sprite;
     });
 }
 

@@ -139,7 +139,7 @@ std::vector<LanguageListRule> LanguageListRules(const LanguageListCounts& counts
         {"guideContent", 10},   // the hints' messages and the fish-catching hint
         {"days", counts.signInDays},
         {"dailyTaskTitles", counts.dailyTasks},
-        {"menuNames", 10},    // one caption per home menu button
+        {"menuNames", 11},    // one caption per home menu button and the settings button
         {"panelTitles", 28},  // one title per titled panel
     };
 }

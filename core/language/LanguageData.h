@@ -170,6 +170,8 @@ struct LanguageData {
     std::string lookAdGain;  // the offer's accept button: watch an ad for the boost
     std::string seaFishDoubleMessage;
     std::string additionalThreeFisherMessage;
+    std::string
+        additionalFisherTitle;  // the extra anglers' title; the doubled fish use increaseRevenue
     // Treasure hunt.
     std::string treasurePlot;
     std::string nextFragmentMessage;
@@ -358,6 +360,7 @@ struct LanguageData {
         visit("lookAdGain", self.lookAdGain);
         visit("seaFishDoubleMessage", self.seaFishDoubleMessage);
         visit("additionalThreeFisherMessage", self.additionalThreeFisherMessage);
+        visit("additionalFisherTitle", self.additionalFisherTitle);
         visit("treasurePlot", self.treasurePlot);
         visit("nextFragmentMessage", self.nextFragmentMessage);
         visit("getOneMapFragment", self.getOneMapFragment);

@@ -224,6 +224,22 @@ TEST_F(TimedChallengeTest, WithoutTheStakeTheJoinButtonIsOffRedAndJoiningPaysNot
     EXPECT_EQ(cost->color, Manager().colorWhite);
 }
 
+TEST_F(TimedChallengeTest, TheOpenInvitationsJoinButtonFollowsEveryDiamondChange) {
+    Manager().SetDiamondsNum(4);
+    Challenge().ReadyTimedChallenge();
+    const auto* cost =
+        Ui().challengePanel->Find("content/body/accept/num")->GetComponent<engine::Text>();
+    ASSERT_FALSE(AcceptButton().interactable);
+
+    Manager().AddDiamond(1);  // diamonds arrive while the invitation is open
+    EXPECT_TRUE(AcceptButton().interactable);
+    EXPECT_EQ(cost->color, Manager().colorWhite);
+
+    Manager().AddDiamond(-1);
+    EXPECT_FALSE(AcceptButton().interactable);
+    EXPECT_EQ(cost->color, Manager().colorRed);
+}
+
 TEST_F(TimedChallengeTest, JoiningPaysTheStakeOnceAndStartsFiveMinutesWithACountOfZero) {
     core::PlayerPrefsUtils::SetInt(core::Key::timedChallengeFishNum, 17);  // an old run's count
     Manager().SetDiamondsNum(12);

@@ -36,6 +36,7 @@ class BoatSeaFixture : public testsupport::ShippedGameFixture {
         quick.EnsureRect();
         quick.AddComponent<engine::Button>().Bind("QuickUpgradeSkill", {});
         quick.CreateChild("num").AddComponent<engine::Text>();
+        quick.CreateChild("messages").EnsureRect();  // the button lays out its own message
         BeginGame();
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/language/LanguageData.h"
+#include "fishing/ObjectPool.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/Calls.h"
 #include "tests/progression/BoatSeaFixture.h"
@@ -94,6 +95,34 @@ TEST_F(BoatSkillsTest, QuickButtonGrowsInWhileSomethingIsAffordableAndShrinksAft
     Advance(0.5f);
     EXPECT_FLOAT_EQ(button.LocalScale().x, 0.0f);
     EXPECT_FALSE(Boat().quickUpgrade.isShowQuickUpgrade);
+}
+
+TEST_F(BoatSkillsTest, QuickUpgradeMessagesRiseEvenlyAndAreReusedFromThePool) {
+    StartWithPrices("1100");
+    ASSERT_FALSE(Boat().quickUpgrade.isUpgradeBoat);
+    fishing::ObjectPool& pool = fishing::ObjectPool::Instance();
+    const auto shownMessages = [&pool] {
+        int shown = 0;
+        for (const engine::NodeHandle& message : pool.Objects("quickUpgradeMessage")) {
+            if (message && message->IsActiveInHierarchy()) ++shown;
+        }
+        return shown;
+    };
+    Boat().QuickUpgradeSkillFromButton();
+    Advance(0.3f);
+    ASSERT_EQ(pool.Objects("quickUpgradeMessage").size(), 1u);
+    const engine::Node& message = *pool.Objects("quickUpgradeMessage").front().Get();
+    // Half the time, half the way: the rise is even, not slowing down.
+    EXPECT_NEAR(message.AnchoredPosition().y, 40.0f, 3.0f);
+    Advance(0.5f);
+    EXPECT_EQ(shownMessages(), 0);
+
+    // The next one reuses it; two at once need two.
+    Boat().QuickUpgradeSkillFromButton();
+    EXPECT_EQ(pool.Objects("quickUpgradeMessage").size(), 1u);
+    EXPECT_EQ(shownMessages(), 1);
+    Advance(0.8f);
+    EXPECT_EQ(shownMessages(), 0);
 }
 
 TEST_F(BoatSkillsTest, SkillRowShowsThousandthsButPaysTheWholePart) {

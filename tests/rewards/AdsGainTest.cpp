@@ -103,7 +103,8 @@ TEST_F(AdsGainTest, TheOfferDialogDescribesTheBoostAndItsButtonsWork) {
     Bag().ClickRightItemClickListener(position);
     ASSERT_TRUE(game_->GetUiManager().IsShowAdsGainPanel());
     const core::LanguageData texts = core::LoadLanguageData(core::Config::language).data;
-    EXPECT_EQ(DialogText("content/header/title"), texts.increaseRevenue);
+    EXPECT_EQ(DialogText("content/header/title"), texts.additionalFisherTitle);
+    EXPECT_NE(texts.additionalFisherTitle, texts.increaseRevenue);
     EXPECT_EQ(DialogText("content/body/message"),
               core::BaseUtils::GetGainTypeMessage(GainType::AdditionalThreeFisher, texts));
     EXPECT_EQ(DialogText("content/body/tip"), texts.dontMissTheBoat);

@@ -264,6 +264,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "treasureDetailsPanel/content", 1.0f, 0.6f, true}),
     [](const ::testing::TestParamInfo<WayCase>& param) { return std::string(param.param.label); });
 
+TEST_F(UiManagerTest, TreasureDetailsRiseOverTheHuntPanelInPlaceOfItsDim) {
+    UiManager& ui = Wake();
+    Node& panel = *ui.treasureDetailsPanel;
+    Node& content = *panel.Find("content");
+    Node& box = *content.Find("body/boxIcon");
+    const auto alpha = [](const Node& node) { return node.GetComponent<engine::Image>()->color.a; };
+    const float huntDim = alpha(*ui.treasureHuntPanel);
+    ASSERT_GT(huntDim, 0.0f);
+
+    ui.ShowTreasureDetailsPanel();
+    EXPECT_EQ(alpha(*ui.treasureHuntPanel), 0.0f) << "one dim at a time";
+    Run(0.1f);
+    EXPECT_NEAR(content.LocalScale().x, 0.5f, 0.06f) << "half grown, evenly";
+    EXPECT_NEAR(content.AnchoredPosition().y, -100.0f, 12.0f) << "rising from below";
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 1.0f);
+    EXPECT_EQ(content.AnchoredPosition(), (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(box.AnchoredPosition(), (engine::Vec2{0.0f, -20.0f}));
+    EXPECT_NEAR(alpha(panel), 0.6f, 1e-4f);
+
+    ui.HideTreasureDetailsPanel();
+    Run(0.3f);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(alpha(*ui.treasureHuntPanel), huntDim);
+}
+
 TEST_F(UiManagerTest, AReusableTweenPlaysTwiceWithoutMakingNewTweens) {
     UiManager& ui = Wake();
     Node& content = *scene.Find("boxRemindPanel/content");
@@ -382,6 +409,27 @@ TEST_F(UiManagerTest, TheBookListGoesWithTheBookAndComesBackWithTheNextTab) {
     EXPECT_TRUE(list.IsActiveSelf());
 }
 
+TEST_F(UiManagerTest, EachBookTabColoursEveryEntrysTitleMessageAndIconBackground) {
+    UiManager& ui = Wake();
+    Node& list = *ui.illustratedBookContent;
+    for (const char* name : {"row0", "row1"}) {
+        Node& row = list.CreateChild(name);
+        row.CreateChild("title").AddComponent<engine::Text>();
+        row.CreateChild("message").AddComponent<engine::Text>();
+        row.CreateChild("iconBg").AddComponent<engine::Image>();
+    }
+    const engine::Color ordinary{90.0f / 255.0f, 130.0f / 255.0f, 192.0f / 255.0f, 1.0f};
+    const engine::Color legendary{150.0f / 255.0f, 46.0f / 255.0f, 73.0f / 255.0f, 1.0f};
+    for (const auto& [tab, colour] : {std::pair{1, legendary}, std::pair{0, ordinary}}) {
+        ui.ClickBookTab(tab);
+        for (const auto& row : list.Children()) {
+            EXPECT_EQ(row->Find("title")->GetComponent<engine::Text>()->color, colour) << tab;
+            EXPECT_EQ(row->Find("message")->GetComponent<engine::Text>()->color, colour) << tab;
+            EXPECT_EQ(row->Find("iconBg")->GetComponent<engine::Image>()->color, colour) << tab;
+        }
+    }
+}
+
 // A bag list with two items; the second one is lifted into the money-box dialog.
 class BagDialogTest : public UiManagerTest {
   protected:
@@ -476,6 +524,25 @@ TEST_F(UiManagerTest, TheFlyingBookCountsTheNewStarsAndReturnsToRest) {
     Run(1.0f);
     EXPECT_EQ(book.AnchoredPosition(), rest);
     EXPECT_FLOAT_EQ(book.Find("mask")->LocalScale().x, 1.3f);
+    EXPECT_FALSE(book.IsActiveSelf());
+}
+
+TEST_F(UiManagerTest, ASecondNewFishDuringAFlightFliesItsBookToTheEnd) {
+    UiManager& ui = Wake();
+    Node& book = *ui.flyBook;
+    const engine::Vec2 rest = book.AnchoredPosition();
+    ui.ShowFlyBook(3, 5);
+    Run(1.2f);
+    ui.ShowFlyBook(5, 6);
+    EXPECT_EQ(Text(*book.Find("starText")), "5");
+    Run(0.9f);  // the first flight would have ended here
+    EXPECT_TRUE(book.IsActiveSelf());
+    EXPECT_GT(book.AnchoredPosition().x, 0.0f) << "still on screen";
+    EXPECT_FLOAT_EQ(book.Find("mask")->LocalScale().x, 1.3f) << "its ring waits at rest";
+    Run(0.3f);
+    EXPECT_EQ(Text(*book.Find("starText")), "6");
+    Run(1.0f);
+    EXPECT_EQ(book.AnchoredPosition(), rest);
     EXPECT_FALSE(book.IsActiveSelf());
 }
 
