@@ -318,8 +318,11 @@ def quick_upgrade():
                  {"image": {"shape": "circle", "color": BTN["red"], "raycastTarget": False}}),
             label("num", "", rect((1, 1), pivot=(0.5, 0.5), pos=(-36, -10), size=(66, 66)), 38,
                   WHITE, bold=True),
+            # A message starts near the button's left edge and reads from there, so a long
+            # one stays on the screen instead of spilling off its left side.
             node("messages", rect((0.5, 1), pivot=(0.5, 0), size=(10, 10)), None,
-                 [label("message", "", rect(size=(520, 64)), 40, GOLD, bold=True, outline=3)]),
+                 [label("message", "", rect(pivot=(0.2, 0.5), size=(520, 64)), 40, GOLD,
+                        align="left", bold=True, outline=3)]),
         ])
     )
     button_node["scale"] = 0
@@ -356,9 +359,13 @@ def ui_left():
 
 
 def ui_right():
+    settings = menu_button("settingBtn", "ShowSettingPanel", "ui/menu_settings", "", 75, 610,
+                           130, 130, "gray")
+    # The button is narrow: its caption stays on one line and shrinks further than the
+    # other menus' to fit the longer languages.
+    settings["children"][-1]["components"]["text"].update(minFontSize=18, wrap=False)
     kids = [
-        menu_button("settingBtn", "ShowSettingPanel", "ui/menu_settings", "", 75, 610, 130, 130,
-                    "gray"),
+        settings,
         # The bag's reward items stack in a column (filled by the bag) that runs from below the
         # settings button down to the bottom menu; a longer bag scrolls inside it instead of
         # running over the menu. Wider than an item so glows and badges are not cut off.
@@ -555,6 +562,27 @@ def fish_experience_dialog():
     ])
 
 
+def wheel_result_card():
+    """What a stopped spin won, over the wheel's lower half under the spin button: the title
+    (the income multiple), a detail line (its time left, or that a higher one keeps running)
+    and the diamonds paid. Hidden until the shop fills it and pops it in."""
+    title = dict(text("", 46, GOLD, bold=True, outline=3), minFontSize=26)
+    # The detail is the card's one plain line; its "bold" is spelled out as false (set over
+    # true, so the key keeps its place among the others).
+    detail = dict(text("", 34, WHITE, bold=True, outline=3), bold=False, minFontSize=22)
+    amount = dict(text("", 44, WHITE, align="left", bold=True, outline=3), minFontSize=26)
+    return node("wheelResult", rect(pivot=(0.5, 1), pos=(0, -112), size=(560, 210)),
+                {"image": shape(FRAME + "EE", 30, raycast=False)}, [
+        node("title", rect((0, 1), (1, 1), (0.5, 1), (0, -12), (-30, 64)), {"text": title}),
+        node("detail", rect((0, 1), (1, 1), (0.5, 1), (0, -80), (-30, 50)), {"text": detail}),
+        node("reward", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -134), size=(240, 64)), None, [
+            node("diamondIcon", rect((0, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(56, 56)),
+                 {"image": sprite("icon/diamond", raycast=False)}),
+            node("amount", rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-80, 0)), {"text": amount}),
+        ]),
+    ], active=False)
+
+
 def shop_dialog():
     body = [
         node("turntable", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(640, 640)),
@@ -568,6 +596,7 @@ def shop_dialog():
                  {"image": shape(TOP_PLATE, 32, raycast=False)}),
             label("jackpotText", "Jackpot:0", rect((0, 0), pivot=(0, 0), pos=(-150, 10),
                                                    size=(220, 64)), 36, GOLD, bold=True),
+            wheel_result_card(),
         ]),
         # The crew hire card, the crew tab's own, between the wheel and the boxes.
         label("hireTitle", "Hire Crew", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -656),
@@ -847,8 +876,13 @@ def panels():
         node("iconBg", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -86), size=(240, 240)),
              {"image": sprite("goods/frame_ordinary", raycast=False)},
              [node("icon", stretch(inset=24), {"image": sprite("goods/good_01", raycast=False)})]),
+        # The level sits on a plate of the good's quality colour (the goods screens paint it),
+        # so it is white. The plate's image is spelled out: its keys keep the file's order.
+        node("levelBg", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -334), size=(150, 64)),
+             {"image": {"shape": "roundedRect", "cornerRadius": 24, "color": "#6FA35AFF",
+                        "raycastTarget": False}}),
         label("levelText", "L0", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -334), size=(300, 64)),
-              46, INK, bold=True),
+              46, WHITE, bold=True),
         node("progress", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -404), size=(560, 56)),
              {"image": shape("#17324D", 28, raycast=False)}, [
             node("fill", stretch(inset=6),
@@ -981,7 +1015,17 @@ def panels():
     out.append(bag_dialog("goodBoxPanel", "Equipment Box", "HideGoodBoxDialog", button_op="OpenGoodBox", caption="Open"))
     out.append(bag_dialog("fishBookPanel", "New Fish", "HideGetNewFishDialog", button_op="ReceiveNewFish"))
     out.append(bag_dialog("taskPanel", "Task", "HideTaskDialog", button_op="ReceiveTask"))
-    out.append(bag_dialog("shopTurntableIncomePanel", "Income Boost", "HideShopTurntableIncomeDialog"))
+    # The wheel's income dialog: a smaller icon and a shorter message than the bag's dialogs,
+    # to leave room for the multiplier's time left on a dark plate.
+    out.append(panel("shopTurntableIncomePanel", "Income Boost", "HideShopTurntableIncomeDialog",
+                     (880, 900), [
+        icon_spot(y=-30, size=220),
+        body_text("message", "", -262, 120),
+        node("timePlate", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -416), size=(480, 70)),
+             {"image": shape(TOP_PLATE, 38, raycast=False)},
+             [label("timeText", "", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-40, -12)), 40,
+                    GOLD, bold=True)]),
+    ]))
     out.append(ads_gain_dialog())
     # The return face's dim lives in the sea dialog, under the face (experience_dismiss).
     # Flights over everything: the book that counts new stars, its star, the diamonds that fly
