@@ -233,11 +233,12 @@ bool IsHome(const engine::Sequence& slide) {
 }  // namespace
 
 bool UiManager::IsScreenFree() const {
-    const std::vector<std::string> panels = ActivePanels();
-    const bool noPanel = std::all_of(panels.begin(), panels.end(), [](const std::string& name) {
-        return name == "challengeProgress";
-    });
-    if (!noPanel) return false;
+    // The challenge's running counter stays up through play: it is no dialog.
+    const engine::Node* counter = challengeProgress.Get();
+    for (const auto& [name, handle] : panels_) {
+        const engine::Node* panel = handle->Get();
+        if (panel != counter && IsPanelShowing(panel)) return false;
+    }
     if (!IsHome(bottomMoveTweener) || !IsHome(leftMoveTweener) || !IsHome(rightMoveTweener)) {
         return false;
     }
@@ -275,6 +276,16 @@ void UiManager::LookUpNodes() {
         }
         catalogue_.emplace_back(LastSegment(lookup.path), &(this->*lookup.field));
     }
+    // The panels' handles once, so the per-frame question whether the screen is free
+    // compares no names.
+    panels_.clear();
+    for (const char* name : kPanelNames) {
+        for (const auto& [entry, handle] : catalogue_) {
+            if (entry != name) continue;
+            panels_.emplace_back(name, handle);
+            break;
+        }
+    }
 }
 
 engine::Node* UiManager::Find(const std::string& name) const {
@@ -284,20 +295,20 @@ engine::Node* UiManager::Find(const std::string& name) const {
     return nullptr;
 }
 
+bool UiManager::IsPanelShowing(const engine::Node* node) const {
+    if (!node || !node->IsActiveInHierarchy()) return false;
+    // The dialogs that hide by scale or by sliding away stay active; count them only when
+    // they can be seen.
+    const engine::Vec2 scale = node->LocalScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    return !((node == seaAreaDialog.Get() || node == shopDialog.Get()) &&
+             node->LocalPosition().x >= engine::kCanvasWidth - 1.0f);
+}
+
 std::vector<std::string> UiManager::ActivePanels() const {
     std::vector<std::string> out;
-    for (const char* name : kPanelNames) {
-        const engine::Node* node = Find(name);
-        if (!node || !node->IsActiveInHierarchy()) continue;
-        // The dialogs that hide by scale or by sliding away stay active; count them only when
-        // they can be seen.
-        const engine::Vec2 scale = node->LocalScale();
-        if (scale.x == 0.0f || scale.y == 0.0f) continue;
-        if ((node == seaAreaDialog.Get() || node == shopDialog.Get()) &&
-            node->LocalPosition().x >= engine::kCanvasWidth - 1.0f) {
-            continue;
-        }
-        out.emplace_back(name);
+    for (const auto& [name, handle] : panels_) {
+        if (IsPanelShowing(handle->Get())) out.emplace_back(name);
     }
     return out;
 }

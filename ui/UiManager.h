@@ -424,6 +424,10 @@ class UiManager : public core::Manager {
 
     engine::LifeToken life_;  // ends our timers when the manager goes
     std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;
+    // The catalogue's panels, in the order the dump reports them, with their handles.
+    std::vector<std::pair<const char*, engine::NodeHandle*>> panels_;
+    // Whether a catalogue panel can be seen: active, not scaled to nothing, not slid away.
+    bool IsPanelShowing(const engine::Node* node) const;
     ScreenQueue autoShows_{[this] { return IsScreenFree(); }};
 };
 
