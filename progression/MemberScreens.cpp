@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/base/SkillTexts.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
@@ -202,10 +203,11 @@ void BoatMemberManager::RefreshMemberDataForPosition(int position) {
     engine::Node* locked = card->Find("lockedFace");
     SetActive(locked, !member->unlock);
     if (!member->unlock) {
-        // The same words in every language: the deep-water level opens the member.
-        SetText(card->FindDeep("lockedText"), "深水位 <color=" + std::string(kLockedLevelColour) +
-                                                  ">" + std::to_string(member->deepWaterLevel) +
-                                                  "</color> 解锁");
+        // The deep-water level that opens the member, in the player's language.
+        const std::string level = "<color=" + std::string(kLockedLevelColour) + ">" +
+                                  std::to_string(member->deepWaterLevel) + "</color>";
+        SetText(card->FindDeep("lockedText"),
+                core::FormatText(calls::Texts().deepWaterUnlock, {level}));
         SetActive(card->Find("upgradeButton"), false);
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "core/money/GoldNum.h"
 #include "core/money/MoneyScriptValue.h"
 #include "core/prefs/Key.h"
@@ -463,9 +464,11 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
         // In the player's language, as the new-fish dialog names it.
         SetText(row->FindDeep("title"), core::ListTextOr(names, i, entry.fishName));
         SetText(row->FindDeep("message"), core::ListTextOr(messages, i, entry.fishIntroduce));
-        SetText(row->FindDeep("weight"), "重量:" + FloatText(entry.weight) + "kg");
-        SetText(row->FindDeep("value"), "最高价值: $" + FloatText(entry.value) + " " +
-                                            std::string(core::MoneyUnitName(entry.unit)));
+        SetText(row->FindDeep("weight"),
+                core::FormatText(texts.bookWeight, {FloatText(entry.weight)}));
+        SetText(row->FindDeep("value"),
+                core::FormatText(texts.bookMaxValue,
+                                 {FloatText(entry.value), core::MoneyUnitName(entry.unit)}));
         SetSprite(row->FindDeep("icon"), Element(icons, static_cast<int>(i)));
         SetActive(row->FindDeep("cover"), !entry.isUnlock);
         SetText(row->FindDeep("stars"), std::to_string(entry.stars));

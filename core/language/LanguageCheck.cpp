@@ -148,9 +148,12 @@ LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signI
 int LanguagePlaceholderCount(std::string_view field) {
     if (field == "dailyTaskTitles" || field == "seaFishDoubleMessage" ||
         field == "nextFragmentMessage" || field == "wheelWinIncome" ||
-        field == "wheelHigherBoostRuns")
-        return 1;  // the goal; the boost's minutes; the next fragment's sea; a wheel multiple
+        field == "wheelHigherBoostRuns" || field == "deepWaterUnlock" || field == "bookWeight")
+        // the goal; the boost's minutes; the next fragment's sea; a wheel multiple; the
+        // deep-water level; a fish's weight
+        return 1;
     if (field == "additionalThreeFisherMessage") return 2;  // minutes, then the number of anglers
+    if (field == "bookMaxValue") return 2;                  // the value, then its unit
     return 0;
 }
 

@@ -111,6 +111,11 @@ struct LanguageData {
     std::string wheelWinIncome;
     std::string wheelWinJackpot;
     std::string wheelHigherBoostRuns;
+    // A locked crew card: the deep-water level that opens the member ({0}, coloured).
+    std::string deepWaterUnlock;
+    // A fish book row: the weight ({0}, kilograms), the top value ({0}) and its unit ({1}).
+    std::string bookWeight;
+    std::string bookMaxValue;
     // Offline revenue.
     std::string offlineRevenue;
     std::string hiBoss;
@@ -305,6 +310,9 @@ struct LanguageData {
         visit("wheelWinIncome", self.wheelWinIncome);
         visit("wheelWinJackpot", self.wheelWinJackpot);
         visit("wheelHigherBoostRuns", self.wheelHigherBoostRuns);
+        visit("deepWaterUnlock", self.deepWaterUnlock);
+        visit("bookWeight", self.bookWeight);
+        visit("bookMaxValue", self.bookMaxValue);
         visit("offlineRevenue", self.offlineRevenue);
         visit("hiBoss", self.hiBoss);
         visit("offlineRevenueMessage", self.offlineRevenueMessage);
