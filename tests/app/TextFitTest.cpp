@@ -38,6 +38,7 @@
 #include "engine/scene/RichText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "tests/app/TourSteps.h"
 #include "tests/support/TestFolder.h"
 
 namespace app {
@@ -208,16 +209,9 @@ class TextFitTest : public testing::TestWithParam<int> {
         fs::remove_all(folder_, ignored);
     }
 
-    void Call(const nlohmann::json& step) {
-        const std::string name = step.at("call").get<std::string>();
-        ASSERT_TRUE(app_->Operations().Has(name)) << name;
-        engine::script::Arguments args(step.at("args").begin(), step.at("args").end());
-        app_->Operations().Call(name, args);
-    }
+    void Call(const nlohmann::json& step) { tourtest::CallTourStep(*app_, step); }
 
-    void Advance(float seconds) {
-        for (float done = 0.0f; done < seconds; done += kFrameSeconds) app_->Frame(kFrameSeconds);
-    }
+    void Advance(float seconds) { tourtest::AdvanceFrames(*app_, seconds, kFrameSeconds); }
 
     // Measures every text the renderer would draw now. A text showing an entry of one of
     // the table's lists (a fish, a crew member, a sea point...) is measured again with

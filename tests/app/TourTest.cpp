@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/OperationRegistry.h"
+#include "tests/app/TourSteps.h"
 #include "tests/support/TestFolder.h"
 
 namespace app {
@@ -45,15 +46,8 @@ class TourTest : public testing::Test {
         fs::remove_all(folder_, ignored);
     }
 
-    void Call(const nlohmann::json& step) {
-        const std::string name = step.at("call").get<std::string>();
-        ASSERT_TRUE(app_->Operations().Has(name)) << name;
-        engine::script::Arguments args(step.at("args").begin(), step.at("args").end());
-        app_->Operations().Call(name, args);
-    }
-    void Advance(float seconds) {
-        for (float done = 0.0f; done < seconds; done += kFrameSeconds) app_->Frame(kFrameSeconds);
-    }
+    void Call(const nlohmann::json& step) { tourtest::CallTourStep(*app_, step); }
+    void Advance(float seconds) { tourtest::AdvanceFrames(*app_, seconds, kFrameSeconds); }
     // Whether any part of the opening story (its dimming mask, a dialogue box, the intro or
     // its catch-a-fish hand) is on the screen.
     bool StoryShows() {
