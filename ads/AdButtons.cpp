@@ -79,10 +79,10 @@ void RefreshAllAdsBtn(core::Game& game) {
     int count = 0;
     Walk(game.Scene().Root(), loaded, count);
     lastButtonCount = count;
-    game.GetShopManager().RefreshLookAdsBtn();
-    game.GetBagManager().RefreshMoneyBoxDialogAdsStates();
-    game.GetBagManager().RefreshDiamondsBoxAdsBtnStates(true);
-    core::OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(game.GetGameManager());
+    game.Get<rewards::ShopManager>().RefreshLookAdsBtn();
+    game.Get<rewards::BagManager>().RefreshMoneyBoxDialogAdsStates();
+    game.Get<rewards::BagManager>().RefreshDiamondsBoxAdsBtnStates(true);
+    core::OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(game.Get<core::GameManager>());
 }
 
 int LastAdButtonCount() {

@@ -1,4 +1,5 @@
 #include "app/GameScene.h"
+#include "app/GameManagers.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ void InstallGameScene(GameApp& app, engine::Scene& scene) {
         app.AddDumpSection(std::move(name), std::move(section), HookLifetime::Scene);
     };
 
-    auto game = std::make_shared<core::Game>(std::move(context));
+    auto game = std::shared_ptr<core::Game>(app::MakeGame(std::move(context)));
     core::Game* raw = game.get();
     app.KeepObject(std::move(game), HookLifetime::Scene);
     app.AddFrameStep(

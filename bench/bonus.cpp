@@ -20,7 +20,7 @@ namespace {
 // Every source of bonus at its top: boat skills, crew, goods, the book's stars and experience.
 struct FullGame : bench::BenchGame {
     FullGame() : BenchGame("deepreel_bench_bonus") {
-        core::GameData& data = game->GetGameManager().gameData;
+        core::GameData& data = game->Get<core::GameManager>().gameData;
         for (auto& skill : data.boatData.boatSkills) skill.level = std::max(skill.maxLevel, 1);
         data.membersData.buyMemberIndex.clear();
         for (std::size_t i = 0; i < data.membersData.memberData.size(); ++i) {
@@ -34,7 +34,7 @@ struct FullGame : bench::BenchGame {
         }
         data.bookData.fishExperience = 40;
         data.bookData.bookStars = 60;
-        game->GetGameManager().ClearBoatSkillsAddition();
+        game->Get<core::GameManager>().ClearBoatSkillsAddition();
         fish = data.bookData.ordinaryFishBookData.empty()
                    ? core::FishBookData{}
                    : data.bookData.ordinaryFishBookData.back();
@@ -48,23 +48,23 @@ void BM_FishActualValueFullBonuses(benchmark::State& state) {
         benchmark::DoNotOptimize(
             progression::SkillsUtils::GetFishActualValue(full.fish.value, full.fish.unit, false));
     }
-    state.counters["entries"] =
-        static_cast<double>(full.game->GetGameManager().gameData.boatData.boatSkills.size() +
-                            full.game->GetGameManager().gameData.membersData.memberData.size() +
-                            full.game->GetGoodsManager().equipmentData.size());
+    state.counters["entries"] = static_cast<double>(
+        full.game->Get<core::GameManager>().gameData.boatData.boatSkills.size() +
+        full.game->Get<core::GameManager>().gameData.membersData.memberData.size() +
+        full.game->Get<progression::GoodsManager>().equipmentData.size());
 }
 BENCHMARK(BM_FishActualValueFullBonuses)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildTotals(benchmark::State& state) {
     FullGame full;
-    for (auto _ : state) full.game->GetGameManager().ClearBoatSkillsAddition();
+    for (auto _ : state) full.game->Get<core::GameManager>().ClearBoatSkillsAddition();
 }
 BENCHMARK(BM_RebuildTotals)->Unit(benchmark::kMicrosecond);
 
 // A shoal burst: 500 combo registrations, label and all.
 void BM_ShoalComboBurst(benchmark::State& state) {
     FullGame full;
-    core::GameManager& manager = full.game->GetGameManager();
+    core::GameManager& manager = full.game->Get<core::GameManager>();
     for (auto _ : state) {
         for (int i = 0; i < 500; ++i)
             benchmark::DoNotOptimize(manager.CaptureShoalOfFish({540, 900}));

@@ -23,16 +23,16 @@ struct CatchGame : bench::BenchGame {
         : BenchGame("deepreel_bench_catch", [] {
               core::PlayerPrefsUtils::SetString(core::Key::money, "1" + std::string(40, '0'));
           }) {
-        core::BoatData& boat = game->GetGameManager().gameData.boatData;
+        core::BoatData& boat = game->Get<core::GameManager>().gameData.boatData;
         boat.boatLevel = boat.boatMaxLevel;
-        progression::BoatSkillsManager& skills = game->GetBoatSkillsManager();
+        progression::BoatSkillsManager& skills = game->Get<progression::BoatSkillsManager>();
         skills.InitBoatLevelAndSkillsData(skills.ShipsContent());
     }
 };
 
 void BM_CatchAtLateGameMoney(benchmark::State& state) {
     CatchGame world;
-    core::GameManager& manager = world.game->GetGameManager();
+    core::GameManager& manager = world.game->Get<core::GameManager>();
     for (auto _ : state) {
         const core::Money value =
             progression::SkillsUtils::GetFishActualValue(3.5f, core::MoneyUnit::Dec, false);
@@ -40,10 +40,10 @@ void BM_CatchAtLateGameMoney(benchmark::State& state) {
         manager.AddMoney(value);
         benchmark::DoNotOptimize(manager.Money());
     }
-    state.counters["rows"] =
-        static_cast<double>(world.game->GetBoatSkillsManager().ShipsContent()
-                                ? world.game->GetBoatSkillsManager().ShipsContent()->ChildCount()
-                                : 0);
+    state.counters["rows"] = static_cast<double>(
+        world.game->Get<progression::BoatSkillsManager>().ShipsContent()
+            ? world.game->Get<progression::BoatSkillsManager>().ShipsContent()->ChildCount()
+            : 0);
 }
 BENCHMARK(BM_CatchAtLateGameMoney)->Unit(benchmark::kMicrosecond);
 

@@ -58,7 +58,7 @@ struct Sea {
     Sea& operator=(const Sea&) = delete;
 
     fishing::FishCreaterManager& Creater() {
-        return core::GameManager::instance->GameObject().GetFishCreaterManager();
+        return core::GameManager::instance->GameObject().Get<fishing::FishCreaterManager>();
     }
 
     // Tops the three shoals up to 1,000 fish each (the trail keeps catching them),

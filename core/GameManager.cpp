@@ -97,14 +97,14 @@ void GameManager::AddMoney(const core::Money& add) {
     // late-game money spent much of its time turning big numbers into digits.
     const std::string decimal = money.ToString();
     PlayerPrefsUtils::SetString(Key::money, decimal);
-    game_.GetUiManager().RefreshMoneyDecimal(decimal);
+    game_.Get<ui::UiManager>().RefreshMoneyDecimal(decimal);
     RefreshPointProgress();
 }
 
 void GameManager::ClearMoney() {
     money = core::Money(0);
     PlayerPrefsUtils::SetString(Key::money, money.ToString());
-    game_.GetUiManager().RefreshMoney(money);
+    game_.Get<ui::UiManager>().RefreshMoney(money);
     RefreshPointProgress();
 }
 
@@ -114,7 +114,7 @@ void GameManager::AddDiamond(int add) {
     diamondsNum = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max()));
     PlayerPrefsUtils::SetInt(Key::diamond, diamondsNum);
-    game_.GetUiManager().RefreshDiamond(diamondsNum);
+    game_.Get<ui::UiManager>().RefreshDiamond(diamondsNum);
     NotifyDiamondData();
 }
 
@@ -125,21 +125,21 @@ void GameManager::AddNumberOfFishing(int num) {
         numberOfFishing = num;
     }
     PlayerPrefsUtils::SetInt(Key::numberOfFish, numberOfFishing);
-    game_.GetSeaManager().RefreshFishingExperienceValue(numberOfFishing);
+    game_.Get<progression::SeaManager>().RefreshFishingExperienceValue(numberOfFishing);
 }
 
 void GameManager::ClearNumberOfFishing() {
     numberOfFishing = 0;
     PlayerPrefsUtils::SetInt(Key::numberOfFish, numberOfFishing);
-    game_.GetSeaManager().RefreshFishingExperienceValue(numberOfFishing);
+    game_.Get<progression::SeaManager>().RefreshFishingExperienceValue(numberOfFishing);
 }
 
 void GameManager::NotifyDiamondData() {
-    auto& members = game_.GetBoatMemberManager();
+    auto& members = game_.Get<progression::BoatMemberManager>();
     members.RefreshRandomUnlockMemberData();
     members.RefreshMemberDiamondsColor();
-    game_.GetShopManager().RefreshGoodBoxDiamondData();
-    game_.GetTimedChallengeManager().RefreshChallengeJoinButton();
+    game_.Get<rewards::ShopManager>().RefreshGoodBoxDiamondData();
+    game_.Get<fishing::TimedChallengeManager>().RefreshChallengeJoinButton();
 }
 
 float GameManager::PointProgressFill(const core::Money& money, const core::Money& next) {
@@ -159,16 +159,17 @@ float GameManager::PointProgressFill(const core::Money& money, const core::Money
 }
 
 void GameManager::RefreshPointProgress() {
-    pointProgress_ = PointProgressFill(money, game_.GetSeaManager().GetNextPointNeedMoney());
-    if (engine::Image* bar = game_.GetUiManager().GetPointProgressImage()) {
+    pointProgress_ =
+        PointProgressFill(money, game_.Get<progression::SeaManager>().GetNextPointNeedMoney());
+    if (engine::Image* bar = game_.Get<ui::UiManager>().GetPointProgressImage()) {
         bar->fillAmount = pointProgress_;
     }
 }
 
 void GameManager::InitData() {
     AddMoney(core::Money(0));
-    game_.GetUiManager().RefreshDiamond(diamondsNum);
-    game_.GetSeaManager().RefreshFishingExperienceValue(numberOfFishing);
+    game_.Get<ui::UiManager>().RefreshDiamond(diamondsNum);
+    game_.Get<progression::SeaManager>().RefreshFishingExperienceValue(numberOfFishing);
 }
 
 // --- the frame steps ---------------------------------------------------------------
@@ -222,12 +223,12 @@ void GameManager::ShowAddOfflineRevenueTime() {
 // --- rewards ------------------------------------------------------------------------------
 
 void GameManager::AddBagData(BagItemType type) {
-    game_.GetBagManager().AddBagData(type, FishBookType::Ordinary, 0, 2, 0, false,
-                                     GainType::SeaFishDouble);
+    game_.Get<rewards::BagManager>().AddBagData(type, FishBookType::Ordinary, 0, 2, 0, false,
+                                                GainType::SeaFishDouble);
 }
 
 void GameManager::OpenBox() {
-    game_.GetBoxManager().OpenBox();
+    game_.Get<rewards::BoxManager>().OpenBox();
 }
 
 void GameManager::ChangeAdsGainStates(GainType type, bool isOpen) {

@@ -11,12 +11,12 @@ namespace core {
 
 void GameManager::ClearBoatSkillsAddition() {
     gameData.boatData.addition = Addition{};
-    game_.GetBoatSkillsManager().StatisticsBoatSkillsData();
-    game_.GetBoatMemberManager().StatisticalAllMemberSkills();
-    game_.GetGoodsManager().StatisticalEquipmentGoodSkills();
-    game_.GetVipManager().StatisticalVipSkills();
+    game_.Get<progression::BoatSkillsManager>().StatisticsBoatSkillsData();
+    game_.Get<progression::BoatMemberManager>().StatisticalAllMemberSkills();
+    game_.Get<progression::GoodsManager>().StatisticalEquipmentGoodSkills();
+    game_.Get<progression::VipManager>().StatisticalVipSkills();
     // The sum may have dropped a deep-water discount (a return clears the boat skills).
-    game_.GetSeaManager().RefreshPointMoneyData();
+    game_.Get<progression::SeaManager>().RefreshPointMoneyData();
 }
 
 void GameManager::AddBoatAddition(SkillType type, float value, bool isInit) {
@@ -25,15 +25,16 @@ void GameManager::AddBoatAddition(SkillType type, float value, bool isInit) {
     *total += value;
     // Boat and VIP skill purchases add their entries as start-up sums do (isInit), yet the
     // sea offer must show the new price at once.
-    if (type == SkillType::ReduceDeepWaterCost) game_.GetSeaManager().RefreshPointMoneyData();
+    if (type == SkillType::ReduceDeepWaterCost)
+        game_.Get<progression::SeaManager>().RefreshPointMoneyData();
     if (isInit) return;
     switch (type) {
         case SkillType::ReduceBoatUpgradeCost:
         case SkillType::ReduceBoatUpgrade:
-            game_.GetBoatSkillsManager().RefreshBoatSkillsLanguageText();
+            game_.Get<progression::BoatSkillsManager>().RefreshBoatSkillsLanguageText();
             break;
         case SkillType::ReduceDeepWaterCost:
-            game_.GetSeaManager().InitPointData();
+            game_.Get<progression::SeaManager>().InitPointData();
             break;
         default:
             break;

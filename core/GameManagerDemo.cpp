@@ -36,8 +36,8 @@ void GameManager::ResetToNewGame() {
     PlayerPrefsUtils::SetInt(Key::jackpotReward, 0);
     PlayerPrefsUtils::Store().DeleteAll();
     AddBagData(BagItemType::Task);
-    game_.GetSignInManager().ResetSignInData();
-    game_.GetDailyTasksManager().ResetTaskData(0);
+    game_.Get<rewards::SignInManager>().ResetSignInData();
+    game_.Get<rewards::DailyTasksManager>().ResetTaskData(0);
     SaveGameData();
     // The money, diamonds and fish count of this run stay as they are: the next start
     // reads the erased store. Until then any change writes the running values back.

@@ -363,7 +363,7 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
     engine::Node* layer = fishContent.Get();
     const engine::Node* prefab = challengeEffect.Get();
     const engine::Node* target = effectTarget.Get();
-    auto& challenge = game_.GetTimedChallengeManager();
+    auto& challenge = game_.Get<fishing::TimedChallengeManager>();
     if (layer == nullptr || prefab == nullptr || target == nullptr) {
         // Without the effect the fish still counts.
         challenge.UpdateChallengeProgress();
@@ -384,7 +384,7 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
         .SetLink(engine::Owner(life_))
         .OnComplete([this, effect] {
             fishing::ObjectPool::Instance().Unspawn(effect);
-            game_.GetTimedChallengeManager().UpdateChallengeProgress();
+            game_.Get<fishing::TimedChallengeManager>().UpdateChallengeProgress();
         });
 }
 

@@ -169,7 +169,7 @@ void GameManager::RegisterDumpSections() {
             {"fishCount", self->numberOfFishing},
             {"addition", totals},
             {"timeScale", clock ? clock->TimeScale() : 1.0f},
-            {"turntableMultiple", self->game_.GetShopManager().TurntableMultiple()},
+            {"turntableMultiple", self->game_.Get<rewards::ShopManager>().TurntableMultiple()},
             {"fishOnScreen", ActiveChildren(self->fishContent)},
             {"bossesOnScreen", ActiveChildren(self->bossContent)},
             {"boatIndex", self->boatIndex},

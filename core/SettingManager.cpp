@@ -222,14 +222,14 @@ void SettingManager::SetLanguageIsInit() {
 void SettingManager::RefreshAllTextForLanguage() {
     InitLanguage();
     RefreshSettingText();
-    game_.GetVipManager().RefreshVipText();
-    game_.GetSeaManager().RefreshSeaText();
-    game_.GetUiManager().RefreshUpgradeDataLanguageText();
-    game_.GetBoatMemberManager().RefreshBoatMemberLanguageText();
-    game_.GetBoatSkillsManager().RefreshBoatSkillsLanguageText();
-    game_.GetGoodsManager().RefreshGoodsLanguageText();
-    game_.GetShopManager().RefreshShopLanguageText();
-    game_.GetGuideManager().RefreshLanguageText();
+    game_.Get<progression::VipManager>().RefreshVipText();
+    game_.Get<progression::SeaManager>().RefreshSeaText();
+    game_.Get<ui::UiManager>().RefreshUpgradeDataLanguageText();
+    game_.Get<progression::BoatMemberManager>().RefreshBoatMemberLanguageText();
+    game_.Get<progression::BoatSkillsManager>().RefreshBoatSkillsLanguageText();
+    game_.Get<progression::GoodsManager>().RefreshGoodsLanguageText();
+    game_.Get<rewards::ShopManager>().RefreshShopLanguageText();
+    game_.Get<ui::GuideManager>().RefreshLanguageText();
 }
 
 void RegisterSettingOperations(engine::script::OperationRegistry& operations) {

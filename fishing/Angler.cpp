@@ -40,7 +40,7 @@ int Angler::DrawRange(float idleFishingMax) {
 void Angler::AnglerFish() {
     core::GameManager* manager = core::GameManager::instance;
     if (!manager) return;
-    FishCreaterManager& creater = manager->GameObject().GetFishCreaterManager();
+    FishCreaterManager& creater = manager->GameObject().Get<fishing::FishCreaterManager>();
     const engine::Node* target = GetNode().Find("target");
     const engine::Vec2 at = target ? target->Position() : GetNode().Position();
     Fish* fish = creater.TakeFish(creater.ChooseFishTemplate(), at);

@@ -40,7 +40,7 @@ void BossFish::OnDetach() {
     if (isFlying_) SetGameTimeScale(1.0f);
     if (isSeaDark_) {
         core::GameManager* manager = core::GameManager::instance;
-        if (manager) manager->GameObject().GetSeaManager().SetSeaNormal();
+        if (manager) manager->GameObject().Get<progression::SeaManager>().SetSeaNormal();
     }
 }
 
@@ -61,7 +61,7 @@ void BossFish::RestoreSea() {
     if (!isSeaDark_) return;
     isSeaDark_ = false;
     core::GameManager* manager = core::GameManager::instance;
-    if (manager) manager->GameObject().GetSeaManager().SetSeaNormal();
+    if (manager) manager->GameObject().Get<progression::SeaManager>().SetSeaNormal();
 }
 
 void BossFish::SetHp(const core::Money& hp) {
@@ -82,7 +82,7 @@ void BossFish::RefreshHpBar() {
 
 void BossFish::MoveToTarget(engine::Vec2 target) {
     core::GameManager* manager = core::GameManager::instance;
-    if (manager) manager->GameObject().GetSeaManager().SetSeaBlack();
+    if (manager) manager->GameObject().Get<progression::SeaManager>().SetSeaBlack();
     isSeaDark_ = true;
     engine::TweenRunner* runner = engine::TweenRunner::Of(GetNode());
     if (!runner) return;
@@ -115,7 +115,7 @@ void BossFish::BossDamage() {
     const progression::BossDamage hit =
         progression::SkillsUtils::GetBossDamage(DrawNormalDamage(experience));
     if (manager) {
-        FishCreaterManager& creater = manager->GameObject().GetFishCreaterManager();
+        FishCreaterManager& creater = manager->GameObject().Get<fishing::FishCreaterManager>();
         const float grow = hit.isCrit ? 1.5f : 0.5f;
         creater.PlayRisingLabel(GetNode().Position(), std::to_string(hit.damage),
                                 hit.isCrit ? manager->colorRed : manager->colorWhite, {grow, grow},
@@ -137,7 +137,7 @@ void BossFish::ReductionOfBlood(int damage) {
         if (index >= 0 && static_cast<std::size_t>(index) < bosses.size() &&
             !bosses[static_cast<std::size_t>(index)].isGet) {
             bosses[static_cast<std::size_t>(index)].isGet = true;
-            manager->GameObject().GetBagManager().AddBagData(
+            manager->GameObject().Get<rewards::BagManager>().AddBagData(
                 core::BagItemType::Book, core::FishBookType::Legend, index, 2, 0, false,
                 core::GainType::SeaFishDouble);
         }
@@ -161,7 +161,7 @@ void BossFish::FlyBarrel() {
     const engine::NodeHandle self = node.Handle();
     engine::Node* barrel = manager->GetNowBoatBarrel();
     engine::TweenRunner* runner = engine::TweenRunner::Of(node);
-    FishCreaterManager& creater = manager->GameObject().GetFishCreaterManager();
+    FishCreaterManager& creater = manager->GameObject().Get<fishing::FishCreaterManager>();
     if (!barrel || !runner) {
         RestoreSea();
         node.Destroy();
@@ -199,7 +199,7 @@ void BossFish::FlyBarrel() {
         auto* boss = self ? self->GetComponent<BossFish>() : nullptr;
         if (!boss) return;
         core::GameManager* gm = core::GameManager::instance;
-        if (gm) gm->GameObject().GetFishCreaterManager().PlayBarrelLanding();
+        if (gm) gm->GameObject().Get<fishing::FishCreaterManager>().PlayBarrelLanding();
         boss->isFlying_ = false;
         SetGameTimeScale(1.0f);
         boss->RestoreSea();

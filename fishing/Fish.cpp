@@ -27,7 +27,7 @@ constexpr float kRadToDeg = 57.29577951308232f;
 
 FishCreaterManager* Creater() {
     core::GameManager* manager = core::GameManager::instance;
-    return manager ? &manager->GameObject().GetFishCreaterManager() : nullptr;
+    return manager ? &manager->GameObject().Get<fishing::FishCreaterManager>() : nullptr;
 }
 
 FishSwarm* Swarm() {
@@ -75,7 +75,7 @@ void Fish::SetIsShoalOfFish(std::span<const engine::Vec2> path, engine::Vec2 end
 void Fish::OnTouched() {
     core::GameManager* manager = core::GameManager::instance;
     if (manager) {
-        ui::StoryManager& story = manager->GameObject().GetStoryManager();
+        ui::StoryManager& story = manager->GameObject().Get<ui::StoryManager>();
         if (story.isShowFishGuide) story.HideFishGuide();
         // Also for a fish already caught and on its way to the barrel.
         manager->CreateChallengeEffect(GetNode().Position());
@@ -109,15 +109,16 @@ void Fish::CountCatch() {
     if (!manager) return;
     manager->AddNumberOfFishing(0);
     core::Game& game = manager->GameObject();
-    game.GetTaskManager().AddTaskProgress(core::TaskType::FishingNum, 1);
-    game.GetDailyTasksManager().AddTaskProgress(core::DailyTaskType::Fishing, 1);
+    game.Get<rewards::TaskManager>().AddTaskProgress(core::TaskType::FishingNum, 1);
+    game.Get<rewards::DailyTasksManager>().AddTaskProgress(core::DailyTaskType::Fishing, 1);
     auto& book = manager->gameData.bookData.ordinaryFishBookData;
     if (bookIndex < 0 || static_cast<std::size_t>(bookIndex) >= book.size()) return;
     core::FishBookData& entry = book[static_cast<std::size_t>(bookIndex)];
     if (entry.isGet) return;
     entry.isGet = true;
-    game.GetBagManager().AddBagData(core::BagItemType::Book, core::FishBookType::Ordinary,
-                                    bookIndex, 2, 0, false, core::GainType::SeaFishDouble);
+    game.Get<rewards::BagManager>().AddBagData(core::BagItemType::Book,
+                                               core::FishBookType::Ordinary, bookIndex, 2, 0, false,
+                                               core::GainType::SeaFishDouble);
 }
 
 void Fish::PlayJumpAudio() {

@@ -12,7 +12,7 @@ namespace fishing {
 void FishCreateController::CreateFish() {
     core::GameManager* manager = core::GameManager::instance;
     if (!manager) return;
-    FishCreaterManager& creater = manager->GameObject().GetFishCreaterManager();
+    FishCreaterManager& creater = manager->GameObject().Get<fishing::FishCreaterManager>();
     engine::Node& area = GetNode();
     const engine::Vec2 at = AreaPoint(area, arrow, FishingRandom());
     Fish* fish = creater.TakeFish(creater.ChooseFishTemplate(), at);

@@ -408,7 +408,7 @@ void FishCreaterManager::RegisterOperations() {
         // The registry outlives the scene: reach the manager through the running game.
         auto creater = []() -> FishCreaterManager* {
             core::GameManager* manager = core::GameManager::instance;
-            return manager ? &manager->GameObject().GetFishCreaterManager() : nullptr;
+            return manager ? &manager->GameObject().Get<fishing::FishCreaterManager>() : nullptr;
         };
         operations->Add("FishCreaterManager.CreateShoalOfFish", [creater] {
             if (auto* self = creater()) self->CreateShoalOfFish();

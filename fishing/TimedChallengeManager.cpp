@@ -44,7 +44,7 @@ TimedChallengeManager::~TimedChallengeManager() {
 }
 
 core::ChallengeData& TimedChallengeManager::Data() const {
-    return game_.GetGameManager().gameData.challengeData;
+    return game_.Get<core::GameManager>().gameData.challengeData;
 }
 
 std::int64_t TimedChallengeManager::ChallengeSeconds() {
@@ -99,7 +99,7 @@ void TimedChallengeManager::InitValue() {
 void TimedChallengeManager::CheckIsChallenge() {
     core::ChallengeData& data = Data();
     if (!data.isOpen) return;
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     if (data.isComplete) {
         // The reward was not taken before the game closed: offer it again rather than leave
         // the challenge open for good (no offer would ever come again).
@@ -135,7 +135,7 @@ void TimedChallengeManager::TimedChallengeCheck(float frameSeconds) {
         return;
     }
     if (core::clock_anchor::SecondsBetween(last, now) < Config::timedChallengeTime) return;
-    if (game_.GetUiManager().isShowTimedChallengePanel || Data().isOpen) return;
+    if (game_.Get<ui::UiManager>().isShowTimedChallengePanel || Data().isOpen) return;
     ReadyTimedChallenge();
 }
 
@@ -150,7 +150,7 @@ void TimedChallengeManager::TimedChallengeCountdown(float frameSeconds) {
 
 void TimedChallengeManager::ReadyTimedChallenge() {
     SetTimedChallengeData();
-    game_.GetUiManager().ShowChallengeDialog();
+    game_.Get<ui::UiManager>().ShowChallengeDialog();
 }
 
 void TimedChallengeManager::SetTimedChallengeData() {
@@ -158,12 +158,12 @@ void TimedChallengeManager::SetTimedChallengeData() {
     data.costDiamonds = Config::timedChallengeNeedDiamonds;
     data.failureDiamonds = 0;
     data.victoryDiamonds = 2 * Config::timedChallengeNeedDiamonds;
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void TimedChallengeManager::AcceptTheChallenge() {
     core::ChallengeData& data = Data();
-    core::GameManager& manager = game_.GetGameManager();
+    core::GameManager& manager = game_.Get<core::GameManager>();
     // The join button is disabled without the stake, and a second tap while the invitation
     // scales away finds the challenge open: neither may pay the stake.
     if (data.isOpen) return;
@@ -182,7 +182,7 @@ void TimedChallengeManager::AcceptTheChallenge() {
     data.endTime = Now() + ChallengeSeconds();
     PlayerPrefsUtils::SetInt(Key::timedChallengeFishNum, 0);
     timedChallengeCountdownTimer = 0.0f;
-    game_.GetUiManager().HideChallengeDialog(true);
+    game_.Get<ui::UiManager>().HideChallengeDialog(true);
     manager.SaveGameData();
 }
 
@@ -214,7 +214,7 @@ void TimedChallengeManager::CheckChallengeCountdown() {
     }
     // The clock was set back during the run: it never gives more than a whole run.
     if (core::clock_anchor::ReanchorEnd(data.endTime, now, ChallengeSeconds()))
-        game_.GetGameManager().SaveGameData();
+        game_.Get<core::GameManager>().SaveGameData();
     engine::SetText(progressTime.Get(), BaseUtils::GetTime(data.endTime, now));
 }
 
@@ -222,8 +222,8 @@ void TimedChallengeManager::CheckChallengeCountdown() {
 
 void TimedChallengeManager::ChallengeVictory() {
     Data().isComplete = true;
-    game_.GetGameManager().SaveGameData();
-    ui::UiManager& ui = game_.GetUiManager();
+    game_.Get<core::GameManager>().SaveGameData();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     ui.ShowChallengeVictoryPanel();
     ui.HideChallengeProgress();
 }
@@ -242,7 +242,7 @@ void TimedChallengeManager::DoubleChallengeReward() {
 void TimedChallengeManager::DoubleChallengeRewardCallback() {
     const core::ChallengeData& data = Data();
     if (!data.isOpen || !data.isComplete) return;
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     // A second close of the interstitial must not shuffle the boxes under a choice.
     if (const engine::Node* boxes = ui.blindBoxPanel.Get(); boxes && boxes->IsActiveSelf()) return;
     ui.HideChallengeVictoryPanelForDoubleReward();
@@ -261,18 +261,18 @@ void TimedChallengeManager::ReceiveBlindBoxReward() {
         static_cast<std::size_t>(chooseBlindBoxPosition) >= blindBoxDiamondNum.size()) {
         return;  // no box chosen yet
     }
-    game_.GetUiManager().HideBlindBoxPanel();
+    game_.Get<ui::UiManager>().HideBlindBoxPanel();
     const int won = blindBoxDiamondNum[static_cast<std::size_t>(chooseBlindBoxPosition)];
-    game_.GetGameManager().AddDiamond(won);
-    game_.GetUiManager().PlayGetDiamondAnimation(won);
+    game_.Get<core::GameManager>().AddDiamond(won);
+    game_.Get<ui::UiManager>().PlayGetDiamondAnimation(won);
     EndChallenge();
 }
 
 bool TimedChallengeManager::ReceiveVictoryReward() {
     const core::ChallengeData& data = Data();
     if (!data.isOpen || !data.isComplete) return false;
-    game_.GetGameManager().AddDiamond(data.victoryDiamonds);
-    game_.GetUiManager().PlayGetDiamondAnimation(data.victoryDiamonds);
+    game_.Get<core::GameManager>().AddDiamond(data.victoryDiamonds);
+    game_.Get<ui::UiManager>().PlayGetDiamondAnimation(data.victoryDiamonds);
     EndChallenge();
     return true;
 }
@@ -280,7 +280,7 @@ bool TimedChallengeManager::ReceiveVictoryReward() {
 // --- failure ------------------------------------------------------------------------------------
 
 void TimedChallengeManager::ChallengeFailure() {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     ui.ShowChallengeFailurePanel();
     ui.HideChallengeProgress();
 }
@@ -289,7 +289,7 @@ void TimedChallengeManager::MarkChallengeFailure() {
     core::ChallengeData& data = Data();
     if (!data.isOpen || data.isComplete) return;
     data.isFailure = true;
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void TimedChallengeManager::LookAdsContinueToChallenge() {
@@ -300,7 +300,7 @@ void TimedChallengeManager::LookAdsContinueToChallenge() {
 }
 
 void TimedChallengeManager::LookAdsContinueToChallengeCallback() {
-    game_.GetUiManager().HideChallengeFailurePanel(true);
+    game_.Get<ui::UiManager>().HideChallengeFailurePanel(true);
 }
 
 bool TimedChallengeManager::ContinueChallenge() {
@@ -309,7 +309,7 @@ bool TimedChallengeManager::ContinueChallenge() {
     data.isFailure = false;
     data.endTime = Now() + ChallengeSeconds();
     timedChallengeCountdownTimer = 0.0f;
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
     return true;
 }
 
@@ -325,7 +325,7 @@ void TimedChallengeManager::EndChallenge() {
     data.isComplete = false;
     data.isFailure = false;
     chooseBlindBoxPosition = -1;
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
     PlayerPrefsUtils::SetLong(Key::timedChallengeLastTime, Now());
 }
 

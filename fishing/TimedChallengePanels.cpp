@@ -74,7 +74,7 @@ void AddBoxAnimator(Node& icon) {
 // --- nodes and buttons --------------------------------------------------------------------------
 
 void TimedChallengeManager::FindNodes() {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     if (Node* bar = ui.challengeProgress.Get()) {
         if (Node* node = bar->Find("timeText")) progressTime = node->Handle();
         if (Node* node = bar->Find("bar/fill")) progressFill = node->Handle();
@@ -96,7 +96,7 @@ void TimedChallengeManager::FindNodes() {
 }
 
 void TimedChallengeManager::BindButtons() {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     BindOperation(ui.challengePanel.Get(), "AcceptTheChallenge", [] {
         if (instance) instance->AcceptTheChallenge();
     });
@@ -144,14 +144,14 @@ void TimedChallengeManager::InitTimedChallengePanelData(Node& panel) {
 }
 
 void TimedChallengeManager::RefreshChallengeJoinButton() {
-    const ui::UiManager& ui = game_.GetUiManager();
+    const ui::UiManager& ui = game_.Get<ui::UiManager>();
     if (!ui.isShowTimedChallengePanel) return;
     if (Node* panel = ui.challengePanel.Get()) SetJoinButtonState(*panel);
 }
 
 void TimedChallengeManager::SetJoinButtonState(Node& panel) {
     const core::ChallengeData& data = Data();
-    const core::GameManager& manager = game_.GetGameManager();
+    const core::GameManager& manager = game_.Get<core::GameManager>();
     const bool affordable = manager.GetDiamondsNum() >= data.costDiamonds;
     Node* accept = panel.Find("content/body/accept");
     if (auto* button = accept ? accept->GetComponent<engine::Button>() : nullptr) {

@@ -38,7 +38,7 @@ BoatMemberManager::~BoatMemberManager() {
 }
 
 core::MembersData& BoatMemberManager::Members() const {
-    return game_.GetGameManager().gameData.membersData;
+    return game_.Get<core::GameManager>().gameData.membersData;
 }
 
 core::MemberData* BoatMemberManager::MemberAt(int index) const {
@@ -48,7 +48,7 @@ core::MemberData* BoatMemberManager::MemberAt(int index) const {
 }
 
 int BoatMemberManager::Diamonds() const {
-    return game_.GetGameManager().GetDiamondsNum();
+    return game_.Get<core::GameManager>().GetDiamondsNum();
 }
 
 void BoatMemberManager::Update(const engine::FrameTime& frame) {
@@ -93,14 +93,14 @@ int BoatMemberManager::RandomMember(const std::vector<core::MemberData>& members
 void BoatMemberManager::RandomUnlockMember() {
     if (!GetNoMemberUnlock()) {
         SetNoMemberMessageData();
-        game_.GetUiManager().ShowNoMemberMessageDialog();
+        game_.Get<ui::UiManager>().ShowNoMemberMessageDialog();
         return;
     }
     const int price = HirePrice();
     if (price < 0 || Diamonds() < price) return;
     const int drawn = RandomMember(Members().memberData);
     if (drawn < 0) return;
-    game_.GetGameManager().AddDiamond(-price);
+    game_.Get<core::GameManager>().AddDiamond(-price);
     HireMember(drawn);
     CommitHire(drawn);
     RevealHire(drawn);
@@ -123,7 +123,7 @@ void BoatMemberManager::CommitHire(int memberIndex) {
     AddMemberSkill(*member);
     RemoveOffersOf(memberIndex);
     calls::AddMainTaskProgress(game_, core::TaskType::HadMember, 1);
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void BoatMemberManager::RevealHire(int memberIndex) {
@@ -138,7 +138,7 @@ void BoatMemberManager::RevealHire(int memberIndex) {
 }
 
 void BoatMemberManager::AddMemberSkill(const core::MemberData& data) {
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     for (const core::SkillData& entry : data.memberSkills)
         gameManager.AddSkillValue(entry, 1, false);
 }
@@ -148,7 +148,7 @@ void BoatMemberManager::AddMemberSkill(const core::MemberData& data) {
 void BoatMemberManager::ShowGetNewMemberDialog(bool isBag, int memberIndex, int position) {
     if (!MemberAt(memberIndex)) return;
     InitGetNewMemberDialogData(Panel("getNewMemberPanel"), memberIndex, position, isBag);
-    game_.GetUiManager().ShowGetNewMemberDialog(isBag);
+    game_.Get<ui::UiManager>().ShowGetNewMemberDialog(isBag);
 }
 
 void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBag) {
@@ -165,7 +165,7 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
     // The button is enabled only when the price is covered; a stale one does nothing.
     if (price < 0 || Diamonds() < price) return;
     // The whole hire now, saved with its price: a close before the reveal keeps both.
-    game_.GetGameManager().AddDiamond(-price);
+    game_.Get<core::GameManager>().AddDiamond(-price);
     HireMember(memberIndex);
     if (isBag) RemoveBagItem(bagPosition);
     CommitHire(memberIndex);
@@ -174,7 +174,7 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
 }
 
 int BoatMemberManager::OfferPosition() const {
-    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    const auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (offerItem_ != 0 && items[i].id == offerItem_) return static_cast<int>(i);
     }
@@ -187,7 +187,7 @@ void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
     if (auto* bag = rewards::BagManager::instance; bag && isBag) {
         bag->SetIsShowRightItemDialog(false);
     }
-    game_.GetUiManager().HideGetNewMemberDialog(isBag);
+    game_.Get<ui::UiManager>().HideGetNewMemberDialog(isBag);
     After(
         0.25f, [this, isBag] { UnlockMemberCallback(isBag); }, life_);
 }
@@ -198,7 +198,7 @@ void BoatMemberManager::HideGetNewMemberDialog() {
     if (auto* bag = rewards::BagManager::instance; bag && heldTheBag) {
         bag->SetIsShowRightItemDialog(false);
     }
-    game_.GetUiManager().HideGetNewMemberDialog();
+    game_.Get<ui::UiManager>().HideGetNewMemberDialog();
 }
 
 void BoatMemberManager::UnlockMemberCallback(bool isBag) {
@@ -206,11 +206,11 @@ void BoatMemberManager::UnlockMemberCallback(bool isBag) {
     const int hired = std::exchange(hireToReveal_, -1);
     if (hired < 0) return;
     RevealHire(hired);
-    if (!isBag) game_.GetGuideManager().HideFirstGetNewMemberGuide();
+    if (!isBag) game_.Get<ui::GuideManager>().HideFirstGetNewMemberGuide();
 }
 
 bool BoatMemberManager::RemoveBagItem(int position) {
-    auto& items = game_.GetGameManager().gameData.bagData.data;
+    auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     if (position < 0 || static_cast<std::size_t>(position) >= items.size() ||
         items[static_cast<std::size_t>(position)].type != core::BagItemType::Member) {
         return false;
@@ -219,13 +219,13 @@ bool BoatMemberManager::RemoveBagItem(int position) {
         bag->RemoveBagItemForPosition(position);
     } else {
         items.erase(items.begin() + position);
-        game_.GetGameManager().SaveGameData();
+        game_.Get<core::GameManager>().SaveGameData();
     }
     return true;
 }
 
 void BoatMemberManager::RemoveOffersOf(int memberIndex) {
-    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    const auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
         const core::BagItemData& item = items[static_cast<std::size_t>(i)];
         if (item.type == core::BagItemType::Member && item.memberIndex == memberIndex) {
@@ -244,12 +244,12 @@ void BoatMemberManager::MemberUpgradeClickListener(int position) {
     if (price < 0 || !member->isHave || Diamonds() < price) return;
     PlayUpgradeMemberSound();
     BumpCard(position);
-    game_.GetGameManager().AddDiamond(-price);
+    game_.Get<core::GameManager>().AddDiamond(-price);
     ++member->level;
     AddMemberSkill(*member);
     RefreshMemberDataForPosition(position);
     calls::AddMainTaskProgress(game_, core::TaskType::MemberLevel, member->level);
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void BoatMemberManager::UpgradeMember() {
@@ -258,13 +258,13 @@ void BoatMemberManager::UpgradeMember() {
     const int price = UpgradePrice(*member);
     if (price < 0 || !member->isHave || Diamonds() < price) return;
     PlayUpgradeMemberSound();
-    game_.GetGameManager().AddDiamond(-price);
+    game_.Get<core::GameManager>().AddDiamond(-price);
     ++member->level;
     AddMemberSkill(*member);
     RefreshMemberDataForPosition(chooseMemberPosition);
     RefreshLeftMemberMessageDataForUpgradeAfter(*member, Panel("memberMessagePanel"));
     calls::AddMainTaskProgress(game_, core::TaskType::MemberLevel, member->level);
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 // --- offer expiry ---------------------------------------------------------------------------
@@ -277,7 +277,7 @@ void BoatMemberManager::CheckGetNewMemberCountDown(float frameSeconds) {
 }
 
 void BoatMemberManager::CheckGetNewMember() {
-    auto& items = game_.GetGameManager().gameData.bagData.data;
+    auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     bool removed = false;
     for (int i = 0; i < static_cast<int>(items.size());) {
@@ -300,11 +300,11 @@ void BoatMemberManager::CheckGetNewMember() {
         removed = true;
         if (wasOpen) HideGetNewMemberDialog();
     }
-    if (removed) game_.GetGameManager().SaveGameData();
+    if (removed) game_.Get<core::GameManager>().SaveGameData();
 }
 
 void BoatMemberManager::StatisticalAllMemberSkills() {
-    SumMemberSkills(game_.GetGameManager());
+    SumMemberSkills(game_.Get<core::GameManager>());
 }
 
 }  // namespace progression

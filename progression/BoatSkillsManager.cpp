@@ -150,11 +150,11 @@ constexpr auto Live = core::LiveInstance<BoatSkillsManager>;
 }  // namespace
 
 core::BoatData& BoatSkillsManager::Boat() const {
-    return game_.GetGameManager().gameData.boatData;
+    return game_.Get<core::GameManager>().gameData.boatData;
 }
 
 const core::Money& BoatSkillsManager::CurrentMoney() const {
-    return game_.GetGameManager().Money();
+    return game_.Get<core::GameManager>().Money();
 }
 
 void BoatSkillsManager::Awake() {
@@ -439,7 +439,7 @@ void BoatSkillsManager::UpgradeBoat(engine::Node* content) {
     core::BoatData& boat = Boat();
     // A level without a listed price (the top one, or content cut short) is not for sale.
     if (!BoatListedPrice(boat)) return;
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     gameManager.AddMoney(-SkillsUtils::GetBoatUpgradeMoney());
     ++boat.boatLevel;
     InitBoatLevelAndSkillsData(content);
@@ -457,7 +457,7 @@ void BoatSkillsManager::UpgradeBoatSkill(engine::Node* content, int position, bo
     // Past the last listed price there is nothing to buy.
     if (!NextSkillSpend(skill)) return;
     calls::PlaySkillUpgradeSound();
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     gameManager.AddMoney(-SkillPaidPrice(skill));
     ++skill.level;
     RefreshSkillDataForPosition(content, position);
@@ -541,7 +541,7 @@ void BoatSkillsManager::RefreshBoatSkillsLanguageText() {
 }
 
 void BoatSkillsManager::StatisticsBoatSkillsData() {
-    SumBoatSkills(game_.GetGameManager());
+    SumBoatSkills(game_.Get<core::GameManager>());
 }
 
 void BoatSkillsManager::RegisterOperations() {

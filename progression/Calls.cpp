@@ -55,46 +55,47 @@ void PlayBackgroundMusic() {
 }
 
 void AddMainTaskProgress(core::Game& game, core::TaskType type, int value) {
-    game.GetTaskManager().AddTaskProgress(type, value);
+    game.Get<rewards::TaskManager>().AddTaskProgress(type, value);
 }
 void AddDailyTaskProgress(core::Game& game, core::DailyTaskType type, int value) {
-    game.GetDailyTasksManager().AddTaskProgress(type, value);
+    game.Get<rewards::DailyTasksManager>().AddTaskProgress(type, value);
 }
 
 bool TakeGoNextSeaGuideTap(core::Game& game) {
-    ui::GuideManager& guide = game.GetGuideManager();
+    ui::GuideManager& guide = game.Get<ui::GuideManager>();
     if (!guide.IsShowGoNextSeaGuide()) return false;
     guide.HideGoNextSeaGuide();
     return true;
 }
 void HideQuickUpgradeGuide(core::Game& game) {
-    ui::GuideManager& guide = game.GetGuideManager();
+    ui::GuideManager& guide = game.Get<ui::GuideManager>();
     if (guide.IsShowQuickUpgradeGuide()) guide.HideQuickUpgradeGuide();
 }
 void ShowQuickUpgradeGuide(core::Game& game) {
-    game.GetGuideManager().ShowQuickUpgradeGuide();
+    game.Get<ui::GuideManager>().ShowQuickUpgradeGuide();
 }
 
 void RefreshMemberDataForPosition(core::Game& game, int memberIndex) {
-    game.GetBoatMemberManager().RefreshMemberDataForPosition(memberIndex);
+    game.Get<progression::BoatMemberManager>().RefreshMemberDataForPosition(memberIndex);
 }
 void RefreshRandomUnlockMemberData(core::Game& game) {
-    game.GetBoatMemberManager().RefreshRandomUnlockMemberData();
+    game.Get<progression::BoatMemberManager>().RefreshRandomUnlockMemberData();
 }
 void AddMemberBagItem(core::Game& game, int memberIndex) {
-    game.GetBagManager().AddBagData(core::BagItemType::Member, core::FishBookType::Ordinary, 0, 0,
-                                    memberIndex, false, core::GainType::SeaFishDouble);
+    game.Get<rewards::BagManager>().AddBagData(core::BagItemType::Member,
+                                               core::FishBookType::Ordinary, 0, 0, memberIndex,
+                                               false, core::GainType::SeaFishDouble);
 }
 void CheckSeaCreateBottle(core::Game& game) {
-    game.GetTreasureHuntManager().CheckSeaCreateBottle();
+    game.Get<rewards::TreasureHuntManager>().CheckSeaCreateBottle();
 }
 
 void HideSeaAreaDialog(core::Game& game, bool isInitData) {
-    game.GetUiManager().HideSeaAreaDialog(isInitData);
+    game.Get<ui::UiManager>().HideSeaAreaDialog(isInitData);
 }
 
 void SetBoatUpgradeTrembling(core::Game& game) {
-    game.GetUiManager().SetBoatUpgradeTrembling();
+    game.Get<ui::UiManager>().SetBoatUpgradeTrembling();
 }
 
 }  // namespace progression::calls

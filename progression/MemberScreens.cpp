@@ -93,7 +93,7 @@ float Progress(const core::MemberData& data) {
 engine::Node* BoatMemberManager::Panel(const char* name) const {
     engine::Scene* scene = game_.Context().scene;
     if (!scene) return nullptr;
-    if (engine::Node* panel = game_.GetUiManager().Find(name)) return panel;
+    if (engine::Node* panel = game_.Get<ui::UiManager>().Find(name)) return panel;
     return scene->Root().FindDeep(name);
 }
 
@@ -399,7 +399,7 @@ void BoatMemberManager::InitGetNewMemberDialogData(engine::Node* panel, int memb
     chooseMemberPosition = memberIndex;
     offerOpen_ = true;
     offerIsBag_ = isBag;
-    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    const auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     offerItem_ = isBag && position >= 0 && static_cast<std::size_t>(position) < items.size()
                      ? items[static_cast<std::size_t>(position)].id
                      : 0;
@@ -470,7 +470,7 @@ void BoatMemberManager::ClickLeftMemberListener(int position) {
 
 void BoatMemberManager::ShowMemberMessageDialog(const core::MemberData& data, int position) {
     SetLeftMemberMessageData(data, Panel("memberMessagePanel"), position);
-    game_.GetUiManager().ShowMemberMessageDialog();
+    game_.Get<ui::UiManager>().ShowMemberMessageDialog();
 }
 
 void BoatMemberManager::SetLeftMemberMessageData(const core::MemberData& data, engine::Node* panel,
@@ -538,7 +538,7 @@ void BoatMemberManager::ShowUnlockMemberPanel(const core::MemberData& data, cons
                                               int position) {
     isCanHideMemberMessage = false;
     SetMemberMessageData(data, icon, Panel("unlockMemberPanel"), position);
-    game_.GetUiManager().ShowUnlockMemberPanel();
+    game_.Get<ui::UiManager>().ShowUnlockMemberPanel();
 }
 
 void BoatMemberManager::SetMemberMessageData(const core::MemberData& data, const std::string& icon,
@@ -550,7 +550,7 @@ void BoatMemberManager::SetMemberMessageData(const core::MemberData& data, const
 }
 
 void BoatMemberManager::HideMemberMessageDialog() {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     // The card closes only once its reveal has ended; an early tap does nothing.
     if (!ui.IsCanHideUnlockMember()) return;
     isCanHideMemberMessage = false;

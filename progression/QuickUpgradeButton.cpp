@@ -110,7 +110,7 @@ void QuickUpgradeButton::RefreshQuickUpgradeSkillsStates(core::Game& game, int c
         badgeCount = 0;
     }
     // The main screen keeps the same two flags (its dump and its own checks read them).
-    ui::UiManager& screen = game.GetUiManager();
+    ui::UiManager& screen = game.Get<ui::UiManager>();
     screen.isUpgradeBoat = isUpgradeBoat;
     screen.isShowQuickUpgrade = isShowQuickUpgrade;
 }

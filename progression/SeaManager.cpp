@@ -116,7 +116,7 @@ SeaManager& Live() {
 }  // namespace
 
 core::IllustratedHandbookData& SeaManager::Book() const {
-    return game_.GetGameManager().gameData.bookData;
+    return game_.Get<core::GameManager>().gameData.bookData;
 }
 
 int SeaManager::ReadNowPoint() const {
@@ -337,7 +337,7 @@ void SeaManager::RefreshPointMoneyData() {
     }
     engine::Node* dialog = pointMessageDialog.Get();
     engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
-    const bool affordable = game_.GetGameManager().Money() >= *price;
+    const bool affordable = game_.Get<core::GameManager>().Money() >= *price;
     if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr) {
         button->interactable = affordable;
     }
@@ -352,7 +352,7 @@ void SeaManager::GoNextPoint() {
     if (calls::TakeGoNextSeaGuideTap(game_)) return;
     const std::optional<core::Money> price = NextPointNeedMoney();
     if (!price) return;
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     // The button is disabled while the price is out of reach, but a call from anywhere
     // else must not move on and leave the purse negative.
     if (gameManager.money < *price) return;
@@ -370,7 +370,7 @@ void SeaManager::GoNextPoint() {
 }
 
 void SeaManager::UnlockDeepWaterLevelMember() {
-    auto& members = game_.GetGameManager().gameData.membersData.memberData;
+    auto& members = game_.Get<core::GameManager>().gameData.membersData.memberData;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (members[i].deepWaterLevel != nowPoint || members[i].unlock) continue;
         members[i].unlock = true;
@@ -477,7 +477,7 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
 }
 
 void SeaManager::InitGetNewFishData(engine::Node* panel, int position) {
-    const core::GameData& data = game_.GetGameManager().gameData;
+    const core::GameData& data = game_.Get<core::GameManager>().gameData;
     if (!panel || position < 0 || static_cast<std::size_t>(position) >= data.bagData.data.size())
         return;
     const core::BagItemData& item = data.bagData.data[static_cast<std::size_t>(position)];
@@ -497,7 +497,7 @@ void SeaManager::InitGetNewFishData(engine::Node* panel, int position) {
 
 int SeaManager::ComputeReturnExperience() const {
     return SkillsUtils::GetHowManyFishALittleExperience(
-        game_.GetGameManager().GetNumberOfFishing());
+        game_.Get<core::GameManager>().GetNumberOfFishing());
 }
 
 void SeaManager::ReturnFirstSea() {
@@ -507,7 +507,7 @@ void SeaManager::ReturnFirstSea() {
     isReturning_ = true;
     // Counted again now: the automatic fishers go on catching while the offer is read.
     addExperienceValue = ComputeReturnExperience();
-    ui::UiManager& screen = game_.GetUiManager();
+    ui::UiManager& screen = game_.Get<ui::UiManager>();
     screen.addExperienceValue = addExperienceValue;
     screen.PlayReturnFirstSeaAnimation();
     engine::TaskRunner* tasks =
@@ -542,7 +542,7 @@ void SeaManager::ChangeExperienceText() {
     core::IllustratedHandbookData& book = Book();
     book.fishExperience += addExperienceValue;
     SetDeepText(fishExperienceDialog, "formulaExperience", std::to_string(book.fishExperience));
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     gameManager.ClearNumberOfFishing();
     RefreshFishingExperienceValue(0);
     // The fish count is stored at once; the experience it became must be too, or a close
@@ -553,11 +553,11 @@ void SeaManager::ChangeExperienceText() {
 void SeaManager::ReturnFirstSeaRefreshData() {
     core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 1);
     calls::HideSeaAreaDialog(game_, false);
-    game_.GetUiManager().HideReturnNormalSeaDialog();
+    game_.Get<ui::UiManager>().HideReturnNormalSeaDialog();
     InitData();
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     gameManager.ClearMoney();
-    BoatSkillsManager& boat = game_.GetBoatSkillsManager();
+    BoatSkillsManager& boat = game_.Get<progression::BoatSkillsManager>();
     boat.ClearAllBoatSkill(boat.ShipsContent());
     gameManager.ClearBoatSkillsAddition();
     gameManager.ShowBoat();

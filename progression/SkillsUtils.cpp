@@ -33,12 +33,14 @@ const core::GameData& Model() {
 const std::vector<int>& Equipment() {
     static const std::vector<int> none;
     auto* gameManager = core::GameManager::instance;
-    return gameManager ? gameManager->GameObject().GetGoodsManager().equipmentData : none;
+    return gameManager ? gameManager->GameObject().Get<progression::GoodsManager>().equipmentData
+                       : none;
 }
 
 int TurntableMultiple() {
     auto* gameManager = core::GameManager::instance;
-    return gameManager ? gameManager->GameObject().GetShopManager().TurntableMultiple() : 1;
+    return gameManager ? gameManager->GameObject().Get<rewards::ShopManager>().TurntableMultiple()
+                       : 1;
 }
 
 // The whole part of a float as an int; NaN gives 0 and values past the int range

@@ -28,11 +28,11 @@ bool VipExperience::AddExperience(core::VipData& vip, int value,
 }
 
 void VipExperience::AddVipExperienceValue(core::Game& game, int value) {
-    game.GetVipManager().AddVipExperienceValue(value);
+    game.Get<progression::VipManager>().AddVipExperienceValue(value);
 }
 
 void VipExperience::GrantAdExperience(core::Game& game) {
-    game.GetVipManager().AddVipExperiencePoints(core::Config::lookAdsAddExperience);
+    game.Get<progression::VipManager>().AddVipExperiencePoints(core::Config::lookAdsAddExperience);
     PlayVipGetValueAnimation(game);
 }
 
@@ -41,7 +41,7 @@ void VipExperience::PlayVipGetValueAnimation(core::Game& game) {
     auto* tasks = scene.GetService<engine::TaskRunner>();
     const int points = core::Config::lookAdsAddExperience;
     if (tasks == nullptr) return;  // no clock to spread them over: the bar shows them now
-    VipManager& vipManager = game.GetVipManager();
+    VipManager& vipManager = game.Get<progression::VipManager>();
     vipManager.HoldShownExperience(points);
     const engine::Owner owner(scene.Root());
     for (int i = 0; i < points; ++i) {

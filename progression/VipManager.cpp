@@ -46,7 +46,7 @@ VipManager::~VipManager() {
 }
 
 core::VipData& VipManager::Data() const {
-    return game_.GetGameManager().gameData.vipData;
+    return game_.Get<core::GameManager>().gameData.vipData;
 }
 
 void VipManager::Awake() {
@@ -78,13 +78,13 @@ void VipManager::MendRecord() {
     if (mended.empty()) return;
     for (const std::string& line : mended) engine::LogWarning("VIP record mended: " + line);
     // The totals were summed from the damaged record when the model was loaded.
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     AddVipShare(gameManager, before, -1);
     AddVipShare(gameManager, record, +1);
 }
 
 void VipManager::Save() {
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void VipManager::StatisticalVipSkills() {
@@ -92,7 +92,7 @@ void VipManager::StatisticalVipSkills() {
 }
 
 void VipManager::AddVipExperienceValue(int value) {
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     VipExperience::AddExperience(Data(), value, [&gameManager](const core::SkillData& entry) {
         gameManager.AddSkillValue(entry, 1, true);
     });
@@ -103,7 +103,7 @@ void VipManager::AddVipExperienceValue(int value) {
 
 void VipManager::AddVipExperiencePoints(int points) {
     if (points <= 0) return;
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     for (int i = 0; i < points; ++i) {
         VipExperience::AddExperience(Data(), 1, [&gameManager](const core::SkillData& entry) {
             gameManager.AddSkillValue(entry, 1, true);
@@ -150,7 +150,7 @@ bool VipManager::UpgradeVipSkills(engine::Node* panel, int positionI, int positi
     core::VipSkills& skill = *FindVipSkill(record, positionI, positionJ);
     record.skillsCount -= skill.upgradeNeed;
     skill.skillLevel += 1;
-    game_.GetGameManager().AddSkillValue(skill.skillData, 1, true);
+    game_.Get<core::GameManager>().AddSkillValue(skill.skillData, 1, true);
     if (panel) SetVipSkillsDetailsData(panel, positionI, positionJ);
     InitSkillData();
     RefreshVipLevel();
@@ -159,14 +159,14 @@ bool VipManager::UpgradeVipSkills(engine::Node* panel, int positionI, int positi
 }
 
 bool VipManager::CanResetVipData() const {
-    return game_.GetGameManager().GetDiamondsNum() >= core::Config::resetVipDataDiamonds;
+    return game_.Get<core::GameManager>().GetDiamondsNum() >= core::Config::resetVipDataDiamonds;
 }
 
 bool VipManager::ResetVipData() {
     // The reset button is disabled while the diamonds are short; the action holds the same
     // line so that nothing can drive the diamonds below 0.
     if (!CanResetVipData()) return false;
-    core::GameManager& gameManager = game_.GetGameManager();
+    core::GameManager& gameManager = game_.Get<core::GameManager>();
     gameManager.AddDiamond(-core::Config::resetVipDataDiamonds);
     core::VipData& record = Data();
     record.skillsCount = record.vipLevel;  // every point ever earned
@@ -177,7 +177,7 @@ bool VipManager::ResetVipData() {
         }
     }
     InitSkillData();
-    game_.GetUiManager().HideResetPanel();
+    game_.Get<ui::UiManager>().HideResetPanel();
     RefreshVipLevel();
     Save();
     return true;

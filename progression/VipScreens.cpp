@@ -499,7 +499,7 @@ void VipManager::PlaceVipPopUp(engine::Node& popUp, bool isSkillPopUp) const {
 }
 
 void VipManager::VipLevelDetailsItemClickListener(int position) {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     ui.DismissVipSkillDetailsDialog();
     if (ui.IsShowVipDetailsDialog()) {
         ui.HideVipDetailsDialog(position, true);
@@ -509,7 +509,7 @@ void VipManager::VipLevelDetailsItemClickListener(int position) {
 }
 
 void VipManager::VipSkillClickListener(int positionI, int positionJ) {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     ui.DismissVipLevelDetailsDialog();
     if (ui.IsShowVipSkillDetailsDialog()) {
         ui.HideVipSkillDetails(positionI, positionJ, true);

@@ -158,11 +158,11 @@ void BagManager::AdsGainNoThank(int position) {
     isHaveAdsGain = false;
     core::PlayerPrefsUtils::SetLong(core::Key::lastAdsGainTime,
                                     core::BaseUtils::GetTimeStamp(true));
-    const bool shown = game_.Context().scene && game_.GetUiManager().IsShowAdsGainPanel();
+    const bool shown = game_.Context().scene && game_.Get<ui::UiManager>().IsShowAdsGainPanel();
     if (shown && rightItemId == record->id) {
         HideAdsGainPanel(true);
         Items().erase(Items().begin() + position);
-        game_.GetGameManager().SaveGameData();
+        game_.Get<core::GameManager>().SaveGameData();
         RefreshListPos();
     } else {
         // Refused without its dialog (a script): the item leaves the column like an expiry.
@@ -189,7 +189,7 @@ void BagManager::LookAdsGainCallback() {
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     record.gainTakeEffect = true;
     record.openTime = now + BoostSeconds();
-    game_.GetGameManager().ChangeAdsGainStates(record.gainType, true);
+    game_.Get<core::GameManager>().ChangeAdsGainStates(record.gainType, true);
     if (Node* item = ItemOfRecord(record.id)) {
         auto* controller = item->GetComponent<RightItemController>();
         if (!controller) {
@@ -197,11 +197,11 @@ void BagManager::LookAdsGainCallback() {
             controller->itemId = record.id;
         }
         controller->StartCountDown(*this);
-        const bool shown = game_.Context().scene && game_.GetUiManager().IsShowAdsGainPanel();
+        const bool shown = game_.Context().scene && game_.Get<ui::UiManager>().IsShowAdsGainPanel();
         if (shown && item == rightItem.Get()) controller->SetIsOpen(*this, true);
     }
     InitAdsGainData(position);
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 // --- helpers ---------------------------------------------------------------------------------

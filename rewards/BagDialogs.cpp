@@ -99,11 +99,11 @@ void BagManager::InitBoxDialog(Node& panel, NodeHandle item, engine::Sequence& t
     rightItemId = record ? record->id : 0;
     rightItem = item;
     if (item) initialPos = item->Position();
-    game_.GetUiManager().InitBoxDialog(panel, item, tweener);
+    game_.Get<ui::UiManager>().InitBoxDialog(panel, item, tweener);
 }
 
 void BagManager::ClearBoxDialog(Node& panel, bool isDestroy, engine::Sequence& tweener) {
-    game_.GetUiManager().ClearBoxDialog(panel, isDestroy, tweener);
+    game_.Get<ui::UiManager>().ClearBoxDialog(panel, isDestroy, tweener);
 }
 
 void BagManager::RemoveShownRecord() {
@@ -172,13 +172,13 @@ void BagManager::ShowMoneyBoxDialog(NodeHandle item, int position) {
     isShowRightItemDialog = true;
     InitMoneyBoxDialogData(position);
     RefreshMoneyBoxDialogAdsStates();
-    InitBoxDialog(*panel, item, game_.GetUiManager().moneyBoxScaleTweener, position);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().moneyBoxScaleTweener, position);
 }
 
 void BagManager::HideMoneyBoxDialog(bool isDestroy) {
     isShowRightItemDialog = false;
     if (Node* panel = Panel("moneyBoxPanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().moneyBoxScaleTweener);
+        ClearBoxDialog(*panel, isDestroy, game_.Get<ui::UiManager>().moneyBoxScaleTweener);
 }
 
 void BagManager::InitMoneyBoxDialogData(int position) {
@@ -202,11 +202,11 @@ void BagManager::PayMoneyBox(int times) {
     if (!record || record->type != BagItemType::Money || !isShowRightItemDialog) return;
     if (auto* audio = core::AudioManager::instance) audio->PlayGetMoneyAudio();
     const core::Money amount = core::Money::ParseOr(record->moneyValue, core::Money(0));
-    game_.GetGameManager().AddMoney(amount * core::Money(times));
+    game_.Get<core::GameManager>().AddMoney(amount * core::Money(times));
     RemoveShownRecord();
     HideMoneyBoxDialog(true);
     RefreshListPos();
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void BagManager::ReceiveMoneyBox() {
@@ -234,7 +234,7 @@ void BagManager::ShowDiamondBoxDialog(NodeHandle item, int position) {
     if (!panel) return;
     isShowRightItemDialog = true;
     InitDiamondBoxDialogData();
-    InitBoxDialog(*panel, item, game_.GetUiManager().diamondBoxScaleTweener, position);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().diamondBoxScaleTweener, position);
 }
 
 void BagManager::HideDiamondBoxDialog(bool isDestroy) {
@@ -246,13 +246,13 @@ void BagManager::HideDiamondBoxDialog(bool isDestroy) {
         return;
     }
     if (Node* panel = Panel("diamondBoxPanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().diamondBoxScaleTweener);
+        ClearBoxDialog(*panel, isDestroy, game_.Get<ui::UiManager>().diamondBoxScaleTweener);
 }
 
 void BagManager::InitDiamondBoxDialogData() {
     // A box received by any other way than its button still lets the counter go.
     if (diamondsShownLater_ > 0 && game_.Context().scene)
-        game_.GetUiManager().ReleaseDiamondCounter(diamondsShownLater_);
+        game_.Get<ui::UiManager>().ReleaseDiamondCounter(diamondsShownLater_);
     diamondsShownLater_ = 0;
     isLookAdGetDiamond = false;
     getDiamondsNum = 0;
@@ -308,14 +308,14 @@ void BagManager::LookAdsGetDiamondCallback(Node* panel) {
     // The box's view stays in the dialog until then.
     CreditUnlockedDiamonds(getDiamondsNum);
     RemoveShownRecord();
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
     ShowDiamondViews(panel ? panel : Panel("diamondBoxPanel"), true);
 }
 
 void BagManager::CreditUnlockedDiamonds(int num) {
-    game_.GetGameManager().AddDiamond(num);
+    game_.Get<core::GameManager>().AddDiamond(num);
     // The counter keeps showing the old count until the diamonds fly in.
-    if (game_.Context().scene) game_.GetUiManager().HoldDiamondCounter(num);
+    if (game_.Context().scene) game_.Get<ui::UiManager>().HoldDiamondCounter(num);
     diamondsShownLater_ += num;
 }
 
@@ -326,7 +326,7 @@ void BagManager::ReceiveDiamond() {
     if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
     isLookAdGetDiamond = false;
     if (game_.Context().scene) {
-        ui::UiManager& ui = game_.GetUiManager();
+        ui::UiManager& ui = game_.Get<ui::UiManager>();
         // The flight takes over the counter's hold.
         ui.ReleaseDiamondCounter(diamondsShownLater_);
         ui.PlayGetDiamondAnimation(diamondsShownLater_);
@@ -345,7 +345,7 @@ void BagManager::LookAdsDiamondsMoreCallback(Node* panel) {
     if (!isLookAdGetDiamond) return;
     getDiamondsNum += 3;
     CreditUnlockedDiamonds(3);
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
     Node* shown = panel ? panel : Panel("diamondBoxPanel");
     ShowDiamondViews(shown, true);
     if (Node* more = Body(shown) ? Body(shown)->Find("more") : nullptr) {
@@ -374,14 +374,14 @@ void BagManager::ShowGoodBoxDialog(NodeHandle item, int position, int boxLevel) 
     if (!panel) return;
     isShowRightItemDialog = true;
     InitGoodBoxData(panel, boxLevel, position);
-    InitBoxDialog(*panel, item, game_.GetUiManager().goodBoxScaleTweener, position);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().goodBoxScaleTweener, position);
 }
 
 void BagManager::HideGoodBoxDialog(bool isDestroy) {
     isShowRightItemDialog = false;
     SetGoodBoxPositionNormal();
     if (Node* panel = Panel("goodBoxPanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().goodBoxScaleTweener);
+        ClearBoxDialog(*panel, isDestroy, game_.Get<ui::UiManager>().goodBoxScaleTweener);
 }
 
 int BagManager::GetOpenBoxNeedDiamond(std::int64_t nowTime, std::int64_t receiveTime) {
@@ -444,7 +444,7 @@ void BagManager::CheckGoodBoxTime() {
 }
 
 void BagManager::SetOpenGoodBoxCost() {
-    const bool enough = game_.GetGameManager().GetDiamondsNum() >= openBoxNeedDiamond;
+    const bool enough = game_.Get<core::GameManager>().GetDiamondsNum() >= openBoxNeedDiamond;
     Node* claim =
         Body(Panel("goodBoxPanel")) ? Body(Panel("goodBoxPanel"))->Find("claim") : nullptr;
     if (!claim) return;
@@ -461,7 +461,7 @@ void BagManager::ReceiveGoodBox() {
     const bool isBox = record->type == BagItemType::GoodLevel1 ||
                        record->type == BagItemType::GoodLevel2 ||
                        record->type == BagItemType::GoodLevel3;
-    core::GameManager& manager = game_.GetGameManager();
+    core::GameManager& manager = game_.Get<core::GameManager>();
     // The button is disabled when diamonds are short; a call from elsewhere is refused the same.
     if (!isBox || manager.GetDiamondsNum() < openBoxNeedDiamond) return;
     core::PlayClickSound();
@@ -472,7 +472,7 @@ void BagManager::ReceiveGoodBox() {
     HideGoodBoxDialog(true);
     RefreshListPos();
     manager.SaveGameData();
-    game_.GetBoxManager().ShowOpenBoxPanelNoDiamond(level);
+    game_.Get<rewards::BoxManager>().ShowOpenBoxPanelNoDiamond(level);
 }
 
 // --- new fish
@@ -483,8 +483,8 @@ void BagManager::ShowGetNewFishDialog(NodeHandle item, int position) {
     if (!panel) return;
     isShowRightItemDialog = true;
     SetText(Body(panel) ? Body(panel)->Find("claim/label") : nullptr, Texts().receive);
-    game_.GetSeaManager().InitGetNewFishData(panel, position);
-    InitBoxDialog(*panel, item, game_.GetUiManager().fishBookScaleTweener, position);
+    game_.Get<progression::SeaManager>().InitGetNewFishData(panel, position);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().fishBookScaleTweener, position);
     // The lifted item lands on the dialog's picture: while it sits there it shows the new fish,
     // not the book every new-fish item wears in the bag.
     const Node* fish = Body(panel) ? Body(panel)->Find("iconBg/icon") : nullptr;
@@ -497,7 +497,7 @@ void BagManager::HideGetNewFishDialog(bool isDestroy) {
     // A fish left in the bag flies back wearing the book again.
     if (!isDestroy && rightItem) SetSprite(rightItem->Find("icon"), kNewFishItemSprite);
     if (Node* panel = Panel("fishBookPanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().fishBookScaleTweener);
+        ClearBoxDialog(*panel, isDestroy, game_.Get<ui::UiManager>().fishBookScaleTweener);
 }
 
 void BagManager::ReceiveNewFish() {
@@ -517,21 +517,21 @@ void BagManager::ReceiveNewFish() {
         }
     }
     const int newStar = data.bookData.bookStars;
-    game_.GetTaskManager().AddTaskProgress(core::TaskType::CollectStars, 1);
+    game_.Get<rewards::TaskManager>().AddTaskProgress(core::TaskType::CollectStars, 1);
     RemoveShownRecord();
     HideGetNewFishDialog(true);
-    game_.GetSeaManager().InitExperienceData();
+    game_.Get<progression::SeaManager>().InitExperienceData();
     if (engine::TaskRunner* tasks =
             game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr) {
         tasks->After(
             0.25f,
             [this, oldStar, newStar] {
-                if (game_.Context().scene) game_.GetUiManager().ShowFlyBook(oldStar, newStar);
+                if (game_.Context().scene) game_.Get<ui::UiManager>().ShowFlyBook(oldStar, newStar);
             },
             engine::Owner(life_));
     }
     RefreshListPos();
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 // --- wheel income, boost, task -------------------------------------------------------------------
@@ -540,16 +540,18 @@ void BagManager::ShowShopTurntableIncomeDialog(NodeHandle item, int position) {
     Node* panel = Panel("shopTurntableIncomePanel");
     if (!panel) return;
     isShowRightItemDialog = true;
-    game_.GetUiManager().isShowShopTurntableIncomePanel = true;
+    game_.Get<ui::UiManager>().isShowShopTurntableIncomePanel = true;
     SetShopTurntableIncomeDialogData(panel, position);
-    InitBoxDialog(*panel, item, game_.GetUiManager().shopTurntableIncomeScaleTweener, position);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().shopTurntableIncomeScaleTweener,
+                  position);
 }
 
 void BagManager::HideShopTurntableIncomeDialog(bool isDestroy) {
     isShowRightItemDialog = false;
-    game_.GetUiManager().isShowShopTurntableIncomePanel = false;
+    game_.Get<ui::UiManager>().isShowShopTurntableIncomePanel = false;
     if (Node* panel = Panel("shopTurntableIncomePanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().shopTurntableIncomeScaleTweener);
+        ClearBoxDialog(*panel, isDestroy,
+                       game_.Get<ui::UiManager>().shopTurntableIncomeScaleTweener);
 }
 
 void BagManager::SetShopTurntableIncomeDialogData(Node* panel, int position) {
@@ -576,7 +578,7 @@ void BagManager::GoRotateTurntable() {
     tasks->After(
         kShopAfterSeconds,
         [this] {
-            if (game_.Context().scene) game_.GetUiManager().ShowShopPanel();
+            if (game_.Context().scene) game_.Get<ui::UiManager>().ShowShopPanel();
         },
         engine::Owner(life_));
 }
@@ -587,37 +589,37 @@ void BagManager::ShowAdsGainPanel(NodeHandle item, int position) {
     isShowRightItemDialog = true;
     if (const core::BagItemData* record = ItemData(position)) adsGainItem = record->id;
     InitAdsGainData(position);
-    game_.GetUiManager().isShowAdsGainPanel = true;
+    game_.Get<ui::UiManager>().isShowAdsGainPanel = true;
     if (item) {
         if (auto* controller = item->GetComponent<RightItemController>())
             controller->SetIsOpen(*this, true);
     }
-    InitBoxDialog(*panel, item, game_.GetUiManager().adsGainScaleTweener, position);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().adsGainScaleTweener, position);
 }
 
 void BagManager::HideAdsGainPanel(bool isDestroy) {
     isShowRightItemDialog = false;
-    game_.GetUiManager().isShowAdsGainPanel = false;
+    game_.Get<ui::UiManager>().isShowAdsGainPanel = false;
     if (rightItem) {
         if (auto* controller = rightItem->GetComponent<RightItemController>())
             controller->SetIsOpen(*this, false);
     }
     if (Node* panel = Panel("adsGainPanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().adsGainScaleTweener);
+        ClearBoxDialog(*panel, isDestroy, game_.Get<ui::UiManager>().adsGainScaleTweener);
 }
 
 void BagManager::ShowTaskDialog(NodeHandle item, int position) {
     Node* panel = Panel("taskPanel");
     if (!panel) return;
     isShowRightItemDialog = true;
-    game_.GetTaskManager().InitTaskData(panel);
-    InitBoxDialog(*panel, item, game_.GetUiManager().taskScaleTweener, position);
+    game_.Get<rewards::TaskManager>().InitTaskData(panel);
+    InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().taskScaleTweener, position);
 }
 
 void BagManager::HideTaskDialog(bool isDestroy) {
     isShowRightItemDialog = false;
     if (Node* panel = Panel("taskPanel"))
-        ClearBoxDialog(*panel, isDestroy, game_.GetUiManager().taskScaleTweener);
+        ClearBoxDialog(*panel, isDestroy, game_.Get<ui::UiManager>().taskScaleTweener);
 }
 
 }  // namespace rewards

@@ -105,7 +105,7 @@ BagManager::~BagManager() {
 }
 
 core::GameData& BagManager::Data() const {
-    return game_.GetGameManager().gameData;
+    return game_.Get<core::GameManager>().gameData;
 }
 
 std::vector<core::BagItemData>& BagManager::Items() const {
@@ -119,7 +119,7 @@ core::BagItemData* BagManager::ItemData(int position) const {
 }
 
 Node* BagManager::Panel(const char* name) const {
-    return game_.Context().scene ? game_.GetUiManager().Find(name) : nullptr;
+    return game_.Context().scene ? game_.Get<ui::UiManager>().Find(name) : nullptr;
 }
 
 // --- life ------------------------------------------------------------------------------------
@@ -238,7 +238,7 @@ void BagManager::AddBagData(BagItemType type, core::FishBookType fishBookType, i
     auto& items = Items();
     items.push_back(item);
     AddBagItem(type, static_cast<int>(items.size()) - 1, items.back());
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void BagManager::InitBagData() {
@@ -275,7 +275,7 @@ void BagManager::AddBagItem(BagItemType type, int index, const core::BagItemData
     if (type == BagItemType::AdsGain && bagItemData.gainTakeEffect) {
         controller->StartCountDown(*this);
         // Resumes a boost that was running when the game closed.
-        game_.GetGameManager().ChangeAdsGainStates(bagItemData.gainType, true);
+        game_.Get<core::GameManager>().ChangeAdsGainStates(bagItemData.gainType, true);
     }
     const int place = ItemCount() - 1;
     SlideTo(item, place);
@@ -293,7 +293,7 @@ void BagManager::SetItemLook(Node& item, BagItemType type, const core::BagItemDa
     switch (type) {
         case BagItemType::Task:
             SetActive(item.Find("taskBadge"), true);
-            game_.GetTaskManager().InitTaskData(&item);
+            game_.Get<rewards::TaskManager>().InitTaskData(&item);
             break;
         case BagItemType::IncomeDouble:
             SetActive(item.Find("multiple"), true);
@@ -304,7 +304,7 @@ void BagManager::SetItemLook(Node& item, BagItemType type, const core::BagItemDa
             SetActive(item.Find("icon"), false);
             Node* member = item.Find("memberIcon");
             SetActive(member, true);
-            const auto& sprites = game_.GetBoatMemberManager().memberIconSprites2;
+            const auto& sprites = game_.Get<progression::BoatMemberManager>().memberIconSprites2;
             if (data.memberIndex >= 0 &&
                 static_cast<std::size_t>(data.memberIndex) < sprites.size())
                 SetSprite(member, sprites[static_cast<std::size_t>(data.memberIndex)]);
@@ -361,7 +361,7 @@ void BagManager::SetIconAnimation(BagItemType type, Node& item) {
 }
 
 void BagManager::ClickRightItemClickListener(int position) {
-    ui::GuideManager& guide = game_.GetGuideManager();
+    ui::GuideManager& guide = game_.Get<ui::GuideManager>();
     if (guide.IsShowTaskGuide()) guide.HideTaskGuide();
     if (isShowRightItemDialog) return;
     // An item flying back from a closed dialog is out of the column until it lands; a tap
@@ -401,8 +401,8 @@ void BagManager::ClickRightItemClickListener(int position) {
         case BagItemType::Member:
             isShowRightItemDialog = true;
             rightItemId = record->id;
-            game_.GetBoatMemberManager().ShowGetNewMemberDialog(true, record->memberIndex,
-                                                                position);
+            game_.Get<progression::BoatMemberManager>().ShowGetNewMemberDialog(
+                true, record->memberIndex, position);
             break;
         case BagItemType::AdsGain:
             if (record->gainTakeEffect) SetActive(child->Find("timeBadge"), false);
@@ -411,8 +411,8 @@ void BagManager::ClickRightItemClickListener(int position) {
         case BagItemType::FragmentClue:
             // The treasure hunt unrolls its clue reel and clears the flag when it is put away.
             isShowRightItemDialog = true;
-            game_.GetTreasureHuntManager().isReelFromBag = true;
-            game_.GetTreasureHuntManager().UnfoldReel(false);
+            game_.Get<rewards::TreasureHuntManager>().isReelFromBag = true;
+            game_.Get<rewards::TreasureHuntManager>().UnfoldReel(false);
             break;
         default:
             break;  // bottles and the sign-in open nothing
@@ -455,7 +455,7 @@ bool BagManager::RemoveBagItemForPosition(int position) {
     Node* item = ItemOfRecord(items[static_cast<std::size_t>(position)].id);
     items.erase(items.begin() + position);
     if (item) item->Destroy();
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
     After(
         0.03f, [this] { RefreshListPos(); }, life_);
     return true;

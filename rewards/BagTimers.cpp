@@ -44,7 +44,7 @@ void BagManager::ReanchorTimers() {
         const std::int64_t length = TimerSeconds(item);
         if (length >= 0) moved |= core::clock_anchor::ReanchorEnd(item.openTime, now, length);
     }
-    if (moved) game_.GetGameManager().SaveGameData();
+    if (moved) game_.Get<core::GameManager>().SaveGameData();
 }
 
 }  // namespace rewards

@@ -32,7 +32,7 @@ void BoxManager::Awake() {
     qualityBgSprites = {"goods/frame_ordinary", "goods/frame_superior", "goods/frame_epic"};
     // A tap on the box goes through the game manager, as every box tap of the scene does.
     if (engine::Scene* scene = game_.Context().scene) {
-        panel_.Attach(*scene, [this] { game_.GetGameManager().OpenBox(); });
+        panel_.Attach(*scene, [this] { game_.Get<core::GameManager>().OpenBox(); });
     }
     RegisterOperations();
 }
@@ -40,9 +40,9 @@ void BoxManager::Awake() {
 // --- opening ----------------------------------------------------------------------------------
 
 void BoxManager::ShowOpenBoxPanel(int boxLevel) {
-    const std::vector<int>& prices = game_.GetShopManager().BoxNeedMoney();
+    const std::vector<int>& prices = game_.Get<rewards::ShopManager>().BoxNeedMoney();
     if (boxLevel < 0 || static_cast<std::size_t>(boxLevel) >= prices.size()) return;
-    core::GameManager& manager = game_.GetGameManager();
+    core::GameManager& manager = game_.Get<core::GameManager>();
     const int price = prices[static_cast<std::size_t>(boxLevel)];
     if (manager.GetDiamondsNum() < price) return;
     manager.AddDiamond(-price);
@@ -120,7 +120,7 @@ int BoxManager::Draw(int min, int max) const {
 }
 
 void BoxManager::GetRewardGood(int ordinaryNun, int superiorNum, int epicNum) {
-    core::GameManager& manager = game_.GetGameManager();
+    core::GameManager& manager = game_.Get<core::GameManager>();
     auto& goods = manager.gameData.goodsData.goodsList;
     const auto drawGroup = [&](int pieces, int first) {
         for (int i = 0; i < pieces; ++i) {
@@ -135,7 +135,7 @@ void BoxManager::GetRewardGood(int ordinaryNun, int superiorNum, int epicNum) {
     drawGroup(ordinaryNun, 0);
     drawGroup(superiorNum, kSuperiorFirst);
     drawGroup(epicNum, kEpicFirst);
-    game_.GetGoodsManager().InitData();
+    game_.Get<progression::GoodsManager>().InitData();
     manager.SaveGameData();
 }
 
@@ -154,12 +154,12 @@ void BoxManager::OpenBox() {
     } else {
         panel_.Squash(level);
     }
-    const core::GameManager& manager = game_.GetGameManager();
+    const core::GameManager& manager = game_.Get<core::GameManager>();
     const auto& goods = manager.gameData.goodsData.goodsList;
     const int index = rewardGoodsIndex[static_cast<std::size_t>(count)];
     if (index >= 0 && index < static_cast<int>(goods.size())) {
         const core::GoodsDetails& good = goods[static_cast<std::size_t>(index)];
-        const std::string& icon = game_.GetGoodsManager().GoodSprite(good.picIndex);
+        const std::string& icon = game_.Get<progression::GoodsManager>().GoodSprite(good.picIndex);
         const int quality = static_cast<int>(good.quality);
         const std::string& bg =
             qualityBgSprites[quality >= 0 && quality < 3 ? static_cast<std::size_t>(quality) : 0];

@@ -318,8 +318,8 @@ void DailyTasksManager::ReceiveTaskForPosition(int position) {
     item.isFinish = true;
     item.isReceive = true;
     item.progress = item.targetNum;
-    game_.GetGameManager().AddDiamond(item.rewardNum);
-    game_.GetUiManager().PlayGetDiamondAnimation(item.rewardNum);
+    game_.Get<core::GameManager>().AddDiamond(item.rewardNum);
+    game_.Get<ui::UiManager>().PlayGetDiamondAnimation(item.rewardNum);
     if (position != kTaskRow) AddTaskProgress(core::DailyTaskType::Task, 1);
     CheckAllTaskFinish();
     SaveTaskData();

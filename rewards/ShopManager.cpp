@@ -235,7 +235,7 @@ void ShopManager::BindButtons() {
 void ShopManager::LookAdsToRotate(bool isFree) {
     core::PlayClickSound();
     if (!isCanRotate) return;
-    ui::GuideManager& guide = game_.GetGuideManager();
+    ui::GuideManager& guide = game_.Get<ui::GuideManager>();
     if (guide.IsShowFirstShopGuide()) guide.HideFirstShopGuide();
     if (isFree) {
         core::PlayerPrefsUtils::SetBool(core::Key::isFirstRotate, false);
@@ -251,8 +251,8 @@ void ShopManager::LookAdsRotateTurntableCallback() {
     // A second grant while the wheel turns (a repeated callback) must not pay twice.
     if (!isCanRotate) return;
     isCanRotate = false;
-    game_.GetTaskManager().AddTaskProgress(core::TaskType::Turntable, 1);
-    game_.GetDailyTasksManager().AddTaskProgress(core::DailyTaskType::Turntable, 1);
+    game_.Get<rewards::TaskManager>().AddTaskProgress(core::TaskType::Turntable, 1);
+    game_.Get<rewards::DailyTasksManager>().AddTaskProgress(core::DailyTaskType::Turntable, 1);
     engine::Random* random = core::Services().random;
     const float r = random ? 5040.0f + random->Value01() * 359.999f : 5040.0f;
     const float target = static_cast<float>(static_cast<int>(r) / 45 * 45) + kSegmentDegrees / 2.0f;
@@ -326,13 +326,13 @@ int ShopManager::PayWheelDiamonds(int position) {
         jackpotDiamondNum = 0;
     }
     core::PlayerPrefsUtils::SetInt(core::Key::jackpotReward, jackpotDiamondNum);
-    if (won > 0) game_.GetGameManager().AddDiamond(won);
+    if (won > 0) game_.Get<core::GameManager>().AddDiamond(won);
     return won;
 }
 
 void ShopManager::PlayTurntableDiamondsAnimation(int position, int won, int jackpotAtLanding) {
     // The counters show the paid diamonds when the flying ones land.
-    game_.GetUiManager().HoldDiamondCounter(won);
+    game_.Get<ui::UiManager>().HoldDiamondCounter(won);
     for (const int index : diamondsIndex) DiamondFly(index, index == position);
     auto land = [this, won, jackpotAtLanding] { ShowLandedDiamonds(won, jackpotAtLanding); };
     if (diamondsIndex.empty()) {
@@ -365,7 +365,7 @@ void ShopManager::DiamondFly(int index, bool isBag) {
 // The jackpot counter first shows what the landed diamonds made of it; a paid jackpot then
 // counts down to the stored 0 while the diamond counter counts up by what was won.
 void ShopManager::ShowLandedDiamonds(int won, int jackpotAtLanding) {
-    game_.GetUiManager().CountInDiamondCounter(won);
+    game_.Get<ui::UiManager>().CountInDiamondCounter(won);
     InitJackpotRewardNum();
     engine::Node* panel = Panel();
     engine::Node* node = panel ? panel->FindDeep("jackpotText") : nullptr;
@@ -391,7 +391,7 @@ void ShopManager::ShowResultCard(int multiple) {
     result.multiple = multiple;
     result.diamonds = lastWonDiamonds;
     result.now = core::BaseUtils::GetTimeStamp(true);
-    for (const core::BagItemData& item : game_.GetGameManager().gameData.bagData.data) {
+    for (const core::BagItemData& item : game_.Get<core::GameManager>().gameData.bagData.data) {
         if (item.type != BagItemType::IncomeDouble) continue;
         result.runningMultiple = item.incomeMultiple;
         result.endsAt = item.openTime;
@@ -443,7 +443,7 @@ void ShopManager::AddJackpotRewardNum(int add) {
 
 void ShopManager::CheckBagIsHaveIncome(int multiple) {
     if (multiple == 0) return;
-    auto& items = game_.GetGameManager().gameData.bagData.data;
+    auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     bool found = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -454,21 +454,22 @@ void ShopManager::CheckBagIsHaveIncome(int multiple) {
             // The higher multiple replaces the lower one in the model at once (a close in
             // the next frame must find it); only the column waits for the destroyed child
             // to leave at the end of the frame before it lines up again.
-            BagManager& bag = game_.GetBagManager();
+            BagManager& bag = game_.Get<rewards::BagManager>();
             bag.RemoveBagItem(item.id);
             bag.AddBagData(BagItemType::IncomeDouble, core::FishBookType{}, 0, multiple, 0, false,
                            core::GainType{});
-            After(0.0f, [this] { game_.GetBagManager().RefreshListPos(); }, life_);
+            After(
+                0.0f, [this] { game_.Get<rewards::BagManager>().RefreshListPos(); }, life_);
             break;
         }
         if (item.incomeMultiple == multiple)
             item.openTime = now + core::Config::turntableIncomeTime;
     }
     if (!found) {
-        game_.GetBagManager().AddBagData(BagItemType::IncomeDouble, core::FishBookType{}, 0,
-                                         multiple, 0, false, core::GainType{});
+        game_.Get<rewards::BagManager>().AddBagData(BagItemType::IncomeDouble, core::FishBookType{},
+                                                    0, multiple, 0, false, core::GainType{});
     }
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 // --- the multiplier -----------------------------------------------------------------------------
@@ -484,7 +485,7 @@ int ShopManager::TurntableMultiple() const {
     if (turntableMultiple == 1) return 1;
     // Looked for at every use: an item can also leave by a reset, a dropped record or any other
     // removal, between two checks or without one.
-    const auto& items = game_.GetGameManager().gameData.bagData.data;
+    const auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     const bool held =
         std::any_of(items.begin(), items.end(), [this](const core::BagItemData& item) {
             return item.type == BagItemType::IncomeDouble &&
@@ -494,7 +495,7 @@ int ShopManager::TurntableMultiple() const {
 }
 
 void ShopManager::CheckDoubleIncome() {
-    auto& items = game_.GetGameManager().gameData.bagData.data;
+    auto& items = game_.Get<core::GameManager>().gameData.bagData.data;
     const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
     turntableMultiple = TurntableMultiple();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -502,25 +503,26 @@ void ShopManager::CheckDoubleIncome() {
         if (item.type != BagItemType::IncomeDouble) continue;
         if (item.openTime >= now) {
             turntableMultiple = item.incomeMultiple;
-            ui::UiManager& ui = game_.GetUiManager();
+            ui::UiManager& ui = game_.Get<ui::UiManager>();
             if (ui.IsShowShopTurntableIncomePanel()) {
                 if (engine::Node* dialog = ui.Find("shopTurntableIncomePanel"))
                     SetIncomeTimeText(*dialog, item, now);
             }
             continue;
         }
-        BagManager& bag = game_.GetBagManager();
+        BagManager& bag = game_.Get<rewards::BagManager>();
         turntableMultiple = 1;
-        if (game_.GetUiManager().IsShowShopTurntableIncomePanel() && bag.rightItemId == item.id) {
+        if (game_.Get<ui::UiManager>().IsShowShopTurntableIncomePanel() &&
+            bag.rightItemId == item.id) {
             // The dialog shows this item: it goes with the dialog.
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
             bag.HideShopTurntableIncomeDialog(true);
-            game_.GetGameManager().SaveGameData();
+            game_.Get<core::GameManager>().SaveGameData();
             auto* tasks =
                 game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr;
             if (tasks) {
                 tasks->After(
-                    0.03f, [this] { game_.GetBagManager().RefreshListPos(); },
+                    0.03f, [this] { game_.Get<rewards::BagManager>().RefreshListPos(); },
                     engine::Owner(life_));
             }
         } else {
@@ -577,13 +579,13 @@ void ShopManager::BuyBox(int level) {
     core::PlayClickSound();
     if (level < 0 || static_cast<std::size_t>(level) >= boxNeedMoney.size()) return;
     // The box manager takes the price (boxNeedMoney) and opens nothing when it is short.
-    game_.GetBoxManager().ShowOpenBoxPanel(level);
+    game_.Get<rewards::BoxManager>().ShowOpenBoxPanel(level);
 }
 
 void ShopManager::RefreshGoodBoxDiamondData() {
     engine::Node* panel = Panel();
     if (!panel) return;
-    core::GameManager& manager = game_.GetGameManager();
+    core::GameManager& manager = game_.Get<core::GameManager>();
     for (std::size_t level = 0; level < boxNeedMoney.size() && level < 3; ++level) {
         engine::Node* box = panel->Find("content/body/boxes/box" + std::to_string(level));
         engine::Node* price = box ? box->Find("price") : nullptr;
@@ -616,7 +618,7 @@ void ShopManager::RefreshShopLanguageText() {
                 text->grandPrize);
     }
     SetText(panel->Find("content/body/hireTitle"), text->hireCrew);
-    if (engine::Node* remind = game_.GetUiManager().Find("boxRemindPanel")) {
+    if (engine::Node* remind = game_.Get<ui::UiManager>().Find("boxRemindPanel")) {
         SetText(remind->Find("content/header/title"), text->goodsBox);
         for (int level = 0; level < 3; ++level) {
             const std::string name = "level" + std::to_string(level);

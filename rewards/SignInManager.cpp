@@ -235,7 +235,7 @@ void SignInManager::OpenSignIn() {
 
 void SignInManager::CheckSignIn() {
     engine::Node* icon = signInIcon.Get();
-    if (!IsShowSignIn() || game_.GetGuideManager().IsQuickUpgradeGuidePending()) {
+    if (!IsShowSignIn() || game_.Get<ui::GuideManager>().IsQuickUpgradeGuidePending()) {
         if (icon) icon->SetLocalScale(0.0f);
         return;
     }
@@ -244,16 +244,16 @@ void SignInManager::CheckSignIn() {
     if (IsTodayReceived()) return;
     // It opens by itself, so it waits for a free screen; a close before then loses nothing, as
     // the next start checks again.
-    game_.GetUiManager().AutoShows().Request(
+    game_.Get<ui::UiManager>().AutoShows().Request(
         "signIn",
         [this] {
-            if (!IsTodayReceived()) game_.GetUiManager().ShowSignInDialog();
+            if (!IsTodayReceived()) game_.Get<ui::UiManager>().ShowSignInDialog();
         },
         [this] { return isOfflineCheckDone_; });
 }
 
 void SignInManager::InitSignInData() {
-    if (engine::Node* panel = game_.GetUiManager().SignInPanel()) {
+    if (engine::Node* panel = game_.Get<ui::UiManager>().SignInPanel()) {
         if (const core::LanguageData* texts = core::CurrentTexts()) {
             SetText(panel->Find("content/header/title"), texts->signIn);
             SetText(doubleReceiveBtn.Get() ? doubleReceiveBtn.Get()->Find("label") : nullptr,
@@ -298,7 +298,7 @@ void SignInManager::SetSignInItemData(engine::Node& item, int position) {
             item.Find("icon") ? item.Find("icon")->GetComponent<engine::Image>() : nullptr) {
         std::string sprite = kDiamondIcon;
         if (day.type == core::SignInRewardType::Equipment) {
-            const core::GoodsDetails* good = game_.GetGoodsManager().Good(day.index);
+            const core::GoodsDetails* good = game_.Get<progression::GoodsManager>().Good(day.index);
             sprite = GoodSprite(good ? good->picIndex : 0);
         }
         icon->sprite = sprite;
@@ -336,11 +336,11 @@ void SignInManager::ReceiveSignInReward(bool isDouble) {
         SetSignInItemData(*cell, signInData.index);
     }
     RefreshReceiveBtn();
-    game_.GetUiManager().HideSignInDialog();
+    game_.Get<ui::UiManager>().HideSignInDialog();
 
     const int amount = isDouble ? 2 * day.num : day.num;
     if (day.type == core::SignInRewardType::Equipment) {
-        core::GameManager& manager = game_.GetGameManager();
+        core::GameManager& manager = game_.Get<core::GameManager>();
         auto& goods = manager.gameData.goodsData.goodsList;
         if (day.index < 0 || static_cast<std::size_t>(day.index) >= goods.size()) {
             engine::LogWarning("SignInData: day " + std::to_string(signInData.index + 1) +
@@ -349,11 +349,11 @@ void SignInManager::ReceiveSignInReward(bool isDouble) {
             return;
         }
         goods[static_cast<std::size_t>(day.index)].num += amount;
-        game_.GetGoodsManager().InitData();
+        game_.Get<progression::GoodsManager>().InitData();
         manager.SaveGameData();
     } else {
-        game_.GetGameManager().AddDiamond(amount);
-        game_.GetUiManager().PlayGetDiamondAnimation(amount);
+        game_.Get<core::GameManager>().AddDiamond(amount);
+        game_.Get<ui::UiManager>().PlayGetDiamondAnimation(amount);
     }
 }
 

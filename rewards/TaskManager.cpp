@@ -70,7 +70,7 @@ TaskManager::~TaskManager() {
 }
 
 core::TaskData& TaskManager::Data() const {
-    return game_.GetGameManager().gameData.taskData;
+    return game_.Get<core::GameManager>().gameData.taskData;
 }
 
 core::TaskDetail* TaskManager::Current() {
@@ -89,7 +89,7 @@ bool TaskManager::IsChainOver() const {
     if (static_cast<std::size_t>(data.index) + 1 != data.task.size()) return false;
     if (!data.task.back().isFinish) return false;
     // The last task stays current once paid; what tells it apart is the Task item gone.
-    const auto& bag = game_.GetGameManager().gameData.bagData.data;
+    const auto& bag = game_.Get<core::GameManager>().gameData.bagData.data;
     return std::none_of(bag.begin(), bag.end(), [](const core::BagItemData& item) {
         return item.type == core::BagItemType::Task;
     });
@@ -138,7 +138,7 @@ void TaskManager::AttachDialogDetail() {
 void TaskManager::FindTaskIcon() {
     taskIcon = {};
     task = {};
-    const auto& bag = game_.GetGameManager().gameData.bagData.data;
+    const auto& bag = game_.Get<core::GameManager>().gameData.bagData.data;
     if (bag.empty() || bag.front().type != core::BagItemType::Task) return;
     engine::Scene* scene = game_.Context().scene;
     if (!scene) return;
@@ -155,7 +155,7 @@ void TaskManager::FindTaskIcon() {
 // --- progress -----------------------------------------------------------------------------------
 
 void TaskManager::AddTaskProgress(TaskType type, int maxLevel) {
-    const auto& book = game_.GetGameManager().gameData.bookData;
+    const auto& book = game_.Get<core::GameManager>().gameData.bookData;
     switch (type) {
         case TaskType::CollectFishingExperience:
             PlayerPrefsUtils::SetBool(Key::taskCollectFishingExperience, true);
@@ -255,8 +255,8 @@ void TaskManager::RefreshTaskProgress() {
     if (a >= n && !current->isFinish) {
         // Marked before the save, so the save holds it.
         current->isFinish = true;
-        game_.GetGameManager().SaveGameData();
-        if (Data().index == 0) game_.GetGuideManager().ShowTaskGuide();
+        game_.Get<core::GameManager>().SaveGameData();
+        if (Data().index == 0) game_.Get<ui::GuideManager>().ShowTaskGuide();
     }
     if (engine::Node* claim = panel ? panel->Find(kClaimPath) : nullptr) {
         if (auto* button = claim->GetComponent<engine::Button>()) {
@@ -311,7 +311,7 @@ void TaskManager::InitTaskDialogData(engine::Node* panel, int /*position*/) {
     if (!current->isLook) {
         current->isLook = true;
         InitTaskData(task.Get());
-        game_.GetGameManager().SaveGameData();
+        game_.Get<core::GameManager>().SaveGameData();
     }
     if (panel) {
         const core::LanguageData* texts = core::CurrentTexts();
@@ -346,13 +346,13 @@ void TaskManager::ReceiveTaskCallback() {
     core::TaskData& data = Data();
     const int paid = data.index;
     if (auto* audio = core::AudioManager::instance) audio->PlayGetDiamondAudio();
-    game_.GetGameManager().AddDiamond(current->rewardDiamondsNum);
-    game_.GetUiManager().PlayGetDiamondAnimation(current->rewardDiamondsNum);
+    game_.Get<core::GameManager>().AddDiamond(current->rewardDiamondsNum);
+    game_.Get<ui::UiManager>().PlayGetDiamondAnimation(current->rewardDiamondsNum);
 
     if (paid == 0 || paid == 5) {
         const auto story = [paid] {
             if (!instance) return;
-            ui::StoryManager& stories = instance->game_.GetStoryManager();
+            ui::StoryManager& stories = instance->game_.Get<ui::StoryManager>();
             if (paid == 0) {
                 stories.ShowNpcFirstComeStory();
             } else {
@@ -368,9 +368,9 @@ void TaskManager::ReceiveTaskCallback() {
         }
     }
 
-    BagManager& bagManager = game_.GetBagManager();
+    BagManager& bagManager = game_.Get<rewards::BagManager>();
     if (static_cast<std::size_t>(paid) + 1 >= data.task.size()) {
-        auto& bag = game_.GetGameManager().gameData.bagData.data;
+        auto& bag = game_.Get<core::GameManager>().gameData.bagData.data;
         if (!bag.empty() && bag.front().type == core::BagItemType::Task) bag.erase(bag.begin());
         bagManager.HideTaskDialog(true);
         // Not lifted into an open dialog: the item is still in the column and goes from there.
@@ -388,7 +388,7 @@ void TaskManager::ReceiveTaskCallback() {
         InitTaskData(task.Get());
     }
     ClearTaskNum();
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
 }
 
 void TaskManager::ClearTaskNum() {

@@ -47,7 +47,7 @@ TreasureHuntManager::~TreasureHuntManager() {
 }
 
 core::TreasureData& TreasureHuntManager::Data() const {
-    return game_.GetGameManager().gameData.treasureData;
+    return game_.Get<core::GameManager>().gameData.treasureData;
 }
 
 int TreasureHuntManager::HaveFragmentNum() const {
@@ -118,12 +118,12 @@ void TreasureHuntManager::ReceiveFragment() {
     if (data.haveFragmentNum < 0) data.haveFragmentNum = 0;
     if (data.haveFragmentNum >= FragmentCount()) return;
     if (data.haveFragmentNum == 0) {
-        game_.GetBagManager().AddBagData(core::BagItemType::FragmentClue,
-                                         core::FishBookType::Ordinary, 0, 0, 0, false,
-                                         core::GainType::SeaFishDouble);
+        game_.Get<rewards::BagManager>().AddBagData(core::BagItemType::FragmentClue,
+                                                    core::FishBookType::Ordinary, 0, 0, 0, false,
+                                                    core::GainType::SeaFishDouble);
     }
     data.haveFragmentNum += 1;
-    game_.GetGameManager().SaveGameData();
+    game_.Get<core::GameManager>().SaveGameData();
     HideGetFragmentPanel();
 }
 
@@ -149,12 +149,12 @@ void TreasureHuntManager::ReceiveTreasure() {
     core::TreasureData& data = Data();
     if (data.isReceiveReward || data.haveFragmentNum < FragmentCount()) return;
     data.isReceiveReward = true;
-    game_.GetGameManager().AddDiamond(data.reward.diamondsNum);
-    game_.GetGameManager().SaveGameData();
-    game_.GetUiManager().PlayGetDiamondAnimation(data.reward.diamondsNum);
+    game_.Get<core::GameManager>().AddDiamond(data.reward.diamondsNum);
+    game_.Get<core::GameManager>().SaveGameData();
+    game_.Get<ui::UiManager>().PlayGetDiamondAnimation(data.reward.diamondsNum);
     // One legend box whatever boxNum says: boxNum is only shown.
-    game_.GetBoxManager().ShowOpenBoxPanelNoDiamond(kTreasureBoxLevel);
-    if (engine::Node* panel = game_.GetUiManager().TreasureDetailsPanel()) {
+    game_.Get<rewards::BoxManager>().ShowOpenBoxPanelNoDiamond(kTreasureBoxLevel);
+    if (engine::Node* panel = game_.Get<ui::UiManager>().TreasureDetailsPanel()) {
         InitTreasureDetailsData(*panel);
     }
 }
@@ -196,7 +196,7 @@ void TreasureHuntManager::RegisterOperations() {
     // For scripts that start a hunt part-way: the count is clamped to the fragments there are.
     registry->Add("TreasureHuntManager.SetHaveFragmentNum", [](int count) {
         Live().Data().haveFragmentNum = std::clamp(count, 0, Live().FragmentCount());
-        Live().game_.GetGameManager().SaveGameData();
+        Live().game_.Get<core::GameManager>().SaveGameData();
     });
     registry->Add("TreasureHuntManager.IsCanNext", [] { return Live().isCanNext; });
     registry->Add("TreasureHuntManager.IsFullMapCanDismiss",

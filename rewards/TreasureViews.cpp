@@ -82,7 +82,7 @@ void TreasureHuntManager::FindBottleViews(Node& panel) {
 }
 
 void TreasureHuntManager::BuildHuntViews() {
-    ui::UiManager& ui = game_.GetUiManager();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     if (Node* hunt = ui.Find("treasureHuntPanel")) {
         Node* map = hunt->Find("content/body/map");
         if (map && !map->Find("fragments")) {
@@ -120,7 +120,7 @@ void TreasureHuntManager::BindButtons() {
     BindTo(fullMap.Get(), [] {
         if (instance) instance->CloseFullMapPanel();
     });
-    Node* details = game_.GetUiManager().Find("treasureDetailsPanel");
+    Node* details = game_.Get<ui::UiManager>().Find("treasureDetailsPanel");
     BindTo(details ? details->Find("content/body/receive") : nullptr, [] {
         if (instance) instance->ReceiveTreasure();
     });
@@ -210,7 +210,7 @@ void TreasureHuntManager::HideGetFragmentPanel() {
     if (Node* view = fragmentView.Get()) view->SetActive(false);
     const int found = HaveFragmentNum();
     if (found >= FragmentCount()) {
-        game_.GetBagManager().RemoveDriftingBottleItem();
+        game_.Get<rewards::BagManager>().RemoveDriftingBottleItem();
         SetFullMapViewNormal();
         PlayFullMapAnimation();
         return;
@@ -274,7 +274,7 @@ void TreasureHuntManager::UnfoldReel(bool isPlot) {
 void TreasureHuntManager::PutAwayReel(bool isShowNext) {
     Node* strip = reel.Get();
     const auto closed = [this, isShowNext] {
-        if (isReelFromBag) game_.GetBagManager().SetIsShowRightItemDialog(false);
+        if (isReelFromBag) game_.Get<rewards::BagManager>().SetIsShowRightItemDialog(false);
         isReelFromBag = false;
         if (isShowNext) {
             UnfoldReel(false);

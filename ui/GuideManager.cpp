@@ -144,19 +144,19 @@ void GuideManager::Awake() {
 }
 
 void GuideManager::EndFirstGame() {
-    game_.GetSignInManager().UnlockSignIn();
+    game_.Get<rewards::SignInManager>().UnlockSignIn();
     core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
 }
 
 void GuideManager::ReconcileFirstGameWithSignIn() {
     const bool firstGame = FirstTime(core::Key::isFirstGame);
-    const bool signInOpen = game_.GetSignInManager().IsShowSignIn();
+    const bool signInOpen = game_.Get<rewards::SignInManager>().IsShowSignIn();
     if (signInOpen && firstGame) {
         engine::LogInfo("first game: over, as the sign-in is open");
         core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
     } else if (!signInOpen && !firstGame && !isQuiet) {
         engine::LogInfo("sign-in: unlocked, as the first game is over");
-        game_.GetSignInManager().UnlockSignIn();
+        game_.Get<rewards::SignInManager>().UnlockSignIn();
     }
 }
 
@@ -227,7 +227,8 @@ void GuideManager::RefreshLanguageText() {
     write(getNewMemberPanel, "message/message1", 6);
     write(shopGuidePanel, "messageBox/message", 7);
     write(collectFishExperiencePanel, "messageBox/message", 8);
-    if (Node* story = game_.GetStoryManager().StoryContent(); story && story->ChildCount() > 2) {
+    if (Node* story = game_.Get<ui::StoryManager>().StoryContent();
+        story && story->ChildCount() > 2) {
         if (lines.size() >= kGuideEntries) {
             engine::SetText(story->Child(2)->Find("messageBg/message"), lines[kGuideEntries - 1]);
         }
@@ -266,11 +267,11 @@ void GuideManager::ShowQuickUpgradeGuide() {
     EndFirstGame();
     // The button rides the left menu: lifted while its menu is away, it would stay out of
     // reach under a shade that takes every touch.
-    game_.GetUiManager().AutoShows().Request(
+    game_.Get<ui::UiManager>().AutoShows().Request(
         kQuickUpgradeRequest, [this] { LiftQuickUpgradeGuide(); },
         [this] {
             const Node* button = upgradeContent.Get();
-            return !button || !OutOfReach(*button, game_.GetUiManager().leftMoveTweener);
+            return !button || !OutOfReach(*button, game_.Get<ui::UiManager>().leftMoveTweener);
         });
 }
 
@@ -279,10 +280,10 @@ void GuideManager::LiftQuickUpgradeGuide() {
     Node* panel = quickUpgradePanel.Get();
     // A button no longer offering anything (the money went on something else while the hint
     // waited) is nothing to point at; the sign-in the hint leads to comes all the same.
-    if (!game_.GetBoatSkillsManager().quickUpgrade.isShowQuickUpgrade ||
+    if (!game_.Get<progression::BoatSkillsManager>().quickUpgrade.isShowQuickUpgrade ||
         !Lift(quickUpgradePanel, upgradeContent, upgradeContentParent,
               panel ? panel->Find("message") : nullptr, true)) {
-        game_.GetSignInManager().OpenSignIn();
+        game_.Get<rewards::SignInManager>().OpenSignIn();
         return;
     }
     isShowQuickUpgradeGuide = true;
@@ -292,29 +293,29 @@ void GuideManager::HideQuickUpgradeGuide() {
     if (!isShowQuickUpgradeGuide) return;
     isShowQuickUpgradeGuide = false;
     Drop(quickUpgradePanel, upgradeContent);
-    game_.GetSignInManager().OpenSignIn();
+    game_.Get<rewards::SignInManager>().OpenSignIn();
 }
 
 bool GuideManager::IsQuickUpgradeGuidePending() const {
     return isShowQuickUpgradeGuide ||
-           game_.GetUiManager().AutoShows().IsWaiting(kQuickUpgradeRequest);
+           game_.Get<ui::UiManager>().AutoShows().IsWaiting(kQuickUpgradeRequest);
 }
 
 void GuideManager::ShowTaskGuide() {
     if (isQuiet || isShowQuickUpgradeGuide || isShowTaskGuide) return;
     // The item rides the right menu; it waits for the menu to be back, as the quick upgrade.
-    game_.GetUiManager().AutoShows().Request(
+    game_.Get<ui::UiManager>().AutoShows().Request(
         kTaskRequest, [this] { LiftTaskGuide(); },
         [this] {
-            Node* list = game_.GetBagManager().GetBoxContent();
+            Node* list = game_.Get<rewards::BagManager>().GetBoxContent();
             return !list || list->ChildCount() == 0 ||
-                   !OutOfReach(*list->Child(0), game_.GetUiManager().rightMoveTweener);
+                   !OutOfReach(*list->Child(0), game_.Get<ui::UiManager>().rightMoveTweener);
         });
 }
 
 void GuideManager::LiftTaskGuide() {
     if (isShowQuickUpgradeGuide || isShowTaskGuide) return;
-    Node* list = game_.GetBagManager().GetBoxContent();
+    Node* list = game_.Get<rewards::BagManager>().GetBoxContent();
     if (!list || list->ChildCount() == 0) return;
     // The column is lifted whole, by its view: the bag places, counts and binds its items by
     // their order in the column, which must not lose one while items come and go under the hint.
@@ -328,7 +329,7 @@ void GuideManager::LiftTaskGuide() {
 }
 
 void GuideManager::HideTaskGuide() {
-    game_.GetUiManager().AutoShows().Cancel(kTaskRequest);
+    game_.Get<ui::UiManager>().AutoShows().Cancel(kTaskRequest);
     if (!isShowTaskGuide) return;
     isShowTaskGuide = false;
     Drop(taskPanel, taskContent);

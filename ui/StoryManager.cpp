@@ -141,7 +141,7 @@ std::string StoryManager::StoryLine(int index) const {
 
 void StoryManager::ShowFirstStory() {
     if (!core::PlayerPrefsUtils::GetBool(core::Key::isFirstGame, true)) return;
-    game_.GetUiManager().HideAllHomeMenu();
+    game_.Get<ui::UiManager>().HideAllHomeMenu();
     After(
         kIntroDelaySeconds, [this] { ShowIntro(); }, life_);
 }
@@ -340,12 +340,13 @@ void StoryManager::HideFirstDialogue() {
 // --- the visitor --------------------------------------------------------------------------------
 
 void StoryManager::ShowNpcFirstComeStory() {
-    if (game_.GetGuideManager().IsQuiet()) return;
-    game_.GetUiManager().AutoShows().Request("visitorStory", [this] { PlayNpcFirstComeStory(); });
+    if (game_.Get<ui::GuideManager>().IsQuiet()) return;
+    game_.Get<ui::UiManager>().AutoShows().Request("visitorStory",
+                                                   [this] { PlayNpcFirstComeStory(); });
 }
 
 void StoryManager::PlayNpcFirstComeStory() {
-    game_.GetUiManager().HideAllHomeMenu();
+    game_.Get<ui::UiManager>().HideAllHomeMenu();
     NpcBoatDriveOver();
     MyBoatRightDrive();
 }
@@ -426,25 +427,25 @@ void StoryManager::HideFirstMemberDialogue() {
         // The first crew member comes free, without a bag item. A player who hired one from
         // the crew tab meanwhile has had the free hire: the offer would ask diamonds under a
         // hint that lets nothing else be tapped, so the menus come back instead.
-        if (game_.GetGameManager().gameData.membersData.membersNum > 0) {
-            game_.GetUiManager().ShowAllHomeMenu(false);
+        if (game_.Get<core::GameManager>().gameData.membersData.membersNum > 0) {
+            game_.Get<ui::UiManager>().ShowAllHomeMenu(false);
             return;
         }
-        game_.GetBoatMemberManager().ShowGetNewMemberDialog(false, 0, 0);
+        game_.Get<progression::BoatMemberManager>().ShowGetNewMemberDialog(false, 0, 0);
     });
 }
 
 // --- the fish experience ------------------------------------------------------------------------
 
 void StoryManager::ShowGoCollectFishExperienceDialogue() {
-    if (game_.GetGuideManager().IsQuiet()) return;
-    game_.GetUiManager().AutoShows().Request("fishExperienceStory",
-                                             [this] { PlayGoCollectFishExperienceDialogue(); });
+    if (game_.Get<ui::GuideManager>().IsQuiet()) return;
+    game_.Get<ui::UiManager>().AutoShows().Request(
+        "fishExperienceStory", [this] { PlayGoCollectFishExperienceDialogue(); });
 }
 
 void StoryManager::PlayGoCollectFishExperienceDialogue() {
     ShowMask();
-    game_.GetUiManager().HideAllHomeMenu();
+    game_.Get<ui::UiManager>().HideAllHomeMenu();
     ShowLine(kMyBox, StoryStates::CollectFishExperience1, 8, true);
 }
 
@@ -459,17 +460,17 @@ void StoryManager::ShowGoCollectFishExperienceDialogueThird() {
 void StoryManager::HideGoCollectFishExperienceDialogue() {
     isCanClick = false;
     HideBox(kMyBox, 0.0f, [this] {
-        game_.GetGameManager().AddNumberOfFishing(core::Config::oneFishingExperienceHowManyFish *
-                                                  100);
+        game_.Get<core::GameManager>().AddNumberOfFishing(
+            core::Config::oneFishingExperienceHowManyFish * 100);
         HideMask();
-        game_.GetUiManager().ShowSeaAreaDialog(true);
+        game_.Get<ui::UiManager>().ShowSeaAreaDialog(true);
     });
 }
 
 // --- the catch-a-fish hint and the mask ---------------------------------------------------------
 
 void StoryManager::ShowFishGuide() {
-    game_.GetUiManager().ShowAllHomeMenu(false);
+    game_.Get<ui::UiManager>().ShowAllHomeMenu(false);
     isFishGuide = true;
     isShowFishGuide = true;
     Node* hint = Box(kFishGuideChild);

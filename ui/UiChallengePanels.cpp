@@ -29,7 +29,7 @@ constexpr float kResultBackgroundAlpha = 0.8f;
 const engine::Color kClearBlack{0.0f, 0.0f, 0.0f, 0.0f};
 
 fishing::TimedChallengeManager& Challenge(core::Game& game) {
-    return game.GetTimedChallengeManager();
+    return game.Get<fishing::TimedChallengeManager>();
 }
 
 Node* Content(const engine::NodeHandle& panel) {

@@ -242,8 +242,8 @@ bool UiManager::IsScreenFree() const {
     if (!IsHome(bottomMoveTweener) || !IsHome(leftMoveTweener) || !IsHome(rightMoveTweener)) {
         return false;
     }
-    const GuideManager& guide = game_.GetGuideManager();
-    const StoryManager& story = game_.GetStoryManager();
+    const GuideManager& guide = game_.Get<ui::GuideManager>();
+    const StoryManager& story = game_.Get<ui::StoryManager>();
     const Node* mask = story.mask.Get();
     return !AnyChildActive(guide.guidePanel.Get()) && !AnyChildActive(story.StoryContent()) &&
            !(mask && mask->IsActiveInHierarchy()) && !story.IsIntroRunning();
@@ -258,11 +258,11 @@ void UiManager::SeaAreaBottom() {
 }
 
 void UiManager::RefreshAllAdsBtn() {
-    game_.GetShopManager().RefreshLookAdsBtn();
-    rewards::BagManager& bag = game_.GetBagManager();
+    game_.Get<rewards::ShopManager>().RefreshLookAdsBtn();
+    rewards::BagManager& bag = game_.Get<rewards::BagManager>();
     bag.RefreshMoneyBoxDialogAdsStates();
     bag.RefreshDiamondsBoxAdsBtnStates(true);
-    game_.GetGameManager().RefreshOfflineRevenueAdsBtnStates();
+    game_.Get<core::GameManager>().RefreshOfflineRevenueAdsBtnStates();
 }
 
 void UiManager::LookUpNodes() {
@@ -324,8 +324,8 @@ void UiManager::RefreshMoneyDecimal(std::string_view decimal) {
     if (auto* text = moneyText ? moneyText->GetComponent<engine::Text>() : nullptr) {
         text->SetText("$" + core::GoldNum(decimal).GoldCountText());
     }
-    game_.GetBoatSkillsManager().RefreshSkillMoney(shipsContent.Get(), false);
-    game_.GetSeaManager().RefreshPointMoneyData();
+    game_.Get<progression::BoatSkillsManager>().RefreshSkillMoney(shipsContent.Get(), false);
+    game_.Get<progression::SeaManager>().RefreshPointMoneyData();
 }
 
 void UiManager::RefreshDiamond(int diamond) {
@@ -338,18 +338,18 @@ void UiManager::RefreshDiamond(int diamond) {
 void UiManager::HoldDiamondCounter(int num) {
     if (num <= 0) return;
     diamondsInFlight_ += num;
-    RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
+    RefreshDiamond(game_.Get<core::GameManager>().GetDiamondsNum());
 }
 
 void UiManager::ReleaseDiamondCounter(int num) {
     if (num <= 0) return;
     diamondsInFlight_ = std::max(0, diamondsInFlight_ - num);
-    RefreshDiamond(game_.GetGameManager().GetDiamondsNum());
+    RefreshDiamond(game_.Get<core::GameManager>().GetDiamondsNum());
 }
 
 void UiManager::CountInDiamondCounter(int num) {
     if (num <= 0) return;
-    const int credited = game_.GetGameManager().GetDiamondsNum();
+    const int credited = game_.Get<core::GameManager>().GetDiamondsNum();
     const int shownBefore = credited - diamondsInFlight_;
     ReleaseDiamondCounter(num);
     const int shownAfter = credited - diamondsInFlight_;

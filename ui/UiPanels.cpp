@@ -309,7 +309,7 @@ void UiManager::ClearBoxDialog(Node& panel, bool isDestroy, Sequence& tweener) {
             lifted.item->SetParent(*lifted.list, true);
             lifted.item->SetSiblingIndex(lifted.index);
         }
-        if (lifted.item || isDestroy) game_.GetBagManager().RefreshListPos();
+        if (lifted.item || isDestroy) game_.Get<rewards::BagManager>().RefreshListPos();
         if (panelHandle) panelHandle->SetActive(false);
     });
 }
@@ -414,7 +414,7 @@ void UiManager::ShowShopPanel() {
     PlayUiSound(UiSound::OpenShop);
     shopMoveTweener.PlayForward();
     HideAllHomeMenu();
-    After(0.35f, [this] { game_.GetGuideManager().ShowFirstShopGuide(); });
+    After(0.35f, [this] { game_.Get<ui::GuideManager>().ShowFirstShopGuide(); });
 }
 
 void UiManager::HideShopPanel() {
@@ -427,7 +427,7 @@ void UiManager::ShowSeaAreaDialog(bool isFishExperienceGuide) {
     seaAreaMoveTweener.PlayForward();
     HideAllHomeMenu();
     After(0.35f, [this, isFishExperienceGuide] {
-        ui::GuideManager& guide = game_.GetGuideManager();
+        ui::GuideManager& guide = game_.Get<ui::GuideManager>();
         guide.ShowGoNextSeaGuide();  // shows itself only the first time
         if (isFishExperienceGuide) guide.ShowCollectFishExperienceGuide();
     });
@@ -439,11 +439,11 @@ void UiManager::HideSeaAreaDialog(bool isInitData) {
     if (!isInitData) return;
     // The new sea is drawn only once the dialog is out of the way.
     After(0.25f, [this] {
-        progression::SeaManager& sea = game_.GetSeaManager();
+        progression::SeaManager& sea = game_.Get<progression::SeaManager>();
         sea.InitPointData();
         sea.ChangeSeaBgColor();
         sea.InitTopSeaIconAndName();
-        game_.GetGameManager().ShowBoatWaves();
+        game_.Get<core::GameManager>().ShowBoatWaves();
     });
 }
 
@@ -451,7 +451,7 @@ void UiManager::HideSeaAreaDialog(bool isInitData) {
 
 void UiManager::ShowUpgradeDialog() {
     PlayUiSound(UiSound::Click);
-    ui::GuideManager& guide = game_.GetGuideManager();
+    ui::GuideManager& guide = game_.Get<ui::GuideManager>();
     if (guide.IsShowQuickUpgradeGuide()) guide.HideQuickUpgradeGuide();
     CancelPendingHide(upgradeDialog);
     upgradeScaleTweener.PlayForward();
@@ -541,7 +541,7 @@ void UiManager::SetBoatUpgradeTrembling() {
     engine::TweenRunner* runner = Tweens();
     if (!runner) return;
     runner->KillTag(kBoatPulseTag, true);
-    Node* barrel = game_.GetGameManager().GetNowBoatBarrel();
+    Node* barrel = game_.Get<core::GameManager>().GetNowBoatBarrel();
     Node* boat = barrel ? barrel->Parent() : nullptr;
     if (!boat) return;
     runner->Scale(*boat, 1.1f, 0.1f)
@@ -570,7 +570,7 @@ void UiManager::ClickBookTab(int position) {
     PlayUiSound(UiSound::Click);
     if (position != 0 && position != 1) return;
     // The book's rows are the sea's: ordinary fish on tab 0, the bosses on tab 1.
-    game_.GetSeaManager().InitBookData(illustratedBookContent.Get(), position == 1);
+    game_.Get<progression::SeaManager>().InitBookData(illustratedBookContent.Get(), position == 1);
     // Every entry wears its tab's colour: its title, its message and its icon's background.
     const engine::Color entryColor =
         position == 0 ? engine::Color{90.0f / 255.0f, 130.0f / 255.0f, 192.0f / 255.0f, 1.0f}
@@ -636,7 +636,7 @@ void UiManager::HideNoMemberMessageDialog() {
 
 void UiManager::ShowTreasureHuntPanel() {
     if (treasureHuntPanel) {
-        game_.GetTreasureHuntManager().InitTreasureHuntTextData(*treasureHuntPanel);
+        game_.Get<rewards::TreasureHuntManager>().InitTreasureHuntTextData(*treasureHuntPanel);
     }
     ShowWayA(treasureHuntPanel, {&treasureHuntScaleTweener});
 }
@@ -646,7 +646,7 @@ void UiManager::HideTreasureHuntPanel() {
 }
 
 void UiManager::ShowOfflineRevenueDialog(float leaveTime, float maxTime) {
-    game_.GetGameManager().SetOfflineRevenueData(leaveTime, maxTime);
+    game_.Get<core::GameManager>().SetOfflineRevenueData(leaveTime, maxTime);
     ShowWayA(offlineRevenuePanel, {&offlineRevenueSequence});
 }
 
@@ -673,7 +673,7 @@ void UiManager::ShowResetPanel() {
     PlayUiSound(UiSound::Click);
     DismissVipDialog();
     // The reset is offered only to a player who can pay for it.
-    const core::GameManager& gameManager = game_.GetGameManager();
+    const core::GameManager& gameManager = game_.Get<core::GameManager>();
     const bool affordable = gameManager.GetDiamondsNum() >= core::Config::resetVipDataDiamonds;
     if (Node* reset = resetPanel ? resetPanel->Find("content/body/reset") : nullptr) {
         if (auto* button = reset->GetComponent<engine::Button>()) button->interactable = affordable;
@@ -704,7 +704,8 @@ void UiManager::HideMemberMessageDialog() {
 void UiManager::ShowGetNewMemberDialog(bool isBag) {
     isShowGetNewMemberPanel = true;
     ShowWayA(getNewMemberPanel, {&getNewMemberScaleTweener});
-    if (!isBag) After(0.25f, [this] { game_.GetGuideManager().ShowFirstGetNewMemberGuide(); });
+    if (!isBag)
+        After(0.25f, [this] { game_.Get<ui::GuideManager>().ShowFirstGetNewMemberGuide(); });
 }
 
 void UiManager::HideGetNewMemberDialog(bool isBag) {
@@ -784,8 +785,9 @@ void UiManager::ShowVipDetailsDialog(int position) {
         vipDetailsPanel->SetPosition((title ? title : entry)->Position());
     }
     if (vipDetailsPanel) {
-        game_.GetVipManager().SetVipLevelDetailsData(vipDetailsPanel.Get(), position);
-        game_.GetVipManager().PlaceVipPopUp(*vipDetailsPanel, false);
+        game_.Get<progression::VipManager>().SetVipLevelDetailsData(vipDetailsPanel.Get(),
+                                                                    position);
+        game_.Get<progression::VipManager>().PlaceVipPopUp(*vipDetailsPanel, false);
     }
     vipDetailsScaleTweener.PlayForward();
     isShowVipDetailsPanel = true;
@@ -811,8 +813,9 @@ void UiManager::ShowVipSkillDetails(int positionI, int positionJ) {
         }
     }
     if (vipSkillPanel) {
-        game_.GetVipManager().SetVipSkillsDetailsData(vipSkillPanel.Get(), positionI, positionJ);
-        game_.GetVipManager().PlaceVipPopUp(*vipSkillPanel, true);
+        game_.Get<progression::VipManager>().SetVipSkillsDetailsData(vipSkillPanel.Get(), positionI,
+                                                                     positionJ);
+        game_.Get<progression::VipManager>().PlaceVipPopUp(*vipSkillPanel, true);
     }
     vipSkillScaleTweener.PlayForward();
     isShowVipSkillDetailsPanel = true;
@@ -907,14 +910,14 @@ void UiManager::HideAdsGainPanel(bool /*isDestroy*/) {
 // --- way C ----------------------------------------------------------------------------------
 
 void UiManager::ShowSignInDialog() {
-    game_.GetSignInManager().InitSignInData();
+    game_.Get<rewards::SignInManager>().InitSignInData();
     ShowStandardDialog(signInPanel, signInSequence);
 }
 void UiManager::HideSignInDialog() {
     HideDialog(signInSequence);
 }
 void UiManager::ShowDailyTaskDialog() {
-    game_.GetDailyTasksManager().InitTaskDialogData();
+    game_.Get<rewards::DailyTasksManager>().InitTaskDialogData();
     ShowStandardDialog(dailyTaskPanel, dailyTaskSequence);
 }
 void UiManager::HideDailyTaskDialog() {
@@ -946,7 +949,7 @@ void SetHuntShadow(const NodeHandle& huntPanel, bool shown) {
 void UiManager::ShowTreasureDetailsPanel() {
     Node* panel = treasureDetailsPanel.Get();
     if (!panel) return;
-    game_.GetTreasureHuntManager().InitTreasureDetailsData(*panel);
+    game_.Get<rewards::TreasureHuntManager>().InitTreasureDetailsData(*panel);
     SetHuntShadow(treasureHuntPanel, false);
     Node* content = panel->Find("content");
     Node* box = content ? content->Find("body/boxIcon") : nullptr;

@@ -126,13 +126,13 @@ engine::Vec2 WorldCentre(const Node& node) {
 
 void UiManager::ShowReturnNormalSeaDialog() {
     core::PlayClickSound();
-    GuideManager& guide = game_.GetGuideManager();
+    GuideManager& guide = game_.Get<ui::GuideManager>();
     if (guide.IsShowFishExperienceGuide()) {
         guide.HideFishExperienceGuide();  // the hint takes this tap
         return;
     }
     if (guide.IsShowCollectFishExperienceGuide()) guide.HideCollectFishExperienceGuide();
-    progression::SeaManager& sea = game_.GetSeaManager();
+    progression::SeaManager& sea = game_.Get<progression::SeaManager>();
     // Open already, or the reset of a confirmed return is under way.
     if (isShowReturnNormalSeaDialog_ || sea.IsReturning()) return;
     isShowReturnNormalSeaDialog_ = true;
@@ -184,7 +184,7 @@ void UiManager::HideReturnNormalSeaDialog() {
     core::PlayClickSound();
     if (!isShowReturnNormalSeaDialog_) return;
     isShowReturnNormalSeaDialog_ = false;
-    progression::SeaManager& sea = game_.GetSeaManager();
+    progression::SeaManager& sea = game_.Get<progression::SeaManager>();
     const ReturnWidgets w = FindWidgets(sea);
     SetTappable(w.confirm, false);  // no confirm through a face that is going
     HideExperienceDismiss();
@@ -214,7 +214,7 @@ void UiManager::HideReturnNormalSeaDialog() {
 }
 
 void UiManager::SetReturnFaceNormal() {
-    const ReturnWidgets w = FindWidgets(game_.GetSeaManager());
+    const ReturnWidgets w = FindWidgets(game_.Get<progression::SeaManager>());
     SetScale(w.banner, 0.0f);
     if (w.arrow) w.arrow->SetSizeDelta(kArrowRestSize);
     SetAlpha(w.panel, 0.0f);
@@ -239,11 +239,11 @@ void UiManager::SetReturnFaceNormal() {
 }
 
 void UiManager::ChangeExperienceText() {
-    game_.GetSeaManager().ChangeExperienceText();
+    game_.Get<progression::SeaManager>().ChangeExperienceText();
 }
 
 void UiManager::PlayReturnFirstSeaAnimation() {
-    progression::SeaManager& sea = game_.GetSeaManager();
+    progression::SeaManager& sea = game_.Get<progression::SeaManager>();
     const ReturnWidgets w = FindWidgets(sea);
     SetTappable(w.confirm, false);
     // SeaManager counts the experience again at the confirm (fishers catch while the offer is
@@ -292,7 +292,7 @@ void UiManager::RegisterSeaReturnOperations() {
             }
         };
         bind("returnBtn", [this] { ShowReturnNormalSeaDialog(); });
-        bind("confirmBtn", [this] { game_.GetSeaManager().ReturnFirstSea(); });
+        bind("confirmBtn", [this] { game_.Get<progression::SeaManager>().ReturnFirstSea(); });
         bind("returnFace/close", [this] { HideReturnNormalSeaDialog(); });
     }
     engine::script::OperationRegistry* registry = game_.Context().operations;

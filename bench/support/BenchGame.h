@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameManagers.h"
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "engine/core/Random.h"
@@ -51,7 +52,7 @@ struct BenchGame {
         context.clock = &clock;
         context.wallClock = &wallClock;
         context.operations = &operations;
-        game = std::make_unique<core::Game>(std::move(context));
+        game = app::MakeGame(std::move(context));
         game->Begin();
     }
     ~BenchGame() {

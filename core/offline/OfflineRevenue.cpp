@@ -194,9 +194,9 @@ void OfflineRevenue::DoubleOfflineRevenueDataCallback(GameManager& game) {
 
 void OfflineRevenue::ShowAddOfflineRevenueTime(GameManager& game) {
     if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
-    game.GameObject().GetBoatMemberManager().ClickLeftMemberListener(0);
+    game.GameObject().Get<progression::BoatMemberManager>().ClickLeftMemberListener(0);
     // The details open over the dialog they were asked from, which stays open below them.
-    ui::UiManager& ui = game.GameObject().GetUiManager();
+    ui::UiManager& ui = game.GameObject().Get<ui::UiManager>();
     ui.ShowAbove(ui.memberMessagePanel, ui.offlineRevenuePanel);
 }
 

@@ -58,14 +58,16 @@ class FishingGameTest : public testing::Test {
 
     static bool Ready() {
         return core::GameManager::instance != nullptr && !core::GameManager::instance->GameObject()
-                                                              .GetFishCreaterManager()
+                                                              .Get<fishing::FishCreaterManager>()
                                                               .fishPrefabs.empty();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app_->Frame(kFrame);
     }
     core::GameManager& Manager() { return *core::GameManager::instance; }
-    FishCreaterManager& Creater() { return Manager().GameObject().GetFishCreaterManager(); }
+    FishCreaterManager& Creater() {
+        return Manager().GameObject().Get<fishing::FishCreaterManager>();
+    }
     engine::Collider& Trail() {
         return *Creater().touchSurface->Find("collisionCheck")->GetComponent<engine::Collider>();
     }
@@ -302,7 +304,6 @@ TEST_F(FishingGameTest, ClearingABossInFlightGivesTheClockBack) {
     Frames(2);
     EXPECT_FLOAT_EQ(app_->GetClock().TimeScale(), 1.0f);
 }
-
 
 TEST_F(FishingGameTest, TheBossHealthBarSitsLevelAboveTheBossWhateverItsHeading) {
     FishCreaterManager& creater = Creater();

@@ -72,7 +72,7 @@ class TimedChallengeTest : public testing::Test {
         return core::GameManager::instance != nullptr &&
                TimedChallengeManager::instance != nullptr &&
                !core::GameManager::instance->GameObject()
-                    .GetFishCreaterManager()
+                    .Get<fishing::FishCreaterManager>()
                     .fishPrefabs.empty();
     }
     void Frames(int count) {

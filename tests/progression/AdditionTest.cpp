@@ -95,7 +95,7 @@ TEST_F(AdditionTest, TheRebuildSumsEverySourceByItsOwnRule) {
     EXPECT_FLOAT_EQ(Totals().addBossDamage, 0.4f);
     EXPECT_FLOAT_EQ(Totals().leaveTime, 2.0f);
     EXPECT_FLOAT_EQ(Totals().idleFishingMax, 1.0f);
-    EXPECT_EQ(fixture.game->GetGoodsManager().equipmentData, std::vector<int>{1});
+    EXPECT_EQ(fixture.game->Get<progression::GoodsManager>().equipmentData, std::vector<int>{1});
 }
 
 TEST_F(AdditionTest, TheStartRebuildsTheTotalsFromTheSavedModel) {

@@ -40,8 +40,8 @@ class BoatSeaFixture : public testsupport::ShippedGameFixture {
         BeginGame();
     }
 
-    progression::BoatSkillsManager& Boat() { return game_->GetBoatSkillsManager(); }
-    progression::SeaManager& Sea() { return game_->GetSeaManager(); }
+    progression::BoatSkillsManager& Boat() { return game_->Get<progression::BoatSkillsManager>(); }
+    progression::SeaManager& Sea() { return game_->Get<progression::SeaManager>(); }
     core::GameData& Data() { return Manager().gameData; }
     engine::Node& Ships() { return *Boat().ShipsContent(); }
 

@@ -36,7 +36,7 @@ TEST_F(GoodsQualityLookTest, LevelBarAndButtonsFollowTheQuality) {
     const auto key = [](engine::Color c) { return std::tuple{c.r, c.g, c.b}; };
     for (const auto quality :
          {core::GoodsQuality::Ordinary, core::GoodsQuality::Superior, core::GoodsQuality::Epic}) {
-        game_->GetGoodsManager().SetQualityImage(&content, quality);
+        game_->Get<progression::GoodsManager>().SetQualityImage(&content, quality);
         EXPECT_EQ(ColourOf(body, "upgradeGood/face"), ColourOf(body, "equipGood/face"));
         levels.insert(key(ColourOf(body, "levelBg")));
         bars.insert(key(ColourOf(body, "progress/fill")));

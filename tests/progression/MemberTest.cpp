@@ -23,7 +23,7 @@ class MemberTest : public boatsea_test::BoatSeaFixture {
         StartGame();
     }
 
-    progression::BoatMemberManager& Crew() { return game_->GetBoatMemberManager(); }
+    progression::BoatMemberManager& Crew() { return game_->Get<progression::BoatMemberManager>(); }
     core::MembersData& Members() { return Data().membersData; }
     core::MemberData& Member(std::size_t i) { return Members().memberData[i]; }
     int Diamonds() { return Manager().GetDiamondsNum(); }
@@ -240,8 +240,9 @@ TEST_F(MemberTest, RandomHireOfAnOfferedMemberDropsItsOffer) {
     Members().membersNum = 1;
     Members().buyMemberIndex = {0};
     Member(1).unlock = true;
-    game_->GetBagManager().AddBagData(core::BagItemType::Member, core::FishBookType::Ordinary, 0, 0,
-                                      1, false, core::GainType::SeaFishDouble);
+    game_->Get<rewards::BagManager>().AddBagData(core::BagItemType::Member,
+                                                 core::FishBookType::Ordinary, 0, 0, 1, false,
+                                                 core::GainType::SeaFishDouble);
     ASSERT_EQ(BagMemberItems(), 1);
     Crew().RandomUnlockMember();
     EXPECT_TRUE(Member(1).isHave);

@@ -51,7 +51,7 @@ class SkillsUtilsTest : public ::testing::Test {
         good.isEquipment = equipped;
         good.skills.push_back(entry);
         Model().goodsData.goodsList.push_back(good);
-        fixture.game->GetGoodsManager().InitData();
+        fixture.game->Get<progression::GoodsManager>().InitData();
     }
     void SetFish(float value, MoneyUnit unit) {
         core::FishBookData fish;
@@ -66,7 +66,7 @@ class SkillsUtilsTest : public ::testing::Test {
         item.type = core::BagItemType::IncomeDouble;
         item.incomeMultiple = multiple;
         Model().bagData.data.push_back(item);
-        fixture.game->GetShopManager().turntableMultiple = multiple;
+        fixture.game->Get<rewards::ShopManager>().turntableMultiple = multiple;
     }
     core::Addition& Totals() { return Model().boatData.addition; }
 
@@ -135,7 +135,7 @@ TEST_F(SkillsUtilsTest, EachSourceUsesItsOwnLevelRule) {
     };
     for (const Case& c : cases) {
         Model() = core::GameData{};
-        fixture.game->GetGoodsManager().InitData();
+        fixture.game->Get<progression::GoodsManager>().InitData();
         c.build(*this);
         EXPECT_EQ(SkillsUtils::CalculateBonus(1000, SkillType::PackageValue), c.expected) << c.what;
     }

@@ -48,13 +48,13 @@ class VipGame : public testsupport::ShippedGameFixture {
 
     static core::GameData Shipped() { return core::GameDataUtils::LoadStartGameData(); }
 
-    progression::VipManager& Vip() { return game_->GetVipManager(); }
+    progression::VipManager& Vip() { return game_->Get<progression::VipManager>(); }
     core::VipData& Data() { return Vip().Data(); }
-    core::Addition& Totals() { return game_->GetGameManager().gameData.boatData.addition; }
+    core::Addition& Totals() { return game_->Get<core::GameManager>().gameData.boatData.addition; }
     // What a rebuild of the totals from the model gives.
     core::Addition Rebuilt() {
         const core::Addition now = Totals();
-        game_->GetGameManager().ClearBoatSkillsAddition();
+        game_->Get<core::GameManager>().ClearBoatSkillsAddition();
         core::Addition rebuilt = Totals();
         Totals() = now;
         return rebuilt;
@@ -239,14 +239,14 @@ TEST_F(VipGame, AResetForDiamondsGivesBackEveryPointAndTakesTheTreeOutOfTheTotal
     EXPECT_EQ(Data().skillsCount, 4);
     EXPECT_EQ(Data().vipLevel, 4);
     EXPECT_EQ(progression::SpentVipPoints(Data()), 0);
-    EXPECT_EQ(game_->GetGameManager().GetDiamondsNum(), 10);
+    EXPECT_EQ(game_->Get<core::GameManager>().GetDiamondsNum(), 10);
     ExpectSameTotals(Totals(), levelsOnly);
 
     // Ten diamonds do not pay for another: nothing changes.
     ASSERT_TRUE(Vip().UpgradeVipSkills(nullptr, 0, 0));
     EXPECT_FALSE(Vip().ResetVipData());
     EXPECT_EQ(Data().skillsCount, 3);
-    EXPECT_EQ(game_->GetGameManager().GetDiamondsNum(), 10);
+    EXPECT_EQ(game_->Get<core::GameManager>().GetDiamondsNum(), 10);
 }
 
 TEST_F(VipGame, ADamagedVipRecordIsMendedFromTheShippedTreeKeepingItsLevels) {

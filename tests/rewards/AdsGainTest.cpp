@@ -66,7 +66,7 @@ class AdsGainTest : public BagFixture {
         return fishers && fishers->IsActiveSelf();
     }
     engine::Node* Dialog(const char* path) {
-        return game_->GetUiManager().Find("adsGainPanel")->Find(path);
+        return game_->Get<ui::UiManager>().Find("adsGainPanel")->Find(path);
     }
     std::string DialogText(const char* path) {
         return Dialog(path)->GetComponent<engine::Text>()->text;
@@ -101,7 +101,7 @@ TEST_F(AdsGainTest, TheOfferDialogDescribesTheBoostAndItsButtonsWork) {
     ASSERT_GE(position, 0);
     Items()[static_cast<std::size_t>(position)].gainType = GainType::AdditionalThreeFisher;
     Bag().ClickRightItemClickListener(position);
-    ASSERT_TRUE(game_->GetUiManager().IsShowAdsGainPanel());
+    ASSERT_TRUE(game_->Get<ui::UiManager>().IsShowAdsGainPanel());
     const core::LanguageData texts = core::LoadLanguageData(core::Config::language).data;
     EXPECT_EQ(DialogText("content/header/title"), texts.additionalFisherTitle);
     EXPECT_NE(texts.additionalFisherTitle, texts.increaseRevenue);
@@ -116,7 +116,7 @@ TEST_F(AdsGainTest, TheOfferDialogDescribesTheBoostAndItsButtonsWork) {
     ASSERT_TRUE(Dialog("content/body/refuse")->GetComponent<engine::Button>()->Click());
     EXPECT_EQ(BoostPosition(), -1);
     EXPECT_FALSE(Bag().IsHaveAdsGain());
-    EXPECT_FALSE(game_->GetUiManager().IsShowAdsGainPanel());
+    EXPECT_FALSE(game_->Get<ui::UiManager>().IsShowAdsGainPanel());
     EXPECT_EQ(core::PlayerPrefsUtils::GetLong(core::Key::lastAdsGainTime), Now());
     Advance(0.5f);
     EXPECT_EQ(Bag().ItemCount(), static_cast<int>(Items().size()));

@@ -46,7 +46,7 @@ class BagFixture : public testsupport::ShippedGameFixture {
 
     void BeforeGameUpdate(const engine::FrameTime& frame) override { ads_->Update(frame); }
 
-    rewards::BagManager& Bag() { return game_->GetBagManager(); }
+    rewards::BagManager& Bag() { return game_->Get<rewards::BagManager>(); }
     std::vector<core::BagItemData>& Items() { return Manager().gameData.bagData.data; }
     void Add(core::BagItemType type, bool gainTakeEffect = false) {
         Bag().AddBagData(type, core::FishBookType::Ordinary, 0, 2, 0, gainTakeEffect,

@@ -63,10 +63,10 @@ class BagIdentityTest : public BagFixture {
         engine::Node* fishers = Manager().automaticFishContent.Get();
         return Manager().IsDoubleSeaFish() || (fishers && fishers->IsActiveSelf());
     }
-    int Multiple() { return game_->GetShopManager().TurntableMultiple(); }
+    int Multiple() { return game_->Get<rewards::ShopManager>().TurntableMultiple(); }
     engine::Button* RefuseButton() {
         engine::Node* refuse =
-            game_->GetUiManager().Find("adsGainPanel")->Find("content/body/refuse");
+            game_->Get<ui::UiManager>().Find("adsGainPanel")->Find("content/body/refuse");
         return refuse ? refuse->GetComponent<engine::Button>() : nullptr;
     }
 };
@@ -130,7 +130,7 @@ TEST_F(BagIdentityTest, TheRefuseButtonRefusesItsOfferAfterAnItemAboveLeft) {
     const int offer = WaitForOffer();
     ASSERT_EQ(offer, 2);
     Bag().ClickRightItemClickListener(offer);
-    ASSERT_TRUE(game_->GetUiManager().IsShowAdsGainPanel());
+    ASSERT_TRUE(game_->Get<ui::UiManager>().IsShowAdsGainPanel());
     // The wheel item above expires while the offer's dialog is open.
     wallClock_.Advance(static_cast<double>(core::Config::turntableIncomeTime));
     Advance(1.1f);
@@ -142,7 +142,7 @@ TEST_F(BagIdentityTest, TheRefuseButtonRefusesItsOfferAfterAnItemAboveLeft) {
     Advance(0.5f);
     EXPECT_EQ(CountOf(BagItemType::AdsGain), 0);
     EXPECT_FALSE(Bag().IsHaveAdsGain());
-    EXPECT_FALSE(game_->GetUiManager().IsShowAdsGainPanel());
+    EXPECT_FALSE(game_->Get<ui::UiManager>().IsShowAdsGainPanel());
     EXPECT_EQ(Types(), std::vector<BagItemType>{BagItemType::Task});
     EXPECT_EQ(Bag().ItemCount(), 1);
 }
@@ -170,7 +170,7 @@ TEST_P(WheelMultiplierEndsWithItsItemTest, TheMultiplierIsOneOnceTheItemIsGone) 
             Items().erase(Items().begin() + PositionOfFirst(BagItemType::IncomeDouble));
             break;
         case Goes::ReplacedByAHigherMultiple:
-            game_->GetShopManager().CheckBagIsHaveIncome(4);
+            game_->Get<rewards::ShopManager>().CheckBagIsHaveIncome(4);
             Advance(0.1f);
             EXPECT_NE(Multiple(), 3) << "the x3 item is gone";
             Advance(1.1f);

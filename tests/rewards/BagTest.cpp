@@ -33,11 +33,11 @@ class BagTest : public BagFixture {
     }
     int Last() { return static_cast<int>(Items().size()) - 1; }
     bool PanelActive(const char* name) {
-        engine::Node* panel = game_->GetUiManager().Find(name);
+        engine::Node* panel = game_->Get<ui::UiManager>().Find(name);
         return panel && panel->IsActiveSelf();
     }
     std::string PanelText(const char* panel, const char* path) {
-        engine::Node* node = game_->GetUiManager().Find(panel)->Find(path);
+        engine::Node* node = game_->Get<ui::UiManager>().Find(panel)->Find(path);
         return node->GetComponent<engine::Text>()->text;
     }
 };

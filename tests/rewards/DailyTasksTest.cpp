@@ -17,7 +17,7 @@ using core::DailyTaskType;
 
 class DailyTasksTest : public TaskGameFixture {
   protected:
-    rewards::DailyTasksManager& Daily() { return Game().GetDailyTasksManager(); }
+    rewards::DailyTasksManager& Daily() { return Game().Get<rewards::DailyTasksManager>(); }
     core::DailyTaskItem& Item(std::size_t i) { return Daily().taskData.data.at(i); }
     // Fills row 0 (the fish row) to its goal.
     void FinishFishRow() {

@@ -22,7 +22,7 @@ using core::SkillType;
 
 class EquipmentTest : public bag_test::BagFixture {
   protected:
-    progression::GoodsManager& Goods() { return game_->GetGoodsManager(); }
+    progression::GoodsManager& Goods() { return game_->Get<progression::GoodsManager>(); }
     std::vector<GoodsDetails>& List() { return Manager().gameData.goodsData.goodsList; }
     void SetDiamonds(int diamonds) { Manager().AddDiamond(diamonds - Manager().GetDiamondsNum()); }
     float FishValue() { return *Manager().GetAddition().Total(SkillType::FishValue); }
@@ -41,7 +41,7 @@ class EquipmentTest : public bag_test::BagFixture {
         ASSERT_EQ(Goods().chooseGood, goodIndex);
     }
     engine::Node* PanelPart(const char* path) {
-        engine::Node* panel = game_->GetUiManager().Find("upgradeGoodPanel");
+        engine::Node* panel = game_->Get<ui::UiManager>().Find("upgradeGoodPanel");
         return panel ? panel->Find(path) : nullptr;
     }
     bool Enabled(const char* path) {
@@ -160,7 +160,7 @@ TEST_F(EquipmentTest, WithEverySlotTakenANewGoodIsRefusedButAWornOneComesOff) {
     EXPECT_FALSE(List()[static_cast<std::size_t>(slots)].isEquipment);
     EXPECT_FLOAT_EQ(FishValue(), full);
     Advance(0.5f);  // the slots-full message follows the panel's closing
-    EXPECT_TRUE(game_->GetUiManager().Find("upgradeGoodMask")->IsActiveSelf());
+    EXPECT_TRUE(game_->Get<ui::UiManager>().Find("upgradeGoodMask")->IsActiveSelf());
 
     Choose(0);
     Goods().EquipmentGood();
@@ -220,8 +220,8 @@ TEST_F(EquipmentTest, ADamagedGoodsRecordInTheSaveIsMendedAndKeepsWhatWasGood) {
     Goods().EquipmentGood();
     EXPECT_NEAR(worn - FishValue(), 0.10f, 1e-5f);
     // A box can draw from every group again.
-    game_->GetBoxManager().ShowOpenBoxPanelNoDiamond(2);
-    EXPECT_EQ(game_->GetBoxManager().rewardNum, 40);
+    game_->Get<rewards::BoxManager>().ShowOpenBoxPanelNoDiamond(2);
+    EXPECT_EQ(game_->Get<rewards::BoxManager>().rewardNum, 40);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ class FloatFixture : public bag_test::BagFixture {
         Frames(1.0f / 60.0f);
     }
 
-    rewards::BoxCreater& Creater() { return game_->GetBoxCreater(); }
-    rewards::TreasureHuntManager& Hunt() { return game_->GetTreasureHuntManager(); }
+    rewards::BoxCreater& Creater() { return game_->Get<rewards::BoxCreater>(); }
+    rewards::TreasureHuntManager& Hunt() { return game_->Get<rewards::TreasureHuntManager>(); }
     core::TreasureData& Treasure() { return Manager().gameData.treasureData; }
     int CountItems(core::BagItemType type) {
         int count = 0;

@@ -26,7 +26,7 @@ using rewards::ShopManager;
 
 class ShopWheelTest : public tasks_test::TaskGameFixture {
   protected:
-    ShopManager& Shop() { return Game().GetShopManager(); }
+    ShopManager& Shop() { return Game().Get<rewards::ShopManager>(); }
     std::vector<core::BagItemData>& Bag() { return Manager().gameData.bagData.data; }
     std::vector<const core::BagItemData*> Incomes() {
         std::vector<const core::BagItemData*> found;
@@ -35,8 +35,9 @@ class ShopWheelTest : public tasks_test::TaskGameFixture {
         return found;
     }
     void AddIncome(int multiple) {
-        Game().GetBagManager().AddBagData(BagItemType::IncomeDouble, core::FishBookType::Ordinary,
-                                          0, multiple, 0, false, core::GainType::SeaFishDouble);
+        Game().Get<rewards::BagManager>().AddBagData(BagItemType::IncomeDouble,
+                                                     core::FishBookType::Ordinary, 0, multiple, 0,
+                                                     false, core::GainType::SeaFishDouble);
     }
     std::int64_t Now() { return core::BaseUtils::GetTimeStamp(true); }
 };
@@ -72,7 +73,7 @@ TEST_F(ShopWheelTest, AFreeSpinLandsOnASegmentAndPaysItOnce) {
     // A tap and a stray grant during the turn change nothing.
     shop.LookAdsToRotate(true);
     shop.LookAdsRotateTurntableCallback();
-    engine::Node* wheel = Game().GetUiManager().Find("shopDialog");
+    engine::Node* wheel = Game().Get<ui::UiManager>().Find("shopDialog");
     ASSERT_NE(wheel, nullptr);
     wheel = wheel->Find("content/body/turntable/wheel");
     ASSERT_NE(wheel, nullptr);
@@ -128,7 +129,7 @@ TEST_F(ShopWheelTest, TheJackpotPaysWhatItHoldsWithThisSpinsDiamonds) {
     AddIncome(3);
     const int before = Manager().GetDiamondsNum();
     shop.CheckBagIsHaveIncome(shop.GetRewardForAngle(337.5f));
-    engine::Node* content = Game().GetUiManager().Find("shopDialog")->Find("content");
+    engine::Node* content = Game().Get<ui::UiManager>().Find("shopDialog")->Find("content");
     auto flying = [content] {
         int count = 0;
         for (const auto& child : content->Children())
@@ -214,7 +215,7 @@ namespace {
 
 TEST_F(ShopWheelTest, TheBoxPanelTellsWhatEachBoxHolds) {
     StartGame();
-    engine::Node* remind = Game().GetUiManager().Find("boxRemindPanel");
+    engine::Node* remind = Game().Get<ui::UiManager>().Find("boxRemindPanel");
     ASSERT_NE(remind, nullptr);
     const struct {
         const char* path;
@@ -237,14 +238,14 @@ TEST_F(ShopWheelTest, TheBoxPanelTellsWhatEachBoxHolds) {
 // a stopped wheel pays; the top bar and the shop's header stay clear of it.
 TEST_F(ShopWheelTest, ThePointerSitsOnTheTopOfTheWheel) {
     StartGame();
-    Game().GetUiManager().ShowShopPanel();
+    Game().Get<ui::UiManager>().ShowShopPanel();
     Frames(60);
     engine::Node* turntable =
-        Game().GetUiManager().Find("shopDialog")->Find("content/body/turntable");
+        Game().Get<ui::UiManager>().Find("shopDialog")->Find("content/body/turntable");
     ASSERT_NE(turntable, nullptr);
     engine::Node* wheel = turntable->Find("wheel");
     engine::Node* pointer = turntable->Find("pointer");
-    engine::Node* header = Game().GetUiManager().Find("shopDialog")->Find("content/header");
+    engine::Node* header = Game().Get<ui::UiManager>().Find("shopDialog")->Find("content/header");
     ASSERT_TRUE(wheel && pointer && header);
 
     const float wheelTop = wheel->Position().y + wheel->Size().y / 2.0f;

@@ -22,10 +22,10 @@ constexpr double kDaySeconds = 24 * 3600;
 
 class SignInTest : public TaskGameFixture {
   protected:
-    rewards::SignInManager& SignIn() { return Game().GetSignInManager(); }
+    rewards::SignInManager& SignIn() { return Game().Get<rewards::SignInManager>(); }
     core::SignInDetailsData& Day(std::size_t i) { return SignIn().signInData.data.at(i); }
     bool DialogShown() {
-        engine::Node* panel = Game().GetUiManager().SignInPanel();
+        engine::Node* panel = Game().Get<ui::UiManager>().SignInPanel();
         return panel && panel->IsActiveSelf();
     }
     // Starts the game with the feature open (as the guide leaves it).

@@ -27,7 +27,7 @@ class TaskManagerTest : public TaskGameFixture {
         TaskGameFixture::SetUp();
         StartGame();
     }
-    rewards::TaskManager& Tasks() { return Game().GetTaskManager(); }
+    rewards::TaskManager& Tasks() { return Game().Get<rewards::TaskManager>(); }
     core::TaskData& Chain() { return Manager().gameData.taskData; }
     // Makes task `index` current with nothing counted, as if the ones before were paid.
     void MakeCurrent(int index) {

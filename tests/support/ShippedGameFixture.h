@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameManagers.h"
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -61,7 +62,7 @@ class ShippedGameFixture : public ::testing::Test {
         context.clock = &clock_;
         context.wallClock = &wallClock_;
         context.operations = &operations_;
-        game_ = std::make_unique<core::Game>(std::move(context));
+        game_ = app::MakeGame(std::move(context));
         game_->Begin();
     }
 
@@ -81,7 +82,7 @@ class ShippedGameFixture : public ::testing::Test {
     // What a derived fixture steps each frame before the managers (an ad manager, say).
     virtual void BeforeGameUpdate(const engine::FrameTime& /*frame*/) {}
 
-    core::GameManager& Manager() { return game_->GetGameManager(); }
+    core::GameManager& Manager() { return game_->Get<core::GameManager>(); }
 
     bool moveWallClock_ = false;
     std::filesystem::path dataDir_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "engine/scene/HitTest.h"
@@ -29,8 +30,8 @@ class BoatViewTest : public ::testing::Test {
         scene.SetService<engine::TaskRunner>(&tasks);
         core::GameContext context;
         context.scene = &scene;
-        game = std::make_unique<core::Game>(context);
-        game->GetUiManager().Awake();
+        game = app::MakeGame(context);
+        game->Get<ui::UiManager>().Awake();
     }
     ~BoatViewTest() override { core::Services().contentDir.clear(); }
 

@@ -1,3 +1,4 @@
+#include "app/GameManagers.h"
 #include "ui/UiManager.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ class UiManagerTest : public ::testing::Test {
     UiManager& Wake() {
         core::GameContext context;
         context.scene = &scene;
-        game = std::make_unique<core::Game>(context);
-        UiManager& ui = game->GetUiManager();
+        game = app::MakeGame(context);
+        UiManager& ui = game->Get<ui::UiManager>();
         ui.Awake();
         return ui;
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameManagers.h"
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -70,9 +71,9 @@ class GameFixture {
         context.addDumpSection = [this](std::string name, std::function<nlohmann::json()> fn) {
             dumps[std::move(name)] = std::move(fn);
         };
-        game = std::make_unique<core::Game>(std::move(context));
+        game = app::MakeGame(std::move(context));
         game->Begin();
-        return game->GetGameManager();
+        return game->Get<core::GameManager>();
     }
 
     // Ends the Game and its scene, keeping the data folder and stores: Begin again

@@ -1,5 +1,6 @@
 // The settings switches and language arrows on a small panel, and the language choice through
 // the running game.
+#include "app/GameManagers.h"
 #include "core/SettingManager.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +58,8 @@ class SettingManagerTest : public testing::Test {
     void TearDown() override { Services() = AppServices{}; }
 
     SettingManager& Start() {
-        game_ = std::make_unique<Game>(context_);
-        SettingManager& settings = game_->GetSettingManager();
+        game_ = app::MakeGame(context_);
+        SettingManager& settings = game_->Get<core::SettingManager>();
         settings.Awake();
         settings.Start();
         return settings;
@@ -120,12 +121,12 @@ TEST_F(SettingManagerTest, TurningSoundOffIsSilentAndTurningItOnClicks) {
 TEST_F(SettingManagerTest, ASwitchWithoutMaskShowsOffOnItsFaceAndLabel) {
     Start();
     EXPECT_EQ(Node("settingPanel/shakeSwitch/label").GetComponent<engine::Text>()->text, "ON");
-    game_->GetSettingManager().ClickShake();
+    game_->Get<core::SettingManager>().ClickShake();
     EXPECT_EQ(Node("settingPanel/shakeSwitch/label").GetComponent<engine::Text>()->text, "OFF");
     EXPECT_FALSE(PlayerPrefsUtils::GetBool(Key::settingShake, true));
     const engine::Color off =
         Node("settingPanel/shakeSwitch/face").GetComponent<engine::Image>()->color;
-    game_->GetSettingManager().ClickShake();
+    game_->Get<core::SettingManager>().ClickShake();
     EXPECT_FALSE(Node("settingPanel/shakeSwitch/face").GetComponent<engine::Image>()->color == off);
 }
 

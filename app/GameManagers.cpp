@@ -1,0 +1,56 @@
+#include "app/GameManagers.h"
+
+#include "core/GameManager.h"
+#include "core/SettingManager.h"
+#include "fishing/FishCreaterManager.h"
+#include "fishing/TimedChallengeManager.h"
+#include "progression/BoatMemberManager.h"
+#include "progression/BoatSkillsManager.h"
+#include "progression/GoodsManager.h"
+#include "progression/SeaManager.h"
+#include "progression/VipManager.h"
+#include "rewards/BagManager.h"
+#include "rewards/BoxCreater.h"
+#include "rewards/BoxManager.h"
+#include "rewards/DailyTasksManager.h"
+#include "rewards/ShopManager.h"
+#include "rewards/SignInManager.h"
+#include "rewards/TaskManager.h"
+#include "rewards/TreasureHuntManager.h"
+#include "ui/GuideManager.h"
+#include "ui/SaveFailureNotice.h"
+#include "ui/StoryManager.h"
+#include "ui/UiManager.h"
+
+namespace app {
+
+std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
+    auto game = std::make_unique<core::Game>(std::move(context));
+    // GameManager first: it loads the saved model before anyone reads it. The UI
+    // comes next so panels exist when the feature managers wake and fill them.
+    game->Add<core::GameManager>();
+    game->Add<ui::UiManager>();
+    game->Add<core::SettingManager>();
+    game->Add<progression::SeaManager>();
+    game->Add<progression::BoatSkillsManager>();
+    game->Add<progression::BoatMemberManager>();
+    game->Add<progression::GoodsManager>();
+    game->Add<progression::VipManager>();
+    game->Add<fishing::FishCreaterManager>();
+    game->Add<fishing::TimedChallengeManager>();
+    game->Add<rewards::BagManager>();
+    game->Add<rewards::BoxManager>();
+    game->Add<rewards::ShopManager>();
+    game->Add<rewards::TaskManager>();
+    game->Add<rewards::DailyTasksManager>();
+    game->Add<rewards::SignInManager>();
+    game->Add<rewards::BoxCreater>();
+    game->Add<rewards::TreasureHuntManager>();
+    game->Add<ui::StoryManager>();
+    game->Add<ui::GuideManager>();
+    // Last: its notice draws over every panel.
+    game->Add<ui::SaveFailureNotice>();
+    return game;
+}
+
+}  // namespace app
