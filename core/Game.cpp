@@ -4,9 +4,11 @@
 
 namespace core {
 
-Game::Game(GameContext context) : context_(std::move(context)) {}
+Game::Game(GameContext context) : context_(std::move(context)), operations_(context_.operations) {}
 
 Game::~Game() {
+    // No script can reach a manager that is going.
+    operations_.RemoveAll();
     // Reverse order: later managers may refer to earlier ones while they go.
     while (!managers_.empty()) managers_.pop_back();
     lookup_.clear();

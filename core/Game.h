@@ -17,6 +17,7 @@
 #include "core/GameContext.h"
 #include "core/PendingChanges.h"
 #include "core/events/GameEvents.h"
+#include "engine/script/OperationRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -87,6 +88,9 @@ class Game {
     engine::Scene& Scene() const { return *context_.scene; }
     // The changes announced during this scene (see core/events/).
     GameEvents& Events() const { return events_; }
+    // The script operations of this scene: removed when the scene ends, so an
+    // operation may capture the manager it acts on.
+    engine::script::ScopedOperations& Operations() const { return operations_; }
     // The decided model changes still waiting for their moment on a screen's timeline.
     PendingChanges& GetPendingChanges() const { return pendingChanges_; }
 
@@ -97,6 +101,7 @@ class Game {
     };
 
     GameContext context_;
+    mutable engine::script::ScopedOperations operations_;
     // Before the managers: they unsubscribe and complete handles while they go.
     mutable GameEvents events_;
     mutable PendingChanges pendingChanges_;

@@ -134,40 +134,51 @@ Tuple ConvertArguments(const Arguments& args, std::index_sequence<I...>) {
 
 class OperationRegistry {
   public:
-    // Registers (or replaces) an operation taking raw JSON arguments.
-    void Register(std::string name, Operation operation) {
-        operations_[std::move(name)] = std::move(operation);
+    // Registers (or replaces) an operation taking raw JSON arguments. `owner` marks
+    // who may remove it again (see ScopedOperations); nullptr: it stays.
+    void Register(std::string name, Operation operation, const void* owner = nullptr) {
+        operations_[std::move(name)] = Entry{std::move(operation), owner};
+    }
+
+    // Removes every operation `owner` registered and nobody has replaced since.
+    void RemoveOwnedBy(const void* owner) {
+        if (!owner) return;
+        std::erase_if(operations_,
+                      [owner](const auto& entry) { return entry.second.owner == owner; });
     }
 
     // Registers a typed callable; arguments are converted and counted for it.
     template <class F>
-    void Add(std::string name, F callable) {
+    void Add(std::string name, F callable, const void* owner = nullptr) {
         using Traits = detail::CallableTraits<std::decay_t<F>>;
         using Tuple = typename Traits::Args;
         using Result = typename Traits::Result;
         constexpr std::size_t arity = std::tuple_size_v<Tuple>;
-        Register(name, [name, callable = std::move(callable)](const Arguments& args) -> Value {
-            if (args.size() != arity) {
-                throw OperationError(name + " takes " + std::to_string(arity) +
-                                     " argument(s), got " + std::to_string(args.size()));
-            }
-            Tuple converted;
-            try {
-                converted =
-                    detail::ConvertArguments<Tuple>(args, std::make_index_sequence<arity>{});
-            } catch (const nlohmann::json::exception& error) {
-                throw OperationError(name + ": " + error.what());
-            } catch (const OperationError& error) {
-                throw OperationError(name + ": " + error.what());
-            }
-            if constexpr (std::is_void_v<Result>) {
-                std::apply(callable, std::move(converted));
-                return Value();
-            } else {
-                return ScriptValue<std::decay_t<Result>>::To(
-                    std::apply(callable, std::move(converted)));
-            }
-        });
+        Register(
+            name,
+            [name, callable = std::move(callable)](const Arguments& args) -> Value {
+                if (args.size() != arity) {
+                    throw OperationError(name + " takes " + std::to_string(arity) +
+                                         " argument(s), got " + std::to_string(args.size()));
+                }
+                Tuple converted;
+                try {
+                    converted =
+                        detail::ConvertArguments<Tuple>(args, std::make_index_sequence<arity>{});
+                } catch (const nlohmann::json::exception& error) {
+                    throw OperationError(name + ": " + error.what());
+                } catch (const OperationError& error) {
+                    throw OperationError(name + ": " + error.what());
+                }
+                if constexpr (std::is_void_v<Result>) {
+                    std::apply(callable, std::move(converted));
+                    return Value();
+                } else {
+                    return ScriptValue<std::decay_t<Result>>::To(
+                        std::apply(callable, std::move(converted)));
+                }
+            },
+            owner);
     }
 
     bool Has(const std::string& name) const { return operations_.count(name) != 0; }
@@ -176,7 +187,7 @@ class OperationRegistry {
     Value Call(const std::string& name, const Arguments& args) const {
         auto it = operations_.find(name);
         if (it == operations_.end()) throw OperationError("unknown operation " + name);
-        return it->second(args);
+        return it->second.operation(args);
     }
 
     // Every registered name, sorted.
@@ -188,7 +199,39 @@ class OperationRegistry {
     }
 
   private:
-    std::map<std::string, Operation> operations_;
+    struct Entry {
+        Operation operation;
+        const void* owner = nullptr;
+    };
+    std::map<std::string, Entry> operations_;
+};
+
+// The operations of one owner with a lifetime (a scene and its managers): they may
+// capture what they act on, because they are removed when this goes. A later owner
+// that registers the same name takes it over and keeps it.
+class ScopedOperations {
+  public:
+    explicit ScopedOperations(OperationRegistry* registry) : registry_(registry) {}
+    ~ScopedOperations() { RemoveAll(); }
+    void RemoveAll() {
+        if (registry_) registry_->RemoveOwnedBy(this);
+    }
+    ScopedOperations(const ScopedOperations&) = delete;
+    ScopedOperations& operator=(const ScopedOperations&) = delete;
+
+    // False when there is no registry (bare test scenes): Add does nothing then.
+    bool Available() const { return registry_ != nullptr; }
+
+    template <class F>
+    void Add(std::string name, F callable) {
+        if (registry_) registry_->Add(std::move(name), std::move(callable), this);
+    }
+    void Register(std::string name, Operation operation) {
+        if (registry_) registry_->Register(std::move(name), std::move(operation), this);
+    }
+
+  private:
+    OperationRegistry* registry_;
 };
 
 }  // namespace engine::script

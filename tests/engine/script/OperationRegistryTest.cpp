@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +68,25 @@ TEST(OperationRegistry, NumbersBeyondAnArgumentsRangeSaturate) {
         EXPECT_EQ(registry.Call(c.operation, {c.given}), c.expected)
             << c.operation << "(" << c.given.dump() << ")";
     }
+}
+
+// A scene's operations capture its managers: they must go with the scene, but a name a
+// later scene took over stays with the later one.
+TEST(OperationRegistry, ScopedOperationsGoWithTheirOwnerUnlessTakenOver) {
+    OperationRegistry registry;
+    registry.Add("Engine.Kept", [] { return 1; });
+    auto first = std::make_unique<ScopedOperations>(&registry);
+    first->Add("Scene.Only", [] { return 2; });
+    first->Add("Scene.Shared", [] { return 3; });
+    ScopedOperations second(&registry);
+    second.Add("Scene.Shared", [] { return 4; });
+    first.reset();
+    EXPECT_TRUE(registry.Has("Engine.Kept"));
+    EXPECT_FALSE(registry.Has("Scene.Only"));
+    ASSERT_TRUE(registry.Has("Scene.Shared"));
+    EXPECT_EQ(registry.Call("Scene.Shared", {}), 4);
+
+    ScopedOperations bare(nullptr);
+    bare.Add("Nowhere", [] {});  // no registry: nothing happens
+    EXPECT_FALSE(bare.Available());
 }
