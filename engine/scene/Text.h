@@ -43,6 +43,19 @@ class Text final : public Component {
     unsigned version = 0;
 };
 
+// The alignment a text is drawn with. On a mirrored node (Node::IsMirrored) left and
+// right swap, as the layout around it did. Elsewhere a paragraph that reads right to
+// left starts at the right edge where a left-to-right one would start at the left.
+inline TextAlign DrawnAlign(const Text& text, bool readsRightToLeft) {
+    const Node* node = text.HasNode() ? &text.GetNode() : nullptr;
+    if (node && node->IsMirrored()) {
+        if (text.align == TextAlign::Left) return TextAlign::Right;
+        if (text.align == TextAlign::Right) return TextAlign::Left;
+        return text.align;
+    }
+    return readsRightToLeft && text.align == TextAlign::Left ? TextAlign::Right : text.align;
+}
+
 // Sets the text of the node's Text; does nothing without a node or without a Text, so
 // screens whose layout lacks a label still work.
 inline void SetText(Node* node, std::string text) {

@@ -39,12 +39,15 @@ def stretch(pivot=(0.5, 0.5), inset=0):
 
 
 def node(name, r=None, comps=None, children=None, active=True, scale=None, position=None,
-         rotation=None):
+         rotation=None, mirror=True):
+    """mirror=False keeps the node and all below it as laid out in a right-to-left language."""
     n = {"name": name}
     if rotation is not None:
         n["rotation"] = rotation
     if not active:
         n["active"] = False
+    if not mirror:
+        n["mirror"] = False
     if r is not None:
         n["rect"] = r
     if position is not None:
@@ -235,7 +238,7 @@ def world():
              {"image": sprite("fx/sparkle", raycast=False)}, active=False),
         layer("automaticFishContent"),
         layer("fishCaptureContent"),
-    ])
+    ], mirror=False)  # the sea, the fish and the boats read the same in every language
     return canvas
 
 

@@ -45,7 +45,7 @@ struct PixelHash {
             Bytes(text.text.data(), text.text.size());
             Add(text.color);
             Add(text.fontSize);
-            Add(text.align);
+            Add(DrawnAlign(text, false));
             Add(text.verticalAlign);
             Add(text.outlineWidth);
             Add(text.outlineColor);
