@@ -339,7 +339,7 @@ class Builder {
         ExpectObject(json, pointer, "a text",
                      {"text", "fontSize", "color", "align", "verticalAlign", "richText", "wrap",
                       "bold", "bestFit", "minFontSize", "lineSpacing", "outlineWidth",
-                      "outlineColor", "raycastTarget"});
+                      "outlineColor", "raycastTarget", "mirrorArt"});
         auto& text = node.AddComponent<Text>();
         if (json.contains("text"))
             text.SetText(detail::ReadString(json["text"], Child(pointer, "text")));
@@ -375,6 +375,7 @@ class Builder {
         }
         Optional(json, pointer, "outlineColor", detail::ReadColor, text.outlineColor);
         Optional(json, pointer, "raycastTarget", detail::ReadBool, text.raycastTarget);
+        Optional(json, pointer, "mirrorArt", detail::ReadBool, text.mirrorArt);
     }
 
     static void AddButton(Node& node, const Json& json, const std::string& pointer) {

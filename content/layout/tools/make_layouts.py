@@ -691,6 +691,15 @@ def book_dialog():
     return node("illustratedBookDialog", stretch(), {"image": shape(DIM + "99")}, [f], scale=0)
 
 
+def direction_sign(btn):
+    """A button whose caption is an arrow sign ("<", ">"): it points the other way in a
+    right-to-left language, as the button itself moves to the other side."""
+    for kid in btn["children"]:
+        if kid["name"] == "label":
+            kid["components"]["text"]["mirrorArt"] = True
+    return btn
+
+
 def setting_rows():
     rows = []
     for i, (key, op, cap) in enumerate([("music", "ClickMusic", "Music"),
@@ -708,14 +717,14 @@ def setting_rows():
                      {"image": shape("#FFE3A8", 30, raycast=False)}, [
         label("languageText", "Language", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -6), size=(600, 70)),
               44, INK, bold=True),
-        button("left", "Left", rect((0, 0), pivot=(0, 0), pos=(20, 14), size=(124, 124)), "blue",
-               "<", caption_size=56),
+        direction_sign(button("left", "Left", rect((0, 0), pivot=(0, 0), pos=(20, 14),
+                                                   size=(124, 124)), "blue", "<", caption_size=56)),
         node("languageFlag", rect((0.5, 0), pivot=(0.5, 0), pos=(-150, 24), size=(120, 90)),
              {"image": sprite("flag/en", raycast=False)}),
         label("languageName", "English", rect((0.5, 0), pivot=(0, 0), pos=(-70, 24), size=(300, 100)),
               46, INK, align="left", bold=True),
-        button("right", "Right", rect((1, 0), pivot=(1, 0), pos=(-20, 14), size=(124, 124)),
-               "blue", ">", caption_size=56),
+        direction_sign(button("right", "Right", rect((1, 0), pivot=(1, 0), pos=(-20, 14),
+                                                     size=(124, 124)), "blue", ">", caption_size=56)),
     ]))
     return rows
 

@@ -205,12 +205,22 @@ TEST(Mirror, BarsFillFromTheRightListsStartAtTheRightAndTextsSwapSides) {
 TEST(Mirror, LayoutsNameWhatStaysAsLaidOutAndWhichArtTurns) {
     const LayoutResult loaded = LoadLayoutText(R"({"name": "root", "children": [
         {"name": "map", "mirror": false, "rect": {}},
-        {"name": "next", "rect": {}, "components": {"image": {"mirrorArt": true}}}]})",
+        {"name": "next", "rect": {}, "components": {"image": {"mirrorArt": true}}},
+        {"name": "back", "rect": {}, "components": {"text": {"text": "<", "mirrorArt": true}}}]})",
                                                "mirror.json");
     ASSERT_TRUE(loaded.Ok()) << loaded.error->ToString();
     EXPECT_TRUE(loaded.root->Find("map")->IsMirrorExempt());
     EXPECT_FALSE(loaded.root->Find("next")->IsMirrorExempt());
     EXPECT_TRUE(loaded.root->Find("next")->GetComponent<Image>()->mirrorArt);
+
+    // A back sign points right once its button stands on the right.
+    Scene scene;
+    Node& root = scene.Root().AddChild(Clone(*loaded.root));
+    const Text& back = *root.Find("back")->GetComponent<Text>();
+    std::string scratch;
+    EXPECT_EQ(DrawnString(back, scratch), "<");
+    scene.SetRightToLeft(true);
+    EXPECT_EQ(DrawnString(back, scratch), ">");
 
     const LayoutResult bad = LoadLayoutText(R"({"name": "root", "mirror": "no"})", "bad.json");
     ASSERT_FALSE(bad.Ok());

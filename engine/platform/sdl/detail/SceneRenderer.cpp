@@ -42,7 +42,9 @@ struct PixelHash {
             Add(command.drawnSize);
         } else if (command.kind == DrawKind::Text) {
             const Text& text = *command.text;
-            Bytes(text.text.data(), text.text.size());
+            std::string scratch;
+            const std::string_view drawn = DrawnString(text, scratch);
+            Bytes(drawn.data(), drawn.size());
             Add(text.color);
             Add(text.fontSize);
             Add(DrawnAlign(text, false));

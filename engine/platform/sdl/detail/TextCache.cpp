@@ -65,7 +65,7 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
                                   std::uint64_t frame) {
     if (!fonts_.HasFont()) return nullptr;
     Key& key = probe_;
-    key.text.assign(text.text);
+    key.text.assign(DrawnString(text, drawnScratch_));
     key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
     key.rgb = PackRgb(text.color);
     const bool wraps = text.wrap && rectSize.x > 0.0f;
