@@ -590,7 +590,10 @@ def shop_dialog():
     body = [
         node("turntable", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(640, 640)),
              {"image": {"shape": "circle", "color": "#FFB84D", "raycastTarget": False}}, [
-            node("wheel", stretch(inset=24), {"image": sprite("wheel/wheel", raycast=False)}),
+            # The wheel is art with its segments painted on: it turns the same way, and
+            # its pointer picks the same segment, in every language.
+            node("wheel", stretch(inset=24), {"image": sprite("wheel/wheel", raycast=False)},
+                 mirror=False),
             button("spin", "GoRotateTurntable", rect(size=(200, 200)), "red", "SPIN",
                    caption_size=46),
             # The jackpot counter on a dark plate in the free corner left of the wheel's foot
@@ -799,7 +802,8 @@ def drifting_bottle_panel():
     full_map = node("fullMap", stretch(), {"image": shape("#000000CC", raycast=True),
                                            "button": {"operation": "CloseFullMapPanel"}}, [
         node("light", rect(pos=(0, 80), size=(1000, 1000)), {"image": sprite("fx/light", raycast=False)}),
-        node("map", rect(pos=(0, 80), size=(860, 645)), {"image": sprite("treasure/map", raycast=False)}),
+        node("map", rect(pos=(0, 80), size=(860, 645)), {"image": sprite("treasure/map", raycast=False)},
+             mirror=False),
         label("title", "", rect(pos=(0, 560), size=(960, 160)), 84, GOLD, bold=True, **outline),
         label("message", "", rect(pos=(0, -360), size=(920, 140)), 50, WHITE, bold=True, **outline),
         label("closeMessage", "", rect(pos=(0, -560), size=(920, 90)), 40, "#D9E6FF")],
@@ -1060,8 +1064,10 @@ def panels():
     out.append(node("effectsLayer", stretch(), None, [fly_book, star, diamonds]))
     out += challenge_layouts.panels(sys.modules[__name__])
     th = panel("treasureHuntPanel", "Treasure Hunt", "HideTreasureHuntPanel", (900, 1100),
+               # The fragments found are laid on the map's picture, which reads the same in
+               # every language.
                [node("map", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(600, 480)),
-                     {"image": sprite("treasure/map", raycast=False)}),
+                     {"image": sprite("treasure/map", raycast=False)}, mirror=False),
                 body_text("message", "", -520, 200),
                 label("hint", "Find the map fragments in drifting bottles!",
                       rect((0, 0), (1, 0), (0.5, 0), (0, 190), (-40, 100)), 40, "#B8321F", bold=True),
