@@ -429,6 +429,7 @@ bool GameApp::Screenshot(const std::string& path) {
         engine::LogError("screenshot " + path + " failed: the app is not started");
         return false;
     }
+    FollowLanguageDirection();
     std::string error;
     if (!impl_->backend->SaveScreenshot(*impl_->scene, path, options_.windowWidth,
                                         options_.windowHeight, &error)) {

@@ -71,12 +71,11 @@ class LayoutDirectionTest : public testing::Test {
     void Run(const char* operation, nlohmann::json args = nlohmann::json::array()) {
         tourtest::CallTourStep(*app_, Call(operation, std::move(args)));
     }
-    // The settings' language arrows, as a player taps them; then a frame without time, so
-    // nothing but the language moves anything.
+    // The settings' language arrows, as a player taps them. No frame runs after: the screen
+    // turns with the choice itself, and nothing else moves meanwhile.
     void StepLanguage(const char* arrow) {
         Run(arrow);
         Run("SettingManager.SetLanguageIsInit");
-        app_->Frame(0.0f);
     }
     Node& Find(const char* path) {
         Node* node = app_->GetScene().Find(path);
