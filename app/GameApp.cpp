@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/KeyInput.h"
+#include "engine/platform/ScriptRuns.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/PointerRouter.h"
 #include "engine/scene/Scene.h"
@@ -199,6 +200,13 @@ void GameApp::BeginScene(const SceneInstaller& installer) {
     } else {
         BuildSeaBackdrop(scene);
     }
+    FollowLanguageDirection();
+}
+
+void GameApp::FollowLanguageDirection() {
+    // The language decides the direction (Arabic reads right to left); a change of
+    // language in the settings mirrors or restores the screen within the frame.
+    if (impl_->scene) impl_->scene->SetRightToLeft(engine::IsRightToLeftInterface());
 }
 
 void GameApp::EndScene(bool endSession) {
@@ -236,6 +244,7 @@ void GameApp::Frame(float realDeltaSeconds) {
     impl_->backend->PollEvents(impl_->events);
     for (const engine::InputEvent& event : impl_->events) HandleEvent(event);
     impl_->keys.BeginFrame();
+    FollowLanguageDirection();
 
     // 2. Pointer routing. Handlers may queue more pointers; those wait a frame.
     const std::size_t pointerCount = impl_->pointers.size();
@@ -273,7 +282,8 @@ void GameApp::Frame(float realDeltaSeconds) {
     // the preferences and records; preference changes alone once a second.
     impl_->stores->Step(frame.realDeltaSeconds);
 
-    // 8. Drawing.
+    // 8. Drawing, in the direction of the language chosen during the frame.
+    FollowLanguageDirection();
     if (impl_->backend->HasWindow() && !impl_->inBackground) impl_->backend->Present(*impl_->scene);
 
     // 9. A scene switch asked for during this frame.
@@ -419,6 +429,7 @@ bool GameApp::Screenshot(const std::string& path) {
         engine::LogError("screenshot " + path + " failed: the app is not started");
         return false;
     }
+    FollowLanguageDirection();
     std::string error;
     if (!impl_->backend->SaveScreenshot(*impl_->scene, path, options_.windowWidth,
                                         options_.windowHeight, &error)) {

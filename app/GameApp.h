@@ -163,6 +163,9 @@ class GameApp {
   private:
     struct Impl;
     void BeginScene(const SceneInstaller& installer);
+    // Lays the scene out right to left while the language reads so (a no-op when it
+    // already is).
+    void FollowLanguageDirection();
     // Ends the scene; with endSession also the session's hooks and objects.
     void EndScene(bool endSession);
     void HandleEvent(const engine::InputEvent& event);

@@ -8,6 +8,7 @@
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
+#include "engine/platform/ScriptRuns.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
@@ -216,6 +217,8 @@ void SettingManager::SetLanguageIsInit() {
     }
     language->languageConfig.language = Config::language;
     language->SaveLanguageConfig();
+    // The screen turns with the language before it is re-texted: Arabic mirrors it.
+    game_.Scene().SetRightToLeft(engine::IsRightToLeftInterface());
     RefreshAllTextForLanguage();
 }
 

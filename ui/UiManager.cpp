@@ -302,7 +302,7 @@ bool UiManager::IsPanelShowing(const engine::Node* node) const {
     const engine::Vec2 scale = node->LocalScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return false;
     return !((node == seaAreaDialog.Get() || node == shopDialog.Get()) &&
-             node->LocalPosition().x >= engine::kCanvasWidth - 1.0f);
+             node->AnchoredPosition().x >= engine::kCanvasWidth - 1.0f);
 }
 
 std::vector<std::string> UiManager::ActivePanels() const {

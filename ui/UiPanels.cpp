@@ -68,9 +68,12 @@ void UiManager::BuildTweens() {
     engine::TweenRunner* runner = Tweens();
     if (!runner) return;
     engine::TweenRunner& r = *runner;
+    // The sheets' pivot is their laid-out bottom-left, so anchored (0, 0) is local (0, 0):
+    // on the screen. Moved by the anchored position, a sheet comes in from the side it
+    // waits on in either reading direction.
     const auto slide = [&r](const NodeHandle& dialog) {
         if (!dialog) return Sequence();
-        return Reusable(r, {r.LocalMove(*dialog, {0.0f, 0.0f}, 0.25f).SetEase(Ease::Linear)});
+        return Reusable(r, {r.AnchorMove(*dialog, {0.0f, 0.0f}, 0.25f).SetEase(Ease::Linear)});
     };
     seaAreaMoveTweener = slide(seaAreaDialog);
     shopMoveTweener = slide(shopDialog);

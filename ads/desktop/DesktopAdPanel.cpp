@@ -85,6 +85,9 @@ void DesktopAdPanel::Open(engine::Scene& scene, const std::string& logoSprite,
 
     // The ad itself: the game's logo over its boat on a patch of sea, centred on the canvas.
     Node& card = PlaceAt(root, "card", {0.5f, 0.5f}, {0, 0}, {920, 1240});
+    // A picture made by the advertiser: it is not laid out again for a right-to-left screen
+    // (the countdown, the bar and the close button around it are).
+    card.SetMirrorExempt(true);
     AddShape(card, ImageShape::RoundedRect, kCard, 56.0f);
     Node& sea = Place(card, "sea", {0, 0}, {1, 0}, {0, 0}, {0, 520}, {0.5f, 0.0f});
     AddShape(sea, ImageShape::RoundedRect, kCardSea, 56.0f);

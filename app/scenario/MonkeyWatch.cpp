@@ -162,8 +162,12 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
             if (slotY < 0.0f) continue;
             const engine::Rect rect = engine::WorldRect(*item);
             const engine::Vec2 centre = engine::WorldCenter(*item);
-            if (centre.y < 0.0f || centre.y > kCanvasHeight || centre.x < 0.0f ||
-                centre.x > kCanvasWidth + rect.width) {
+            // The column slides off by its width with the right menu: to the right, or to
+            // the left on a mirrored screen.
+            const float slackLeft = item->IsMirrored() ? rect.width : 0.0f;
+            const float slackRight = item->IsMirrored() ? 0.0f : rect.width;
+            if (centre.y < 0.0f || centre.y > kCanvasHeight || centre.x < -slackLeft ||
+                centre.x > kCanvasWidth + slackRight) {
                 outside = "the bag item " + std::to_string(i) + " (" + item->Path() +
                           ") sits at (" + Number(static_cast<double>(centre.x)) + ", " +
                           Number(static_cast<double>(centre.y)) + "), outside the screen";

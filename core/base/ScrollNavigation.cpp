@@ -11,10 +11,11 @@ namespace core {
 namespace {
 
 // The centre of a node's rect in world space: its position corrected from the
-// pivot to the middle of the rect.
+// pivot (where it really is, mirrored or not) to the middle of the rect.
 engine::Vec2 WorldCentre(const engine::Node& node) {
     const engine::Vec2 size = node.Size();
-    const engine::Vec2 pivot = node.Rect() ? node.Rect()->pivot : engine::Vec2{0.5f, 0.5f};
+    engine::Vec2 pivot = node.Rect() ? node.Rect()->pivot : engine::Vec2{0.5f, 0.5f};
+    if (node.IsMirrored()) pivot.x = 1.0f - pivot.x;
     const engine::Vec2 local =
         node.LocalPosition() + engine::Vec2{0.5f - pivot.x, 0.5f - pivot.y}.Scaled(size);
     const engine::Node* parent = node.Parent();
@@ -38,7 +39,10 @@ engine::Vec2 NevigateTarget(const engine::Node& item, const engine::ScrollView& 
     const engine::Vec2 current = scrollRect.NormalizedPosition();
     const engine::Vec2 contentSize = content.Size();
     const engine::Vec2 viewportSize = viewport.Size();
-    return {AxisTarget(current.x, viewportCentre.x, itemCentre.x, contentSize.x, viewportSize.x),
+    // A mirrored list counts its horizontal position from the right.
+    const float across = content.IsMirrored() ? -1.0f : 1.0f;
+    return {AxisTarget(current.x, across * viewportCentre.x, across * itemCentre.x, contentSize.x,
+                       viewportSize.x),
             AxisTarget(current.y, viewportCentre.y, itemCentre.y, contentSize.y, viewportSize.y)};
 }
 

@@ -75,15 +75,17 @@ void BuildOutline(ImageShape shape, const Rect& rect, float cornerRadius, std::v
 }
 
 // Keeps the part of a convex polygon where coordinate `axis` (0 = x, 1 = y) is at
-// most limit.
-void ClipBelow(const std::vector<Vec2>& in, int axis, float limit, std::vector<Vec2>& out) {
+// most limit (or, with keepAbove, at least limit).
+void ClipAt(const std::vector<Vec2>& in, int axis, float limit, bool keepAbove,
+            std::vector<Vec2>& out) {
     out.clear();
     const auto coord = [axis](Vec2 p) { return axis == 0 ? p.x : p.y; };
+    const auto inside = [&](Vec2 p) { return keepAbove ? coord(p) >= limit : coord(p) <= limit; };
     for (std::size_t i = 0; i < in.size(); ++i) {
         const Vec2 a = in[i];
         const Vec2 b = in[(i + 1) % in.size()];
-        const bool aIn = coord(a) <= limit;
-        const bool bIn = coord(b) <= limit;
+        const bool aIn = inside(a);
+        const bool bIn = inside(b);
         if (aIn) out.push_back(a);
         if (aIn != bIn) {
             const float t = (limit - coord(a)) / (coord(b) - coord(a));
@@ -247,11 +249,16 @@ void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
         case FillMethod::None:
             break;
         case FillMethod::Horizontal:
-            ClipBelow(outline_, 0, rect.x + rect.width * fill, clipped_);
+            // A mirrored bar fills from its right end, as the layout around it reads.
+            if (node.IsMirrored()) {
+                ClipAt(outline_, 0, rect.x + rect.width * (1.0f - fill), true, clipped_);
+            } else {
+                ClipAt(outline_, 0, rect.x + rect.width * fill, false, clipped_);
+            }
             polygon = &clipped_;
             break;
         case FillMethod::Vertical:
-            ClipBelow(outline_, 1, rect.y + rect.height * fill, clipped_);
+            ClipAt(outline_, 1, rect.y + rect.height * fill, false, clipped_);
             polygon = &clipped_;
             break;
         case FillMethod::Radial360:
@@ -271,10 +278,12 @@ void DrawList::AddImage(const Node& node, const Image& image, float alpha) {
     command.drawnSize = {rect.width * axisScale.x, rect.height * axisScale.y};
     command.clip = clip_;
 
+    // Art that shows a direction turns with a mirrored layout; other art never does.
+    const bool flipX = image.flipX != (image.mirrorArt && node.IsMirrored());
     const auto vertex = [&](Vec2 local) {
         float u = (local.x - rect.x) / rect.width;
         const float v = 1.0f - (local.y - rect.y) / rect.height;
-        if (image.flipX) u = 1.0f - u;
+        if (flipX) u = 1.0f - u;
         return DrawVertex{world.Apply(local), color, {u, v}};
     };
     const std::vector<Vec2>& points = *polygon;

@@ -32,6 +32,8 @@ class NodeCloner {
         copy->scale_ = source.scale_;
         copy->rect_ = source.rect_;
         copy->hasRect_ = source.hasRect_;
+        // Mirrored or not is the new parent's to decide; only the exemption is the node's.
+        copy->mirrorExempt_ = source.mirrorExempt_;
 
         for (const auto& component : source.components_) {
             std::unique_ptr<Component> clone = component->Clone();

@@ -38,6 +38,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     Node& GetNode() const { return *node_; }
+    bool HasNode() const { return node_ != nullptr; }
     // Whether this is exactly a T (not a class derived from it): a pointer
     // compare, for walks over many components where a dynamic_cast would show.
     template <class T>

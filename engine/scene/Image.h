@@ -1,5 +1,6 @@
 // Draws a sprite (or a plain filled shape) over the node's rect, tinted by a colour.
-// A filled image shows only part of itself (progress bars, countdown rings).
+// A filled image shows only part of itself (progress bars, countdown rings); a
+// horizontal fill on a mirrored node grows from the right end.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,9 @@ public:
     float fillAmount = 1.0f;    // 0..1, used when fillMethod != None
     bool preserveAspect = false;
     bool flipX = false;
+    // Flipped again on a mirrored node (Node::IsMirrored): for art that shows a
+    // direction, an arrow for next or back. Other art reads the same either way.
+    bool mirrorArt = false;
     // Whether pointer events stop at this image (an overlay blocks what is under it).
     bool raycastTarget = true;
 };

@@ -166,9 +166,9 @@ class Builder {
         if (json.is_object() && json.contains("include"))
             return BuildInclude(json, pointer, depth, dir);
 
-        ExpectObject(
-            json, pointer, "a node",
-            {"name", "active", "rect", "position", "rotation", "scale", "components", "children"});
+        ExpectObject(json, pointer, "a node",
+                     {"name", "active", "mirror", "rect", "position", "rotation", "scale",
+                      "components", "children"});
         auto node = std::make_unique<Node>(ReadName(json, pointer, true));
         ApplyPlacement(*node, json, pointer);
 
@@ -190,8 +190,9 @@ class Builder {
     // root, with the members given here laid over it.
     std::unique_ptr<Node> BuildInclude(const Json& json, const std::string& pointer, int depth,
                                        const std::string& dir) {
-        ExpectObject(json, pointer, "an include",
-                     {"include", "name", "active", "rect", "position", "rotation", "scale"});
+        ExpectObject(
+            json, pointer, "an include",
+            {"include", "name", "active", "mirror", "rect", "position", "rotation", "scale"});
         const std::string file = detail::ReadString(json["include"], Child(pointer, "include"));
         if (file.empty()) Fail(Child(pointer, "include"), "expected the name of a layout file");
         const std::string path = (fs::path(dir) / file).lexically_normal().string();
@@ -246,6 +247,9 @@ class Builder {
         if (json.contains("active")) {
             node.SetActive(detail::ReadBool(json["active"], Child(pointer, "active")));
         }
+        if (json.contains("mirror")) {
+            node.SetMirrorExempt(!detail::ReadBool(json["mirror"], Child(pointer, "mirror")));
+        }
     }
 
     void AddComponents(Node& node, const Json& json, const std::string& pointer) {
@@ -299,7 +303,7 @@ class Builder {
     static void AddImage(Node& node, const Json& json, const std::string& pointer) {
         ExpectObject(json, pointer, "an image",
                      {"sprite", "shape", "color", "cornerRadius", "fill", "preserveAspect", "flipX",
-                      "raycastTarget"});
+                      "mirrorArt", "raycastTarget"});
         auto& image = node.AddComponent<Image>();
         Optional(json, pointer, "sprite", detail::ReadString, image.sprite);
         if (json.contains("shape")) {
@@ -327,6 +331,7 @@ class Builder {
         }
         Optional(json, pointer, "preserveAspect", detail::ReadBool, image.preserveAspect);
         Optional(json, pointer, "flipX", detail::ReadBool, image.flipX);
+        Optional(json, pointer, "mirrorArt", detail::ReadBool, image.mirrorArt);
         Optional(json, pointer, "raycastTarget", detail::ReadBool, image.raycastTarget);
     }
 
@@ -334,7 +339,7 @@ class Builder {
         ExpectObject(json, pointer, "a text",
                      {"text", "fontSize", "color", "align", "verticalAlign", "richText", "wrap",
                       "bold", "bestFit", "minFontSize", "lineSpacing", "outlineWidth",
-                      "outlineColor", "raycastTarget"});
+                      "outlineColor", "raycastTarget", "mirrorArt"});
         auto& text = node.AddComponent<Text>();
         if (json.contains("text"))
             text.SetText(detail::ReadString(json["text"], Child(pointer, "text")));
@@ -370,6 +375,7 @@ class Builder {
         }
         Optional(json, pointer, "outlineColor", detail::ReadColor, text.outlineColor);
         Optional(json, pointer, "raycastTarget", detail::ReadBool, text.raycastTarget);
+        Optional(json, pointer, "mirrorArt", detail::ReadBool, text.mirrorArt);
     }
 
     static void AddButton(Node& node, const Json& json, const std::string& pointer) {

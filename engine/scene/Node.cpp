@@ -92,6 +92,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     ref.siblingHint_ = children_.size() - 1;
     if (ref.updatersBelow_ != 0) AddUpdaters(ref.updatersBelow_);
     ref.MarkTransformDirty();
+    ref.FollowParentDirection(mirrorsChildren_);
     return ref;
 }
 
@@ -252,21 +253,23 @@ Vec2 Node::ParentSize() const {
 Vec2 Node::AnchorReference() const {
     if (!parent_ || !parent_->hasRect_ || !hasRect_) return {};
     const Vec2 parentSize = parent_->Size();
-    const Vec2 parentMin = -parent_->rect_.pivot.Scaled(parentSize);
-    const Vec2 anchor = rect_.anchorMin + (rect_.anchorMax - rect_.anchorMin).Scaled(rect_.pivot);
+    const Vec2 parentMin = -parent_->PlacedPivot().Scaled(parentSize);
+    Vec2 anchor = rect_.anchorMin + (rect_.anchorMax - rect_.anchorMin).Scaled(rect_.pivot);
+    // Reflecting both anchors and the pivot reflects the point they give.
+    if (mirrored_) anchor.x = 1.0f - anchor.x;
     return parentMin + anchor.Scaled(parentSize);
 }
 
 Vec2 Node::LocalPosition() const {
-    if (hasRect_) return AnchorReference() + rect_.anchoredPosition;
-    return localPosition_;
+    if (hasRect_) return AnchorReference() + Reflected(rect_.anchoredPosition);
+    return Reflected(localPosition_);
 }
 
 void Node::SetLocalPosition(Vec2 position) {
     if (hasRect_) {
-        rect_.anchoredPosition = position - AnchorReference();
+        rect_.anchoredPosition = Reflected(position - AnchorReference());
     } else {
-        localPosition_ = position;
+        localPosition_ = Reflected(position);
     }
     MarkTransformDirty();
 }
@@ -334,7 +337,7 @@ void Node::MarkTransformDirty() {
 
 RectTransform& Node::EnsureRect() {
     if (!hasRect_) {
-        const Vec2 position = localPosition_;
+        const Vec2 position = LocalPosition();
         rect_ = RectTransform{};
         hasRect_ = true;
         SetLocalPosition(position);
@@ -400,8 +403,28 @@ Vec2 Node::Size() const {
 
 engine::Rect Node::LocalRect() const {
     const Vec2 size = Size();
-    const Vec2 pivot = hasRect_ ? rect_.pivot : Vec2{0.5f, 0.5f};
+    const Vec2 pivot = hasRect_ ? PlacedPivot() : Vec2{0.5f, 0.5f};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+// --- layout direction ----------------------------------------------------------------
+
+void Node::SetMirrorExempt(bool exempt) {
+    if (mirrorExempt_ == exempt) return;
+    mirrorExempt_ = exempt;
+    // A root stands for the scene's direction itself and is never placed reflected.
+    if (parent_) FollowParentDirection(parent_->mirrorsChildren_);
+}
+
+void Node::FollowParentDirection(bool parentMirrorsChildren) {
+    const bool mirrored = parentMirrorsChildren && !mirrorExempt_;
+    // Every node below already follows this one, so an unchanged node ends the walk.
+    if (mirrored == mirrored_ && mirrored == mirrorsChildren_) return;
+    mirrored_ = mirrored;
+    mirrorsChildren_ = mirrored;
+    ++layoutChanges_;
+    MarkTransformDirty();
+    for (auto& child : children_) child->FollowParentDirection(mirrored);
 }
 
 // --- components ----------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // optional rect transform on the reference canvas, and components.
 //
 // Sections: handles · Node (identity, hierarchy, activity, transform, rect
-// transform, components, destruction).
+// transform, layout direction, components, destruction).
 //
 // Coordinates: world space is the canvas, 1080 x 1920 canvas units, origin at the
 // bottom-left, y up. Angles are degrees. Main thread only.
@@ -194,6 +194,21 @@ class Node {
     // The rectangle in local coordinates (pivot at the origin).
     engine::Rect LocalRect() const;
 
+    // --- layout direction -----------------------------------------------------------
+    // A scene laid out right to left (Scene::SetRightToLeft) shows every node that is
+    // not exempt as the mirror image of its laid-out place: its anchors, pivot and x
+    // position are read reflected across its parent's vertical middle, and its texts'
+    // left and right alignments swap. The fields keep their left-to-right values:
+    // Rect(), AnchoredPosition() and SetAnchoredPosition() speak of the laid-out side,
+    // so code that places a node by them follows the mirror, while LocalPosition(),
+    // Position() and LocalRect() tell where the node really is. Art is never flipped
+    // by this (an Image opts in with mirrorArt), and sizes do not change.
+    bool IsMirrored() const { return mirrored_; }
+    // Keeps this node and everything below it where they were laid out (the sea, the
+    // boat, a picture whose pieces are placed on it).
+    void SetMirrorExempt(bool exempt);
+    bool IsMirrorExempt() const { return mirrorExempt_; }
+
     // --- components ---------------------------------------------------------------
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -230,6 +245,14 @@ class Node {
 
     void MarkTransformDirty();
     Vec2 AnchorReference() const;  // anchor point in parent-local coordinates
+    // Pivot and stored position as they are read in the current direction.
+    Vec2 PlacedPivot() const {
+        return mirrored_ ? Vec2{1.0f - rect_.pivot.x, rect_.pivot.y} : rect_.pivot;
+    }
+    Vec2 Reflected(Vec2 v) const { return mirrored_ ? Vec2{-v.x, v.y} : v; }
+    // Brings this subtree's mirrored flags in line with a parent whose children are
+    // (or are not) mirrored.
+    void FollowParentDirection(bool parentMirrorsChildren);
     Vec2 ParentSize() const;
     void AttachComponent(Component& component);
     // Adds delta to the updater count of this node and every ancestor.
@@ -252,6 +275,9 @@ class Node {
     RectTransform rect_;  // meaningful only while hasRect_
     bool hasRect_ = false;
     bool childOrderFree_ = false;
+    bool mirrored_ = false;         // read reflected (see IsMirrored)
+    bool mirrorsChildren_ = false;  // its children are mirrored unless exempt
+    bool mirrorExempt_ = false;
     Vec3 euler_{};
     mutable Affine worldMatrix_{};
     mutable float linear_[4] = {1.0f, 0.0f, 0.0f, 1.0f};
@@ -310,6 +336,7 @@ std::size_t Node::MoveChildrenTo(Node& newParent, Pred&& pred) {
             newParent.children_.push_back(std::move(child));
             ref.siblingHint_ = newParent.children_.size() - 1;
             ref.MarkTransformDirty();
+            ref.FollowParentDirection(newParent.mirrorsChildren_);
             ++moved;
             continue;
         }

@@ -39,6 +39,12 @@ Scene::Scene() : root_(std::make_unique<Node>("Canvas")) {
 
 Scene::~Scene() = default;
 
+void Scene::SetRightToLeft(bool rightToLeft) {
+    if (root_->mirrorsChildren_ == rightToLeft) return;
+    root_->mirrorsChildren_ = rightToLeft;
+    for (const auto& child : root_->Children()) child->FollowParentDirection(rightToLeft);
+}
+
 void Scene::Update(const FrameTime& frame) {
     updateList_.clear();
     if (root_->UpdatingComponentsBelow() != 0) CollectUpdates(*root_, updateList_);

@@ -25,6 +25,11 @@ class Scene {
     Node& Root() { return *root_; }
     const Node& Root() const { return *root_; }
 
+    // Lays the scene out right to left (mirrored, see Node::IsMirrored) or back as it
+    // was laid out. Nodes added later follow the scene's direction.
+    void SetRightToLeft(bool rightToLeft);
+    bool IsRightToLeft() const { return root_->mirrorsChildren_; }
+
     // Finds a node by its path from the root ("uiTop/moneyText"); nullptr if absent.
     Node* Find(std::string_view path) const { return root_->Find(path); }
 

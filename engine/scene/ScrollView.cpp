@@ -87,13 +87,21 @@ Vec2 ScrollView::HiddenSize() const {
     return Hidden(e);
 }
 
+bool ScrollView::RunsFromTheRight() const {
+    const Node* contentNode = content.Get();
+    return contentNode && contentNode->IsMirrored();
+}
+
 Vec2 ScrollView::NormalizedPosition() const {
     Node* contentNode = content.Get();
     Extents e;
     if (!contentNode || !Measure(*ViewportNode(), *contentNode, e)) return normalized_;
     const Vec2 hidden = Hidden(e);
     Vec2 result = normalized_;
-    if (hidden.x > 0.0f) result.x = std::clamp((e.view.x - e.content.x) / hidden.x, 0.0f, 1.0f);
+    if (hidden.x > 0.0f) {
+        const float fromLeft = std::clamp((e.view.x - e.content.x) / hidden.x, 0.0f, 1.0f);
+        result.x = RunsFromTheRight() ? 1.0f - fromLeft : fromLeft;
+    }
     if (hidden.y > 0.0f) result.y = std::clamp((e.view.y - e.content.y) / hidden.y, 0.0f, 1.0f);
     return result;
 }
@@ -112,8 +120,9 @@ void ScrollView::ApplyToContent() {
     Extents e;
     if (!contentNode || !Measure(*view, *contentNode, e)) return;
     const Vec2 hidden = Hidden(e);
-    // Content that fits sits at the start: left edge, top edge.
-    const float nx = hidden.x > 0.0f ? normalized_.x : 0.0f;
+    // Content that fits sits at the start: left edge (right when mirrored), top edge.
+    float nx = hidden.x > 0.0f ? normalized_.x : 0.0f;
+    if (RunsFromTheRight()) nx = 1.0f - nx;
     const float ny = hidden.y > 0.0f ? normalized_.y : 1.0f;
     Vec2 shift;
     if (horizontal) shift.x = (e.view.x - nx * (e.content.width - e.view.width)) - e.content.x;
@@ -133,7 +142,9 @@ void ScrollView::ScrollBy(Vec2 delta) {
     const Vec2 hidden = Hidden(e);
     Vec2 target = NormalizedPosition();
     // Content moving up by d shows rows further down: n falls by d / hidden.
-    if (horizontal && hidden.x > 0.0f) target.x -= viewDelta.x / hidden.x;
+    if (horizontal && hidden.x > 0.0f) {
+        target.x += (RunsFromTheRight() ? viewDelta.x : -viewDelta.x) / hidden.x;
+    }
     if (vertical && hidden.y > 0.0f) target.y -= viewDelta.y / hidden.y;
     SetNormalizedPosition(target);
 }

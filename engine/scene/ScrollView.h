@@ -5,7 +5,9 @@
 // `viewport` names another node); the content's rect is measured in the viewport's
 // space. Horizontal 0 shows the content's left edge, 1 its right edge; vertical 0 its
 // bottom, 1 its top. Content that fits the viewport on an axis sits at the start
-// (left, top). Only the axes that are switched on are moved. After a drag the list
+// (left, top). Only the axes that are switched on are moved. A mirrored list
+// (Node::IsMirrored on the content) starts at the right: there horizontal 0 shows the
+// content's right edge, so a position means the same in either direction. After a drag the list
 // glides on and slows down, on the real clock (lists scroll while the game is paused).
 #pragma once
 
@@ -60,6 +62,7 @@ class ScrollView final : public Component {
   private:
     void ApplyToContent();
     Node* ViewportNode() const;
+    bool RunsFromTheRight() const;
     Vec2 normalized_{0.0f, 1.0f};
     bool dragging_ = false;
     Vec2 velocity_{};

@@ -1,7 +1,8 @@
 // A value between a minimum and a maximum, drawn by moving or filling its fill node.
 // The fill follows every SetValue: a filled Image (fillMethod other than None) gets
 // the normalised value as its fillAmount; otherwise a fill with a rect stretches from
-// the left edge (anchor x 0) to the normalised value (anchor x max), left to right.
+// the left edge (anchor x 0) to the normalised value (anchor x max), left to right, or
+// from the right edge when the fill is mirrored (Node::IsMirrored).
 #pragma once
 
 #include <algorithm>

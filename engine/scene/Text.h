@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -33,6 +34,10 @@ class Text final : public Component {
     float outlineWidth = 0.0f;
     Color outlineColor = Color::Black();
     bool raycastTarget = false;
+    // A label that is a sign showing a direction ("<" for back, ">" for next, no
+    // markup): drawn pointing the other way on a mirrored node (Node::IsMirrored), as
+    // a mirrored arrow image is.
+    bool mirrorArt = false;
 
     // Bumped by SetText when the string changes; lets renderers cache textures.
     void SetText(std::string value) {
@@ -42,6 +47,34 @@ class Text final : public Component {
     }
     unsigned version = 0;
 };
+
+// The alignment a text is drawn with. On a mirrored node (Node::IsMirrored) left and
+// right swap, as the layout around it did. Elsewhere a paragraph that reads right to
+// left starts at the right edge where a left-to-right one would start at the left.
+inline TextAlign DrawnAlign(const Text& text, bool readsRightToLeft) {
+    const Node* node = text.HasNode() ? &text.GetNode() : nullptr;
+    if (node && node->IsMirrored()) {
+        if (text.align == TextAlign::Left) return TextAlign::Right;
+        if (text.align == TextAlign::Right) return TextAlign::Left;
+        return text.align;
+    }
+    return readsRightToLeft && text.align == TextAlign::Left ? TextAlign::Right : text.align;
+}
+
+// The string a text shows: with "<" and ">" swapped for a direction sign on a mirrored
+// node, else as it is.
+inline std::string_view DrawnString(const Text& text, std::string& scratch) {
+    if (!text.mirrorArt || !text.HasNode() || !text.GetNode().IsMirrored()) return text.text;
+    scratch = text.text;
+    for (char& c : scratch) {
+        if (c == '<') {
+            c = '>';
+        } else if (c == '>') {
+            c = '<';
+        }
+    }
+    return scratch;
+}
 
 // Sets the text of the node's Text; does nothing without a node or without a Text, so
 // screens whose layout lacks a label still work.

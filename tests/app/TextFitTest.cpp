@@ -79,8 +79,7 @@ class TextMeasurer {
             runs.push_back({text.text, text.color, false});
         }
         const bool rtl = engine::ReadsRightToLeft(text.text);
-        const engine::TextAlign align =
-            rtl && text.align == engine::TextAlign::Left ? engine::TextAlign::Right : text.align;
+        const engine::TextAlign align = engine::DrawnAlign(text, rtl);
         const bool wraps = text.wrap && rectSize.x > 0.0f;
         const int widthPixels = wraps || text.bestFit ? static_cast<int>(rectSize.x) : 0;
         const int heightPixels = text.bestFit ? static_cast<int>(rectSize.y) : 0;

@@ -39,12 +39,15 @@ def stretch(pivot=(0.5, 0.5), inset=0):
 
 
 def node(name, r=None, comps=None, children=None, active=True, scale=None, position=None,
-         rotation=None):
+         rotation=None, mirror=True):
+    """mirror=False keeps the node and all below it as laid out in a right-to-left language."""
     n = {"name": name}
     if rotation is not None:
         n["rotation"] = rotation
     if not active:
         n["active"] = False
+    if not mirror:
+        n["mirror"] = False
     if r is not None:
         n["rect"] = r
     if position is not None:
@@ -235,7 +238,7 @@ def world():
              {"image": sprite("fx/sparkle", raycast=False)}, active=False),
         layer("automaticFishContent"),
         layer("fishCaptureContent"),
-    ])
+    ], mirror=False)  # the sea, the fish and the boats read the same in every language
     return canvas
 
 
@@ -587,7 +590,10 @@ def shop_dialog():
     body = [
         node("turntable", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(640, 640)),
              {"image": {"shape": "circle", "color": "#FFB84D", "raycastTarget": False}}, [
-            node("wheel", stretch(inset=24), {"image": sprite("wheel/wheel", raycast=False)}),
+            # The wheel is art with its segments painted on: it turns the same way, and
+            # its pointer picks the same segment, in every language.
+            node("wheel", stretch(inset=24), {"image": sprite("wheel/wheel", raycast=False)},
+                 mirror=False),
             button("spin", "GoRotateTurntable", rect(size=(200, 200)), "red", "SPIN",
                    caption_size=46),
             # The jackpot counter on a dark plate in the free corner left of the wheel's foot
@@ -688,6 +694,15 @@ def book_dialog():
     return node("illustratedBookDialog", stretch(), {"image": shape(DIM + "99")}, [f], scale=0)
 
 
+def direction_sign(btn):
+    """A button whose caption is an arrow sign ("<", ">"): it points the other way in a
+    right-to-left language, as the button itself moves to the other side."""
+    for kid in btn["children"]:
+        if kid["name"] == "label":
+            kid["components"]["text"]["mirrorArt"] = True
+    return btn
+
+
 def setting_rows():
     rows = []
     for i, (key, op, cap) in enumerate([("music", "ClickMusic", "Music"),
@@ -705,14 +720,14 @@ def setting_rows():
                      {"image": shape("#FFE3A8", 30, raycast=False)}, [
         label("languageText", "Language", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -6), size=(600, 70)),
               44, INK, bold=True),
-        button("left", "Left", rect((0, 0), pivot=(0, 0), pos=(20, 14), size=(124, 124)), "blue",
-               "<", caption_size=56),
+        direction_sign(button("left", "Left", rect((0, 0), pivot=(0, 0), pos=(20, 14),
+                                                   size=(124, 124)), "blue", "<", caption_size=56)),
         node("languageFlag", rect((0.5, 0), pivot=(0.5, 0), pos=(-150, 24), size=(120, 90)),
              {"image": sprite("flag/en", raycast=False)}),
         label("languageName", "English", rect((0.5, 0), pivot=(0, 0), pos=(-70, 24), size=(300, 100)),
               46, INK, align="left", bold=True),
-        button("right", "Right", rect((1, 0), pivot=(1, 0), pos=(-20, 14), size=(124, 124)),
-               "blue", ">", caption_size=56),
+        direction_sign(button("right", "Right", rect((1, 0), pivot=(1, 0), pos=(-20, 14),
+                                                     size=(124, 124)), "blue", ">", caption_size=56)),
     ]))
     return rows
 
@@ -787,7 +802,8 @@ def drifting_bottle_panel():
     full_map = node("fullMap", stretch(), {"image": shape("#000000CC", raycast=True),
                                            "button": {"operation": "CloseFullMapPanel"}}, [
         node("light", rect(pos=(0, 80), size=(1000, 1000)), {"image": sprite("fx/light", raycast=False)}),
-        node("map", rect(pos=(0, 80), size=(860, 645)), {"image": sprite("treasure/map", raycast=False)}),
+        node("map", rect(pos=(0, 80), size=(860, 645)), {"image": sprite("treasure/map", raycast=False)},
+             mirror=False),
         label("title", "", rect(pos=(0, 560), size=(960, 160)), 84, GOLD, bold=True, **outline),
         label("message", "", rect(pos=(0, -360), size=(920, 140)), 50, WHITE, bold=True, **outline),
         label("closeMessage", "", rect(pos=(0, -560), size=(920, 90)), 40, "#D9E6FF")],
@@ -1048,8 +1064,10 @@ def panels():
     out.append(node("effectsLayer", stretch(), None, [fly_book, star, diamonds]))
     out += challenge_layouts.panels(sys.modules[__name__])
     th = panel("treasureHuntPanel", "Treasure Hunt", "HideTreasureHuntPanel", (900, 1100),
+               # The fragments found are laid on the map's picture, which reads the same in
+               # every language.
                [node("map", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(600, 480)),
-                     {"image": sprite("treasure/map", raycast=False)}),
+                     {"image": sprite("treasure/map", raycast=False)}, mirror=False),
                 body_text("message", "", -520, 200),
                 label("hint", "Find the map fragments in drifting bottles!",
                       rect((0, 0), (1, 0), (0.5, 0), (0, 190), (-40, 100)), 40, "#B8321F", bold=True),

@@ -118,6 +118,37 @@ TEST(DrawList, LinearFillsCropGeometryAndTextureTogether) {
     EXPECT_NEAR(gaugeBox.height, 60.0f, 1e-3f);
 }
 
+TEST(DrawList, MirroredBarsFillFromTheRightAndOnlyDirectionArtTurns) {
+    Scene scene;
+    auto& bar = Square(scene.Root(), "bar", {100, 100}).AddComponent<Image>();
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.fillAmount = 0.3f;
+    auto& coin = Square(scene.Root(), "coin", {300, 100}).AddComponent<Image>();
+    coin.sprite = "icon/coin";
+    auto& arrow = Square(scene.Root(), "arrow", {500, 100}).AddComponent<Image>();
+    arrow.sprite = "ui/next";
+    arrow.mirrorArt = true;
+    scene.SetRightToLeft(true);
+    DrawList list;
+    list.Build(scene);
+    ASSERT_EQ(list.Commands().size(), 3u);
+    // The bar stands at 880..980 now; its first 30% is its right end.
+    const Rect barBox = Bounds(list, list.Commands()[0]);
+    EXPECT_NEAR(barBox.x, 950.0f, 1e-3f);
+    EXPECT_NEAR(barBox.width, 30.0f, 1e-3f);
+    // The left edge samples the texture's left (the coin) or its right (the arrow).
+    const auto uvAtLeft = [&](const DrawCommand& command) {
+        const Rect box = Bounds(list, command);
+        for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+            const DrawVertex& v = list.Vertices()[command.firstVertex + i];
+            if (std::abs(v.position.x - box.x) < 1e-3f) return v.uv.x;
+        }
+        return -1.0f;
+    };
+    EXPECT_NEAR(uvAtLeft(list.Commands()[1]), 0.0f, 1e-5f);
+    EXPECT_NEAR(uvAtLeft(list.Commands()[2]), 1.0f, 1e-5f);
+}
+
 TEST(DrawList, RadialFillGoesClockwiseFromTwelveOClock) {
     Scene scene;
     auto& ring = Square(scene.Root(), "ring", {500, 500}).AddComponent<Image>();

@@ -42,10 +42,12 @@ struct PixelHash {
             Add(command.drawnSize);
         } else if (command.kind == DrawKind::Text) {
             const Text& text = *command.text;
-            Bytes(text.text.data(), text.text.size());
+            std::string scratch;
+            const std::string_view drawn = DrawnString(text, scratch);
+            Bytes(drawn.data(), drawn.size());
             Add(text.color);
             Add(text.fontSize);
-            Add(text.align);
+            Add(DrawnAlign(text, false));
             Add(text.verticalAlign);
             Add(text.outlineWidth);
             Add(text.outlineColor);

@@ -15,7 +15,8 @@ enum Flags : unsigned {
     kRich = 4,
     kBestFit = 8,
     kRightToLeftUi = 16,
-    kAlignShift = 5
+    kMirrored = 32,
+    kAlignShift = 6
 };
 
 Uint8 ToByte(float channel) {
@@ -64,7 +65,7 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
                                   std::uint64_t frame) {
     if (!fonts_.HasFont()) return nullptr;
     Key& key = probe_;
-    key.text.assign(text.text);
+    key.text.assign(DrawnString(text, drawnScratch_));
     key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
     key.rgb = PackRgb(text.color);
     const bool wraps = text.wrap && rectSize.x > 0.0f;
@@ -81,6 +82,7 @@ const TextTexture* TextCache::Get(const Text& text, float pixelsPerUnit, Vec2 re
     key.lineSpacingPermille = static_cast<int>(std::lround(text.lineSpacing * 1000.0f));
     key.flags = (text.bold ? kBold : 0u) | (wraps ? kWrap : 0u) | (text.richText ? kRich : 0u) |
                 (text.bestFit ? kBestFit : 0u) | (IsRightToLeftInterface() ? kRightToLeftUi : 0u) |
+                (text.HasNode() && text.GetNode().IsMirrored() ? kMirrored : 0u) |
                 (static_cast<unsigned>(text.align) << kAlignShift);
 
     if (auto it = textures_.find(key); it != textures_.end()) {
@@ -117,7 +119,7 @@ SDL_Surface* TextCache::Render(const Key& key, const Text& text, int& width, int
     }
     // The direction is the whole paragraph's, so every line of it agrees.
     const bool rtl = (key.flags & kRightToLeftUi) != 0 || IsRightToLeft(key.text);
-    align = rtl && text.align == TextAlign::Left ? TextAlign::Right : text.align;
+    align = DrawnAlign(text, rtl);
     const bool bold = (key.flags & kBold) != 0;
     const float wrapWidth = (key.flags & kWrap) ? static_cast<float>(key.widthPixels) : 0.0f;
     int lineHeight = 0;

@@ -97,6 +97,7 @@ class TextCache {
     TextLayout layout_;                // scratch
     Key probe_;                        // scratch key for lookups
     std::string lineText_;             // scratch
+    std::string drawnScratch_;         // scratch for DrawnString
     FontSet::Metrics metrics_;         // of the text being rendered
     std::uint64_t renders_ = 0;
     bool keepPixels_ = false;
