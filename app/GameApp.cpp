@@ -86,6 +86,7 @@ struct GameApp::Impl {
     std::vector<QueuedPointer> pointers;
     std::vector<Hook<FrameStep>> frameSteps;
     std::vector<Hook<std::function<void()>>> flushHooks;
+    std::vector<Hook<std::function<void(GameApp::Lifecycle)>>> lifecycleHooks;
     SceneInstaller installer;
     SceneInstaller pendingScene;  // set by SwitchScene, begun after the frame
     std::vector<std::pair<std::shared_ptr<void>, HookLifetime>> keptObjects;
@@ -222,6 +223,7 @@ void GameApp::EndScene(bool endSession) {
     const auto endsHook = [&ends](const auto& hook) { return ends(hook.lifetime); };
     std::erase_if(impl_->frameSteps, endsHook);
     std::erase_if(impl_->flushHooks, endsHook);
+    std::erase_if(impl_->lifecycleHooks, endsHook);
     std::erase_if(dumpSections_, endsHook);
     impl_->pointers.clear();
     // Tweens and routines go before the nodes they animate.
@@ -244,6 +246,12 @@ void GameApp::Frame(float realDeltaSeconds) {
     impl_->backend->PollEvents(impl_->events);
     for (const engine::InputEvent& event : impl_->events) HandleEvent(event);
     impl_->keys.BeginFrame();
+    // In the background the game stands still: no game time passes (the last-seen
+    // clock stays where it was), nothing moves and nothing is drawn.
+    if (impl_->inBackground) {
+        impl_->stores->Step(frame.realDeltaSeconds);
+        return;
+    }
     FollowLanguageDirection();
 
     // 2. Pointer routing. Handlers may queue more pointers; those wait a frame.
@@ -258,6 +266,8 @@ void GameApp::Frame(float realDeltaSeconds) {
     }
     impl_->pointers.erase(impl_->pointers.begin(),
                           impl_->pointers.begin() + static_cast<std::ptrdiff_t>(pointerCount));
+    // Buttons held down repeat their click.
+    impl_->router->Step(frame.realDeltaSeconds);
 
     // 3. Scene components.
     impl_->scene->Update(frame);
@@ -313,13 +323,10 @@ void GameApp::HandleEvent(const engine::InputEvent& event) {
             quitRequested_ = true;
             break;
         case engine::InputEventKind::WillEnterBackground:
-            // The system may end a backgrounded app without another word.
-            FlushStores();
-            impl_->router->CancelAll();
-            impl_->inBackground = true;
+            EnterBackground();
             break;
         case engine::InputEventKind::DidEnterForeground:
-            impl_->inBackground = false;
+            EnterForeground();
             break;
         case engine::InputEventKind::LowMemory:
             engine::LogInfo("low memory: cached textures dropped");
@@ -381,6 +388,7 @@ void GameApp::Shutdown() {
     impl_->keptObjects.clear();
     impl_->frameSteps.clear();
     impl_->flushHooks.clear();
+    impl_->lifecycleHooks.clear();
     impl_->backend->Close();
     impl_->backend.reset();
     impl_->started = false;
@@ -398,6 +406,34 @@ void GameApp::AddFlushHook(std::string name, std::function<void()> flush, HookLi
 void GameApp::FlushStores() {
     for (const auto& hook : impl_->flushHooks) hook.callback();
     if (impl_->stores) impl_->stores->Flush();
+}
+
+void GameApp::AddLifecycleHook(std::string name, std::function<void(Lifecycle)> hook,
+                               HookLifetime lifetime) {
+    impl_->lifecycleHooks.push_back({std::move(name), std::move(hook), lifetime});
+}
+
+void GameApp::EnterBackground() {
+    if (!impl_->started || impl_->inBackground) return;
+    RunLifecycleHooks(Lifecycle::Background);
+    // The system may end a backgrounded app without another word.
+    FlushStores();
+    impl_->router->CancelAll();
+    impl_->inBackground = true;
+}
+
+void GameApp::EnterForeground() {
+    if (!impl_->started || !impl_->inBackground) return;
+    impl_->inBackground = false;
+    RunLifecycleHooks(Lifecycle::Foreground);
+}
+
+void GameApp::RunLifecycleHooks(Lifecycle phase) {
+    // Index loop: a hook may add hooks; those wait for the next change.
+    const std::size_t count = impl_->lifecycleHooks.size();
+    for (std::size_t i = 0; i < count && i < impl_->lifecycleHooks.size(); ++i) {
+        impl_->lifecycleHooks[i].callback(phase);
+    }
 }
 
 void GameApp::SetSceneInstaller(SceneInstaller installer) {

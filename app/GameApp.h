@@ -109,6 +109,16 @@ class GameApp {
                       HookLifetime lifetime = HookLifetime::App);
     // Runs every flush hook now.
     void FlushStores();
+    // Adds a call made when the app goes to the background (before the stores flush) and
+    // when it comes back (after it has left its background state), in the order added.
+    enum class Lifecycle { Background, Foreground };
+    void AddLifecycleHook(std::string name, std::function<void(Lifecycle)> hook,
+                          HookLifetime lifetime = HookLifetime::Scene);
+    // The platform's lifecycle, as the backend reports it (the scenario runner sends the
+    // same): going to the background flushes every store and stops the game's frames
+    // (no game time passes, nothing is drawn); coming back runs the foreground hooks.
+    void EnterBackground();
+    void EnterForeground();
     // Sets what fills the scene at Start and Restart (the game's scene object).
     void SetSceneInstaller(SceneInstaller installer);
     // Ends the current scene after this frame and begins a new one filled by
@@ -161,6 +171,7 @@ class GameApp {
     const std::string& ContentDir() const;
 
   private:
+    void RunLifecycleHooks(Lifecycle phase);
     struct Impl;
     void BeginScene(const SceneInstaller& installer);
     // Lays the scene out right to left while the language reads so (a no-op when it

@@ -17,6 +17,7 @@
 #include "rewards/SignInManager.h"
 #include "rewards/TaskManager.h"
 #include "rewards/TreasureHuntManager.h"
+#include "ui/BackButton.h"
 #include "ui/GuideManager.h"
 #include "ui/SaveFailureNotice.h"
 #include "ui/StoryManager.h"
@@ -48,6 +49,7 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<rewards::TreasureHuntManager>();
     game->Add<ui::StoryManager>();
     game->Add<ui::GuideManager>();
+    game->Add<ui::BackButton>();
     // Last: its notice draws over every panel.
     game->Add<ui::SaveFailureNotice>();
     return game;

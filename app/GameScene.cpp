@@ -1,10 +1,11 @@
 #include "app/GameScene.h"
-#include "app/GameManagers.h"
 
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/GameManagers.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "engine/scene/Scene.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void InstallGameScene(GameApp& app, engine::Scene& scene) {
     context.adsMode = app.Options().adsMode;
     context.guides = app.Options().guides;
     context.adsGainOffers = app.Options().adsGainOffers;
+    context.requestQuit = [&app] { app.RequestQuit(); };
     context.addDumpSection = [&app](std::string name, std::function<nlohmann::json()> section) {
         app.AddDumpSection(std::move(name), std::move(section), HookLifetime::Scene);
     };
@@ -32,6 +34,19 @@ void InstallGameScene(GameApp& app, engine::Scene& scene) {
     // stores it writes to are flushed.
     app.AddFlushHook(
         "pendingChanges", [raw] { raw->GetPendingChanges().CompleteAll(); }, HookLifetime::Scene);
+    // The last-seen clock stops when the player leaves; back from the background, the
+    // crew fished while the player was away.
+    app.AddLifecycleHook(
+        "offlineRevenue",
+        [raw](GameApp::Lifecycle phase) {
+            auto& manager = raw->Get<core::GameManager>();
+            if (phase == GameApp::Lifecycle::Background) {
+                manager.LeaveToBackground();
+            } else {
+                manager.ReturnFromBackground();
+            }
+        },
+        HookLifetime::Scene);
     raw->Begin();
 }
 

@@ -33,6 +33,8 @@ struct GameContext {
     bool guides = false;
     // False: the bag's boost offers never come by themselves (a script can still make one).
     bool adsGainOffers = true;
+    // Closes the game as a real close does (stores flushed); empty in bare test scenes.
+    std::function<void()> requestQuit;
     // Adds a part to the scenario dump ("runtime", "ui", "gameData").
     std::function<void(std::string, std::function<nlohmann::json()>)> addDumpSection;
 };

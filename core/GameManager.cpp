@@ -185,7 +185,14 @@ void GameManager::OneSecondAddMoney(float frameSeconds) {
 }
 
 void GameManager::GameTimeSave(float frameSeconds) {
-    if (!isStartCheckOff) return;
+    if (!isStartCheckOff) {
+        // A run that began with nobody aboard keeps the time from the moment the first
+        // member is hired, so what the crew fishes while the player is away is paid.
+        const auto& members = gameData.membersData.memberData;
+        if (!startCheckRan || members.empty() || members.front().level == 0) return;
+        isStartCheckOff = true;
+        gameTimer = 1.0f;  // written at once, not a second later
+    }
     gameTimer += frameSeconds;
     if (gameTimer >= 1.0f) {
         gameTimer = 0;
@@ -198,6 +205,16 @@ void GameManager::GameTimeSave(float frameSeconds) {
 // The offline check, its dialog and the doubling live in core/offline/OfflineRevenue.
 void GameManager::CheckOfflineRevenue() {
     OfflineRevenue::CheckOfflineRevenue(*this);
+    startCheckRan = true;
+}
+
+void GameManager::LeaveToBackground() {
+    if (isStartCheckOff)
+        PlayerPrefsUtils::SetLong(Key::lastGameTime, BaseUtils::GetTimeStamp(true));
+}
+
+void GameManager::ReturnFromBackground() {
+    if (isStartCheckOff) CheckOfflineRevenue();
 }
 
 void GameManager::SetOfflineRevenueData(float leaveTime, float maxTime) {

@@ -140,6 +140,11 @@ class GameManager : public core::Manager {
     // Once per start: pays the time away when the first crew member is hired and
     // at least offlineRevenueTime seconds passed; then the last-seen clock runs.
     void CheckOfflineRevenue();
+    // The app came back from the background: the same check as at the start, once the
+    // start's own check has run (before it, that check still comes).
+    void ReturnFromBackground();
+    // The app goes to the background: the last-seen clock stops now (once it runs).
+    void LeaveToBackground();
     // leaveTime and maxTime in hours. Fills the dialog and pays actualValue.
     void SetOfflineRevenueData(float leaveTime, float maxTime);
     void RefreshOfflineRevenueAdsBtnStates();
@@ -198,6 +203,9 @@ class GameManager : public core::Manager {
     float oneSecondAddMoneyTimer = 0;  // seconds
     float gameTimer = 0;               // seconds
     bool isStartCheckOff = false;
+    // The start's offline check has run (whether or not it could pay): from then on a
+    // first crew member hired later starts the last-seen clock.
+    bool startCheckRan = false;
     core::Money actualValue;  // the offline revenue last granted
     bool isDoubleSeaFish = false;
     bool isCreateBoss = false;

@@ -182,6 +182,7 @@ void BoatSkillsManager::Awake() {
                                ? quickUpgrade.Button()->GetComponent<engine::Button>()
                                : nullptr) {
             button->SetHandler([this] { QuickUpgradeSkillFromButton(); });
+            button->repeatWhileHeld = true;
         }
     }
     RegisterOperations();
@@ -223,10 +224,12 @@ void BoatSkillsManager::InitBoatLevelAndSkillsData(engine::Node* content) {
         if (engine::Button* button = RowButton(content->Child(p))) {
             button->Bind("UpgradeBoatSkill",
                          [this, list, position] { UpgradeBoatSkill(list.Get(), position, false); });
+            button->repeatWhileHeld = true;
         }
     }
     if (engine::Button* button = RowButton(content->Child(content->ChildCount() - 1))) {
         button->Bind("UpgradeBoat", [this] { UpgradeBoatFromButton(); });
+        button->repeatWhileHeld = true;
     }
     InitBoatUpgradeData(content);
     StackRows(*content, 20.0f);

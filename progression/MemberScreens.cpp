@@ -173,6 +173,7 @@ void BoatMemberManager::BindCard(engine::Node& card, int memberIndex) {
     if (engine::Button* button = ButtonOf(card.Find("upgradeButton"))) {
         button->Bind("MemberUpgradeClickListener",
                      [this, memberIndex] { MemberUpgradeClickListener(memberIndex); });
+        button->repeatWhileHeld = true;
     }
 }
 
@@ -481,6 +482,7 @@ void BoatMemberManager::SetLeftMemberMessageData(const core::MemberData& data, e
     engine::Node* body = panel->FindDeep("body");
     if (engine::Button* upgrade = ButtonOf(body ? body->Find("upgradeMember") : nullptr)) {
         upgrade->Bind("UpgradeMember", [this] { UpgradeMember(); });
+        upgrade->repeatWhileHeld = true;
     }
     SetText(panel->FindDeep("title"), Element(texts.membersName, position));
     SetText(body ? body->Find("message") : nullptr, Element(texts.memberMessage, position));

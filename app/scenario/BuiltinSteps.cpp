@@ -69,6 +69,24 @@ void Restart(StepContext& context, const nlohmann::json&) {
     context.App().Restart();
 }
 
+Validator CheckTrue(const char* key) {
+    return [key](const nlohmann::json& step) -> std::optional<std::string> {
+        if (step.at(key) != true) return "expected true";
+        return std::nullopt;
+    };
+}
+
+// The same lifecycle the platform reports when the player switches apps and back; a
+// "wall" step between them is the time away.
+void Background(StepContext& context, const nlohmann::json&) {
+    context.App().EnterBackground();
+}
+
+void Foreground(StepContext& context, const nlohmann::json&) {
+    context.App().EnterForeground();
+    context.RunFrame();
+}
+
 void Screenshot(StepContext& context, const nlohmann::json& step) {
     const auto path = context.Resolve(step.at("screenshot").get<std::string>());
     EnsureParentFolder(path);
@@ -163,12 +181,14 @@ void RegisterBuiltinSteps() {
     RegisterStep("advance", Advance, StepSchema{{}, CheckSeconds("advance")});
     RegisterStep("wall", Wall, StepSchema{{}, CheckWall()});
     RegisterStep("restart", Restart, StepSchema{{}, CheckRestart()});
+    RegisterStep("background", Background, StepSchema{{}, CheckTrue("background")});
+    RegisterStep("foreground", Foreground, StepSchema{{}, CheckTrue("foreground")});
     RegisterStep("screenshot", Screenshot, StepSchema{{}, CheckText("screenshot")});
     RegisterStep("dump", Dump, StepSchema{{}, CheckText("dump")});
     RegisterStep("expect", Expect, StepSchema{{}, CheckExpect()});
     RegisterStep("key", Key, StepSchema{{}, CheckKey()});
     RegisterStep("call", Call, StepSchema{{"args", "expect", "tolerance"}, CheckCall()});
-    RegisterStep("tap", TapStep, StepSchema{{}, CheckText("tap")});
+    RegisterStep("tap", TapStep, StepSchema{{"hold"}, CheckTap()});
     RegisterStep("drag", DragStep, StepSchema{{"duration"}, CheckDrag()});
 }
 

@@ -22,6 +22,7 @@ void RegisterEngineOperations(GameApp& app) {
 
     operations.Add("Time.SetTimeScale",
                    [self](float scale) { self->GetClock().SetTimeScale(scale); });
+    operations.Add("App.QuitRequested", [self]() { return self->QuitRequested(); });
     operations.Add("Time.GetTimeScale", [self]() { return self->GetClock().TimeScale(); });
     operations.Add("Time.GetGameSeconds",
                    [self]() { return self->GetClock().Frame().gameSeconds; });

@@ -98,6 +98,11 @@ void TapStep(StepContext& context, const nlohmann::json& step) {
         } else {
             context.App().Pointer(PointerPhase::Down, centre);
             context.RunFrame();
+            // "hold": seconds the finger stays down before it lets go.
+            if (step.contains("hold")) {
+                const long long held = context.FramesFor(step.at("hold").get<double>());
+                for (long long i = 0; i < held; ++i) context.RunFrame();
+            }
             context.App().Pointer(PointerPhase::Up, centre);
             context.RunFrame();
             return;
@@ -115,6 +120,22 @@ void TapStep(StepContext& context, const nlohmann::json& step) {
         message += ")";
     }
     throw StepFailed(message);
+}
+
+std::function<std::optional<std::string>(const nlohmann::json&)> CheckTap() {
+    return [](const nlohmann::json& step) -> std::optional<std::string> {
+        const auto& name = step.at("tap");
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
+            return "expected the name of an operation a button is bound to";
+        }
+        if (auto hold = step.find("hold"); hold != step.end()) {
+            if (!hold->is_number() || !(hold->get<double>() >= 0.0) ||
+                hold->get<double>() > engine::script::kMaxRunSeconds) {
+                return "expected \"hold\" to be a number of seconds >= 0, at most 1000000";
+            }
+        }
+        return std::nullopt;
+    };
 }
 
 std::function<std::optional<std::string>(const nlohmann::json&)> CheckDrag() {

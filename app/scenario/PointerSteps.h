@@ -19,9 +19,11 @@ class StepContext;
 
 // {"tap": "ShowShopPanel"}: finds the visible, interactable button bound to the
 // operation whose centre a hit test reaches, presses it for one frame and
-// releases it over the same point. Fails (StepFailed) when there is none or
-// something else covers its centre.
+// releases it over the same point. With "hold": seconds, the finger stays down that
+// long first (a button that repeats while held buys again and again). Fails
+// (StepFailed) when there is none or something else covers its centre.
 void TapStep(StepContext& context, const nlohmann::json& step);
+std::function<std::optional<std::string>(const nlohmann::json&)> CheckTap();
 
 // {"drag": [[540,1200],[900,1300]], "duration": 0.4}: pointer down at the first
 // point (one frame), moves along the polyline at an even speed over the duration

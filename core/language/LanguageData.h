@@ -195,6 +195,10 @@ struct LanguageData {
     std::string unfinished;
     // Shown once while progress cannot reach the disk (a full disk).
     std::string saveFailedMessage;
+    // The back button's question on the main screen: title, message, the confirming button.
+    std::string leaveGameTitle;
+    std::string leaveGameMessage;
+    std::string leaveGameConfirm;
 
     // Lists, indexed like the content they name.
     std::vector<std::string> seaPointsName;    // by sea point - 1
@@ -384,6 +388,9 @@ struct LanguageData {
         visit("dailyTaskMessage", self.dailyTaskMessage);
         visit("unfinished", self.unfinished);
         visit("saveFailedMessage", self.saveFailedMessage);
+        visit("leaveGameTitle", self.leaveGameTitle);
+        visit("leaveGameMessage", self.leaveGameMessage);
+        visit("leaveGameConfirm", self.leaveGameConfirm);
         visit("seaPointsName", self.seaPointsName);
         visit("membersName", self.membersName);
         visit("memberMessage", self.memberMessage);

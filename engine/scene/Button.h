@@ -18,6 +18,10 @@ class Button final : public Component {
     bool interactable = true;
     // Scale factor shown while a finger holds the button down.
     float pressedScale = 0.95f;
+    // Held down, the button clicks again and again (see HoldRepeat.h) instead of once
+    // on release; it stops when the finger lets go or leaves it, or the button stops
+    // being interactable (a price the player can no longer pay greys it).
+    bool repeatWhileHeld = false;
 
     // Binds the button to an operation; a new binding replaces the old handler.
     void Bind(std::string operationName, std::function<void()> handler) {

@@ -211,7 +211,38 @@ void PointerRouter::EndPress(int pointerId, Vec2 position, bool cancelled) {
 
     receiver = press.receiver.Get();
     Button* button = receiver ? receiver->GetComponent<Button>() : nullptr;
+    // A hold that already repeated has made its purchases; letting go adds none.
+    if (press.hold.Repeats() > 0) return;
     if (button && press.buttonArmed && releasedOver && IsInteractable(*button)) button->Click();
+}
+
+void PointerRouter::Step(float realSeconds) {
+    // By pointer id: a click may start or end presses and move the list.
+    std::vector<int> held;
+    for (Press& press : presses_) {
+        if (!press.buttonArmed) continue;
+        // A finger that slid off a repeating button ends the hold for good.
+        if (!press.feedbackShown) {
+            if (press.hold.Repeats() > 0) press.buttonArmed = false;
+            continue;
+        }
+        held.push_back(press.pointerId);
+    }
+    for (int pointerId : held) {
+        Press* press = Find(pointerId);
+        Node* node = press ? press->receiver.Get() : nullptr;
+        Button* button = node ? node->GetComponent<Button>() : nullptr;
+        if (!button || !button->repeatWhileHeld) continue;
+        int due = press->hold.Advance(realSeconds);
+        while (due-- > 0) {
+            // Under the finger and still interactable, or the hold ends here.
+            press = Find(pointerId);
+            node = press ? press->receiver.Get() : nullptr;
+            button = node ? node->GetComponent<Button>() : nullptr;
+            if (!button || !press->feedbackShown || !IsInteractable(*button)) break;
+            button->Click();
+        }
+    }
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/HoldRepeat.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PointerHandler.h"
 
@@ -62,6 +63,10 @@ class PointerRouter {
     void Cancel(int pointerId);
     void CancelAll();
 
+    // Moves held presses on by `realSeconds`: a button that repeats while held clicks
+    // when its rhythm says so. Call once a frame, after the frame's events.
+    void Step(float realSeconds);
+
     bool IsPointerDown(int pointerId) const { return Find(pointerId) != nullptr; }
     // The node that owns the press of this pointer (button or handler node), or
     // nullptr when the pointer is up, pressed nothing, or the node is gone.
@@ -80,6 +85,7 @@ class PointerRouter {
         bool pastThreshold = false;
         bool scrolling = false;
         bool feedbackShown = false;
+        HoldRepeat hold;    // for a button that repeats while held
         Vec2 restingScale;  // the button's scale before the press feedback
         Vec2 pressedScale;  // what the feedback set, to spot outside changes
     };

@@ -1108,6 +1108,10 @@ def panels():
                      [scroll("dailyTaskScroll", "dailyTaskContent", stretch())]))
     out += story_layers()
     out.append(guide_panel())
+    # Asked by the back button on the main screen; over every panel but the white flash.
+    out.append(panel("leaveGamePanel", "Leave the game?", "HideLeaveGamePanel", (860, 640),
+                     [body_text("message", "Your crew keeps fishing while you are away.", -40, 200),
+                      wide_button("leave", "LeaveGame", 20, "Leave", colour="orange")]))
     out.append(node("whiteLight", stretch(), {"image": shape("#FFFFFF00", raycast=False)},
                     active=False))
     return out

@@ -187,7 +187,9 @@ void SdlBackend::Impl::Translate(const SDL_Event& event, std::vector<InputEvent>
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
                 InputEvent key = Simple(InputEventKind::Key);
-                key.keyName = SDL_GetKeyName(event.key.keysym.sym);
+                key.keyName = event.key.keysym.sym == SDLK_AC_BACK
+                                  ? "AC_Back"
+                                  : SDL_GetKeyName(event.key.keysym.sym);
                 if (!key.keyName.empty()) out.push_back(std::move(key));
             }
             break;

@@ -73,6 +73,14 @@ void GameApp::Pointer(PointerPhase phase, engine::Vec2 canvasPosition, int point
                            canvasPosition, pointerId);
 }
 
+void GameApp::EnterBackground() {
+    impl_->fake["lifecycle"].push_back({"background", impl_->fake["frames"]});
+}
+
+void GameApp::EnterForeground() {
+    impl_->fake["lifecycle"].push_back({"foreground", impl_->fake["frames"]});
+}
+
 void GameApp::Key(std::string_view keyName) {
     impl_->fake["keys"].push_back({std::string(keyName), impl_->fake["frames"]});
 }

@@ -278,6 +278,19 @@ TEST_F(RunnerTest, KeyIsPressedForOneFrameAndRestartGoesOn) {
     EXPECT_EQ(run.dump["fake"]["frames"], 2);
 }
 
+// The lifecycle steps send what the platform sends; coming back runs a frame (the
+// offline check and the foreground refreshes happen in it), going away does not.
+TEST_F(RunnerTest, BackgroundAndForegroundStepsSendTheLifecycle) {
+    const Outcome run = RunScript(R"({"steps": [{"background": true}, {"wall": 600},
+                                            {"foreground": true}]})");
+    ASSERT_EQ(run.code, app::kScenarioPassed) << run.errors;
+    EXPECT_EQ(run.dump["fake"]["lifecycle"],
+              nlohmann::json::parse(R"([["background", 0], ["foreground", 0]])"));
+    EXPECT_EQ(run.dump["fake"]["frames"], 1);
+    const Outcome wrong = RunScript(R"({"steps": [{"background": 1}]})");
+    EXPECT_NE(wrong.code, app::kScenarioPassed);
+}
+
 TEST_F(RunnerTest, ModulesAddStepsThatAreValidatedFirst) {
     int sweeps = 0;
     app::RegisterStep("testSweep",
