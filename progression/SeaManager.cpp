@@ -1,3 +1,12 @@
+// SeaManager. Sections, in order:
+//   helpers                   small node setters and text helpers of the sea screens
+//   life                      wake (nodes, the point widgets) and start
+//   the points                the point list, the next point's price, the move to it
+//   the sea colour            the colour of the current sea and its tweens
+//   the fish book             experience, the book's lists and the new-fish dialog
+//   the return to the first   the return for fish experience and the data after it
+//   texts and the dialog      the language refresh and where the experience dialog sits
+//   script                    the operations scripts call
 #include "progression/SeaManager.h"
 
 #include <algorithm>

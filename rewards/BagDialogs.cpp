@@ -1,5 +1,8 @@
 // The dialogs of the bag items: filling them, their way-B opening and closing with the item, and
 // the rewards they pay.
+//
+// Sections: shared (the way-B opening and closing) · money box · diamond box · equipment box ·
+// new fish · wheel income, boost, task.
 #include <string>
 
 #include "ads/AdButtons.h"

@@ -1,3 +1,8 @@
+// BagManager: the list and the column. The dialogs are in BagDialogs.cpp, the timers in
+// BagTimers.cpp, the boosts in BagAdsGain.cpp. Sections:
+//   life        wake, start and the frame step (the items' countdowns)
+//   the list    adding, finding and removing records and their on-screen items, taps
+//   the column  where each item sits and how the column slides and fits the screen
 #include "rewards/BagManager.h"
 
 #include <algorithm>
