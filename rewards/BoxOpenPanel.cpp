@@ -151,7 +151,8 @@ void BoxOpenPanel::PrepareCells(int cells) {
         const float x = (static_cast<float>(index % kCellColumns) -
                          static_cast<float>(kCellColumns - 1) / 2.0f) *
                         kCellStep;
-        const float y = -static_cast<float>(index / kCellColumns) * kCellStep;
+        const int row = index / kCellColumns;
+        const float y = -static_cast<float>(row) * kCellStep;
         cell.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         cell.SetAnchoredPosition({x, y - kCellStep / 2.0f});
     }
