@@ -27,6 +27,7 @@
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/LayoutLoader.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/script/OperationRegistry.h"
@@ -66,13 +67,8 @@ void SetDeepText(const engine::NodeHandle& root, std::string_view name, std::str
     SetText(root ? root->FindDeep(name) : nullptr, std::move(text));
 }
 
-void SetActive(engine::Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetSprite(engine::Node* node, const std::string& sprite) {
-    if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
-}
+using engine::SetActive;
+using engine::SetSprite;
 
 const std::string& Element(const std::vector<std::string>& list, int index) {
     static const std::string empty;

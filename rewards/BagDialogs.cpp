@@ -17,6 +17,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
@@ -43,10 +44,7 @@ const core::LanguageData& Texts() {
 
 using engine::SetText;
 
-void SetSprite(Node* node, const std::string& sprite) {
-    if (!node) return;
-    if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
-}
+using engine::SetSprite;
 
 // A new-fish item's picture in the bag.
 constexpr const char* kNewFishItemSprite = "bag/icon_book";

@@ -23,6 +23,7 @@
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/LayoutLoader.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
@@ -90,14 +91,8 @@ Look LookOf(BagItemType type) {
     }
 }
 
-void SetSprite(Node* node, const std::string& sprite) {
-    if (!node) return;
-    if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
-}
-
-void SetActive(Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
+using engine::SetActive;
+using engine::SetSprite;
 
 using engine::SetText;
 

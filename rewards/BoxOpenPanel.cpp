@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
@@ -25,9 +26,7 @@ constexpr float kLightTurnSeconds = 6.0f;
 constexpr int kCellColumns = 8;
 constexpr float kCellStep = 110.0f;
 
-void SetSprite(Node* node, const std::string& sprite) {
-    if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
-}
+using engine::SetSprite;
 
 }  // namespace
 
