@@ -55,12 +55,12 @@ class FishSwarm {
     // a second from its node's place, from the next frame on (a fish already in the
     // swarm starts over; a flyer swims again).
     void Add(Fish& fish);
-    // Makes a fish of the swarm follow `points` (in its parent's frame, from
+    // Makes a fish of the swarm follow `path` (points in its parent's frame, from
     // where its node is at its next step) in `seconds` of game time at constant
     // speed, facing `faceTo`; at the end it is given back to the pool, or with
     // `looping` starts over from its start. A fish not in the swarm is ignored.
-    void SetPath(Fish& fish, std::span<const engine::Vec2> points, engine::Vec2 faceTo,
-                 float seconds, bool looping = false);
+    void SetPath(Fish& fish, std::span<const engine::Vec2> path, engine::Vec2 faceTo, float seconds,
+                 bool looping = false);
     // A caught fish: it stops swimming but can still be touched while shown.
     void Caught(Fish& fish);
     // Forgets the fish (it is being deleted).

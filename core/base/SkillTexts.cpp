@@ -36,7 +36,7 @@ std::string SkillNumberText(float value) {
 }
 
 std::string GetSkillsValueText(SkillValueUnit unit, float value) {
-    const std::string n = SkillNumberText(value);
+    std::string n = SkillNumberText(value);
     switch (unit) {
         case SkillValueUnit::Percentage:
             return n + "%";
