@@ -176,6 +176,33 @@ def check(root, order_path, allowlist_path, out):
     return 1 if failures else 0
 
 
+def prune_allowlist(root, order_path, allowlist_path):
+    """Drops the allowlist lines that no longer break the order; never adds one."""
+    order = read_order(order_path)
+    read_allowlist(allowlist_path)  # refuses a malformed list before rewriting it
+    previous = os.getcwd()
+    os.chdir(root)
+    try:
+        breaking = {(path, header) for path, _, header, _ in find_breaks(order)}
+    finally:
+        os.chdir(previous)
+    kept, dropped, seen = [], 0, set()
+    with open(allowlist_path, encoding="utf-8") as table:
+        for raw in table:
+            line = raw.split("#", 1)[0].strip()
+            if line:
+                pair = tuple(part.strip() for part in line.split("->"))
+                if pair not in breaking or pair in seen:
+                    dropped += 1
+                    continue
+                seen.add(pair)
+            kept.append(raw)
+    with open(allowlist_path, "w", encoding="utf-8") as table:
+        table.writelines(kept)
+    print(f"includes: {dropped} line(s) dropped, {len(seen)} left")
+    return 0
+
+
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n", 1)[0])
@@ -185,6 +212,8 @@ def main(argv=None):
     parser.add_argument("--allowlist", default=os.path.join(here, "allowlist.txt"))
     parser.add_argument("--write-allowlist", action="store_true",
                         help="print today's breaking includes in the allowlist's form")
+    parser.add_argument("--prune-allowlist", action="store_true",
+                        help="drop the allowlist lines that no longer break the order")
     arguments = parser.parse_args(argv)
     try:
         if arguments.write_allowlist:
@@ -193,6 +222,8 @@ def main(argv=None):
             for line in sorted({f"{path} -> {header}" for path, _, header, _ in find_breaks(order)}):
                 print(line)
             return 0
+        if arguments.prune_allowlist:
+            return prune_allowlist(arguments.root, arguments.order, arguments.allowlist)
         return check(arguments.root, arguments.order, arguments.allowlist, sys.stdout)
     except (TableError, OSError) as error:
         print(f"includes: {error}", file=sys.stderr)

@@ -124,6 +124,19 @@ class AllowlistTest(unittest.TestCase):
         self.assertNotIn("core/Money.cpp:1:", out)
 
 
+class PruneTest(unittest.TestCase):
+    def test_drops_only_the_lines_that_no_longer_break_the_order(self):
+        allowlist = ("# kept comment\n"
+                     "core/Money.cpp -> ui/Panel.h\n"
+                     "core/Gone.cpp -> ui/Panel.h\n"
+                     "core/Money.cpp -> ui/Panel.h\n")
+        tree = Tree({"core/Money.cpp": '#include "ui/Panel.h"\n'}, allowlist)
+        check_includes.prune_allowlist(tree.folder.name, tree.order, tree.allowlist)
+        with open(tree.allowlist, encoding="utf-8") as file:
+            self.assertEqual(file.read(), "# kept comment\ncore/Money.cpp -> ui/Panel.h\n")
+        self.assertEqual(tree.check()[0], 0)
+
+
 class MalformedTablesTest(unittest.TestCase):
     def test_refused_with_the_line(self):
         cases = [
