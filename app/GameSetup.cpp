@@ -1,7 +1,7 @@
 #include "app/GameSetup.h"
 
-#include "app/GameApp.h"
 #include "ads/AdsOperations.h"
+#include "app/GameApp.h"
 #include "app/LoadingController.h"
 #include "app/scenario/MonkeyStep.h"
 #include "app/scenario/SweepStep.h"

@@ -69,8 +69,7 @@ void InstallLoadingScene(GameApp& app, engine::Scene& scene) {
     loading.SetAnchoredPosition({0, 0});
 
     // The session has just decided the language: the screen speaks it from the first frame.
-    const core::LanguageData* language =
-        core::LanguageManager::instance ? &core::LanguageManager::instance->languageData : nullptr;
+    const core::LanguageData* language = core::CurrentTexts();
     engine::Node& logo = Placed(loading, "logo", {0.0f, 420.0f}, {760.0f, 380.0f});
     logo.AddComponent<engine::Image>().sprite =
         language && !language->logo.empty() ? language->logo : "logo/logo_en";

@@ -13,7 +13,7 @@
 #include "core/save/GameDataUtils.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "tests/core/data/SampleGameData.h"
+#include "tests/support/SampleGameData.h"
 
 namespace {
 

@@ -61,3 +61,17 @@ function(deepreel_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "DEEPREEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# deepreel_game_folder(<name> DEPS <targets...>)
+# The library of one game folder above core. With DEEPREEL_LAYERED_LIBS, a static
+# library of the folder's sources linking only DEPS, the folders below it; without,
+# a name for game_core, which then holds every game folder.
+function(deepreel_game_folder name)
+  cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
+  if(DEEPREEL_LAYERED_LIBS)
+    deepreel_module(${name} DEPS ${G_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE game_core)
+  endif()
+endfunction()

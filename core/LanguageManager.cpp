@@ -50,7 +50,9 @@ LanguageConfig ParseLanguageConfig(std::string_view text) {
 }
 
 LanguageType DetectLanguage(std::string_view name) {
-    const auto has = [name](std::string_view part) { return name.find(part) != name.npos; };
+    const auto has = [name](std::string_view part) {
+        return name.find(part) != std::string_view::npos;
+    };
     if (has("Chinese")) return LanguageType::Chinese;
     if (has("Arabic")) return LanguageType::Arabic;
     if (has("English")) return LanguageType::English;

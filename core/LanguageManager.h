@@ -28,7 +28,7 @@ struct LanguageConfig {
 std::string LanguageConfigJson(const LanguageConfig& config);
 // Reads a config; text that is not JSON, a member of the wrong kind or a language outside the
 // five gives the default config (the device decides), so a damaged value never sticks.
-LanguageConfig ParseLanguageConfig(std::string_view json);
+LanguageConfig ParseLanguageConfig(std::string_view text);
 
 // The game's language for the English name of a device language ("Chinese", "Portuguese",
 // "Arabic", ...): the first of Chinese, Arabic, English, Portuguese, Indonesian whose name the

@@ -1,3 +1,7 @@
+// FishSwarm. Sections:
+//   membership          adding a fish, its path, a catch, removing it
+//   movement            the frame's step of every swimmer and the transforms written back
+//   touches and exits   the tests against the touch trail and the exits, and their calls
 #include "fishing/FishSwarm.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 
 #include "core/data/GameDataJson.h"
 #include "engine/core/Log.h"
-#include "tests/core/data/SampleGameData.h"
+#include "tests/support/SampleGameData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {

@@ -1,3 +1,9 @@
+// BoatSkillsManager. Sections, in order:
+//   helpers            row texts, button colours, icons, the plain row of a missing template
+//   life               wake and start, the rows made from their template
+//   the rows           filling the skill rows and the boat row, prices shown and paid
+//   purchases          a boat level, a skill, the quick upgrade, their buttons, the reset
+//   texts and script   the language refresh and the operations scripts call
 #include "progression/BoatSkillsManager.h"
 
 #include <algorithm>

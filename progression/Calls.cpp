@@ -1,13 +1,10 @@
 #include "progression/Calls.h"
 
-#include <optional>
-
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/LanguageManager.h"
 #include "core/language/LanguageData.h"
-#include "core/prefs/Config.h"
+#include "core/language/TextsInUse.h"
 #include "engine/scene/Scene.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SeaManager.h"
@@ -21,18 +18,7 @@
 namespace progression::calls {
 
 const core::LanguageData& Texts() {
-    if (core::LanguageManager::instance) return core::LanguageManager::instance->languageData;
-    // No language manager (tools, small test scenes): the table of the language in
-    // use, reloaded only when its file changes, by language or by content folder
-    // (each test scene reads its own).
-    static std::optional<std::string> loadedFrom;
-    static core::LanguageData table;
-    std::string path = core::LanguageFilePath(core::LanguageResource(core::Config::language));
-    if (!loadedFrom || *loadedFrom != path) {
-        table = core::LoadLanguageData(core::Config::language).data;
-        loadedFrom = std::move(path);
-    }
-    return table;
+    return core::TextsInUse();
 }
 
 void PlayClickSound() {

@@ -16,14 +16,6 @@ constexpr float kDisabledAlpha = 0.5f;
 
 }  // namespace
 
-void SetSprite(engine::Node* node, const std::string& sprite) {
-    if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
-}
-
-void SetActive(engine::Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 void SetButtonEnabled(engine::Node* button, bool enabled) {
     if (!button) return;
     if (auto* control = button->GetComponent<engine::Button>()) control->interactable = enabled;

@@ -8,13 +8,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Text.h"
+#include "engine/scene/NodeSetters.h"
 
 namespace progression::member_widgets {
 
-using engine::SetText;  // sets a node's Text, if it has one
-void SetSprite(engine::Node* node, const std::string& sprite);
-void SetActive(engine::Node* node, bool active);
+using engine::SetActive;
+using engine::SetSprite;
+using engine::SetText;
 // The button's interactable flag and its grey look while disabled.
 void SetButtonEnabled(engine::Node* button, bool enabled);
 // A diamond price: the decimal text, red when the diamonds fall short, else white.

@@ -1,3 +1,12 @@
+// SeaManager. Sections, in order:
+//   helpers                   small node setters and text helpers of the sea screens
+//   life                      wake (nodes, the point widgets) and start
+//   the points                the point list, the next point's price, the move to it
+//   the sea colour            the colour of the current sea and its tweens
+//   the fish book             experience, the book's lists and the new-fish dialog
+//   the return to the first   the return for fish experience and the data after it
+//   texts and the dialog      the language refresh and where the experience dialog sits
+//   script                    the operations scripts call
 #include "progression/SeaManager.h"
 
 #include <algorithm>
@@ -18,6 +27,7 @@
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/LayoutLoader.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/script/OperationRegistry.h"
@@ -57,13 +67,8 @@ void SetDeepText(const engine::NodeHandle& root, std::string_view name, std::str
     SetText(root ? root->FindDeep(name) : nullptr, std::move(text));
 }
 
-void SetActive(engine::Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetSprite(engine::Node* node, const std::string& sprite) {
-    if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
-}
+using engine::SetActive;
+using engine::SetSprite;
 
 const std::string& Element(const std::vector<std::string>& list, int index) {
     static const std::string empty;

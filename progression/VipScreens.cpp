@@ -17,6 +17,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "progression/VipExperience.h"
@@ -113,9 +114,7 @@ void SetImageColor(Node* node, Color color) {
     if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->color = color;
 }
 
-void SetActive(Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
+using engine::SetActive;
 
 // The entry of level row k: a badge with the level number over its title.
 std::unique_ptr<Node> MakeLevelEntry(std::size_t k) {

@@ -21,6 +21,7 @@
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Text.h"
 #include "progression/Calls.h"
 #include "rewards/BagManager.h"
@@ -51,9 +52,7 @@ Node* Body(Node* panel) {
     return panel ? panel->Find("content/body") : nullptr;
 }
 
-void Show(Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
+using engine::SetActive;
 
 void SetColoredText(Node* node, std::string text, engine::Color color) {
     if (!node) return;
@@ -123,16 +122,16 @@ void BagManager::InitAdsGainData(int position) {
                         ? texts.additionalFisherTitle
                         : texts.increaseRevenue);
     // The boost's own bag item flies into the spot and stands for its picture.
-    Show(body ? body->Find("iconBg/icon") : nullptr, false);
+    SetActive(body ? body->Find("iconBg/icon") : nullptr, false);
     engine::SetText(claim ? claim->Find("label") : nullptr, texts.lookAdGain);
     engine::SetText(refuse ? refuse->Find("label") : nullptr, texts.noThanks);
     const std::string what = core::BaseUtils::GetGainTypeMessage(record->gainType, texts);
 
     const bool running = record->gainTakeEffect;
-    Show(message, !running);
-    Show(claim, !running);
-    Show(refuse, !running);
-    Show(time, running);
+    SetActive(message, !running);
+    SetActive(claim, !running);
+    SetActive(refuse, !running);
+    SetActive(time, running);
     if (running) {
         // The item's countdown takes over from its next tick; until then the time left now.
         const std::int64_t now = core::BaseUtils::GetTimeStamp(true);

@@ -1,5 +1,8 @@
 // The dialogs of the bag items: filling them, their way-B opening and closing with the item, and
 // the rewards they pay.
+//
+// Sections: shared (the way-B opening and closing) · money box · diamond box · equipment box ·
+// new fish · wheel income, boost, task.
 #include <string>
 
 #include "ads/AdButtons.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
@@ -40,10 +44,7 @@ const core::LanguageData& Texts() {
 
 using engine::SetText;
 
-void SetSprite(Node* node, const std::string& sprite) {
-    if (!node) return;
-    if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
-}
+using engine::SetSprite;
 
 // A new-fish item's picture in the bag.
 constexpr const char* kNewFishItemSprite = "bag/icon_book";

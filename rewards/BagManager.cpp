@@ -1,3 +1,8 @@
+// BagManager: the list and the column. The dialogs are in BagDialogs.cpp, the timers in
+// BagTimers.cpp, the boosts in BagAdsGain.cpp. Sections:
+//   life        wake, start and the frame step (the items' countdowns)
+//   the list    adding, finding and removing records and their on-screen items, taps
+//   the column  where each item sits and how the column slides and fits the screen
 #include "rewards/BagManager.h"
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/LayoutLoader.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
@@ -85,14 +91,8 @@ Look LookOf(BagItemType type) {
     }
 }
 
-void SetSprite(Node* node, const std::string& sprite) {
-    if (!node) return;
-    if (auto* image = node->GetComponent<engine::Image>()) image->sprite = sprite;
-}
-
-void SetActive(Node* node, bool active) {
-    if (node) node->SetActive(active);
-}
+using engine::SetActive;
+using engine::SetSprite;
 
 using engine::SetText;
 

@@ -260,7 +260,7 @@ engine::NodeHandle BoxCreater::CreateDriftingBottle(const engine::NodeHandle& pr
     node.SetLocalScale(moneyBox ? moneyBox->LocalScale() : source->LocalScale());
     node.SetLocalPosition(RandomOnBand(top));
     if (Box* box = node.GetComponent<Box>()) box->InitBox(node.LocalPosition());
-    const engine::NodeHandle handle = node.Handle();
+    engine::NodeHandle handle = node.Handle();
     if (hunt) hunt->driftingBottle = handle;
 
     const Node* rest = driftingBottleTarget.Get();

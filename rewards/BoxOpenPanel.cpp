@@ -6,6 +6,7 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/NodeSetters.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
@@ -25,9 +26,7 @@ constexpr float kLightTurnSeconds = 6.0f;
 constexpr int kCellColumns = 8;
 constexpr float kCellStep = 110.0f;
 
-void SetSprite(Node* node, const std::string& sprite) {
-    if (auto* image = node ? node->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
-}
+using engine::SetSprite;
 
 }  // namespace
 
@@ -151,7 +150,8 @@ void BoxOpenPanel::PrepareCells(int cells) {
         const float x = (static_cast<float>(index % kCellColumns) -
                          static_cast<float>(kCellColumns - 1) / 2.0f) *
                         kCellStep;
-        const float y = -static_cast<float>(index / kCellColumns) * kCellStep;
+        const int row = index / kCellColumns;
+        const float y = -static_cast<float>(row) * kCellStep;
         cell.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         cell.SetAnchoredPosition({x, y - kCellStep / 2.0f});
     }

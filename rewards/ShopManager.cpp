@@ -1,3 +1,9 @@
+// ShopManager. Sections:
+//   life            wake, start, the nodes and the frame step
+//   the wheel       a spin: its price (free or an ad), the draw, the turn and what it pays
+//   the multiplier  the won income multiple in the bag and its timer
+//   the panel       the income and jackpot texts, boxes bought for diamonds, the ad button, texts
+//   script          the operations scripts call
 #include "rewards/ShopManager.h"
 
 #include <algorithm>

@@ -1,3 +1,11 @@
+// StoryManager, in the order the stories play. Sections:
+//   life                               wake, start, the story nodes and their texts
+//   the arrival story                  the full-screen intro and the quick background
+//   dialogue lines                     one typed-out line in a box, hiding it, the tap to go on
+//   the visitor                        the visitor's boat, its dialogue and the first crew member
+//   the fish experience                the dialogue that sends the player to collect it
+//   the catch-a-fish hint and the mask the first hint and the shade behind the stories
+//   script                             the operations scripts call
 #include "ui/StoryManager.h"
 
 #include <utility>

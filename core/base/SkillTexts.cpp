@@ -1,12 +1,10 @@
 #include "core/base/SkillTexts.h"
 
 #include <cstdio>
-#include <map>
 
-#include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/language/LanguageData.h"
-#include "core/prefs/Config.h"
+#include "core/language/TextsInUse.h"
 
 namespace core {
 namespace {
@@ -24,18 +22,8 @@ std::string Join(const Parts&... parts) {
     return text;
 }
 
-// The session's table when the language manager runs; otherwise (tools, small test
-// scenes) a table read once per language and kept, since the upgrade screens write
-// hundreds of lines and must not reread files.
 const LanguageData& TableInUse() {
-    if (LanguageManager::instance) return LanguageManager::instance->languageData;
-    static std::map<LanguageType, LanguageData> tables;
-    const LanguageType language = Config::language;
-    auto found = tables.find(language);
-    if (found == tables.end()) {
-        found = tables.emplace(language, LoadLanguageData(language).data).first;
-    }
-    return found->second;
+    return TextsInUse();
 }
 
 }  // namespace
@@ -48,7 +36,7 @@ std::string SkillNumberText(float value) {
 }
 
 std::string GetSkillsValueText(SkillValueUnit unit, float value) {
-    const std::string n = SkillNumberText(value);
+    std::string n = SkillNumberText(value);
     switch (unit) {
         case SkillValueUnit::Percentage:
             return n + "%";

@@ -1,27 +1,16 @@
 // The main-task titles and descriptions, built from the pieces of the text table.
-#include <map>
 #include <string>
 
-#include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "core/language/LanguageData.h"
-#include "core/prefs/Config.h"
+#include "core/language/TextsInUse.h"
 
 namespace core {
 namespace {
 
-// The session's table when the language manager runs; otherwise (tools and small test
-// scenes) a table read once per language and kept.
 const LanguageData& TaskTable() {
-    if (LanguageManager::instance) return LanguageManager::instance->languageData;
-    static std::map<LanguageType, LanguageData> tables;
-    const LanguageType language = Config::language;
-    auto found = tables.find(language);
-    if (found == tables.end()) {
-        found = tables.emplace(language, LoadLanguageData(language).data).first;
-    }
-    return found->second;
+    return TextsInUse();
 }
 
 std::string Element(const std::vector<std::string>& list, int index) {

@@ -46,9 +46,7 @@ Json ValueToJson(const T& value) {
         return value;
     } else if constexpr (std::is_same_v<T, float>) {
         return FloatToJson(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<std::int64_t>(value);
-    } else if constexpr (std::is_integral_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         return static_cast<std::int64_t>(value);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();

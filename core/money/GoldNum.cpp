@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/TrimBlanks.h"
+
 namespace core {
 namespace {
 
@@ -32,16 +34,6 @@ constexpr int kGeneralFixedMinScale = -3;
 // The money text keeps this many significant digits before rounding to cents.
 constexpr int kSignificantDigits = 15;
 constexpr int kShownDecimals = 2;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Strips, from both ends, every character that occurs in the set.
 std::string_view TrimChars(std::string_view text, std::string_view set) {
@@ -243,7 +235,7 @@ std::string_view GoldUnitName(int unit) {
 }
 
 GoldNum::GoldNum(std::string_view value) {
-    ParseText(TrimBlanks(value));
+    ParseText(engine::TrimBlanks(value));
     if (valid_) Normalise();
 }
 

@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TrimBlanks.h"
 
 namespace core {
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Powers of ten up to past the largest unit, built once: prices and fish values ask
 // for them on every catch.
@@ -36,7 +27,7 @@ const std::vector<Money::Integer>& CachedPowers() {
 }  // namespace
 
 std::optional<Money> Money::Parse(std::string_view text) {
-    text = TrimBlanks(text);
+    text = engine::TrimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';

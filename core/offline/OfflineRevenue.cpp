@@ -58,7 +58,7 @@ void BindButtons(GameManager& game, engine::Node& panel) {
 }
 
 const LanguageData* Texts() {
-    return LanguageManager::instance ? &LanguageManager::instance->languageData : nullptr;
+    return CurrentTexts();
 }
 
 }  // namespace

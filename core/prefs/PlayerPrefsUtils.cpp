@@ -5,6 +5,7 @@
 
 #include "core/AppServices.h"
 #include "engine/core/Log.h"
+#include "engine/core/TrimBlanks.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace core {
@@ -21,14 +22,6 @@ std::string Join(std::string_view key, std::string_view suffix) {
     return joined;
 }
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -42,7 +35,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // A decimal integer in the int64 range, with an optional sign.
 bool ParseLong(std::string_view text, std::int64_t& out) {
-    text = Trim(text);
+    text = engine::TrimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (text.empty() || text.front() < '0' || text.front() > '9') return false;  // "+-5"
@@ -114,7 +107,7 @@ bool PlayerPrefsUtils::GetBool(std::string_view key) {
 
 bool PlayerPrefsUtils::GetBool(std::string_view key, bool defaulValue) {
     const std::string stored = Store().GetString(Join(key, kBoolSuffix));
-    const std::string_view text = Trim(stored);
+    const std::string_view text = engine::TrimBlanks(stored);
     if (EqualsIgnoringCase(text, kTrue)) return true;
     if (EqualsIgnoringCase(text, kFalse)) return false;
     return defaulValue;

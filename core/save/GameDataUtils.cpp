@@ -153,7 +153,7 @@ std::string GameDataUtils::PreviousSaveDestination(const std::string& path) {
         }
     }
     if (loads) return path + ".bak";
-    const std::string aside = engine::FreeDamagedCopyName(path);
+    std::string aside = engine::FreeDamagedCopyName(path);
     engine::LogWarning("save file " + path + " is damaged (" + why + "); keeping it as " + aside +
                        " and the backup as it is");
     return aside;

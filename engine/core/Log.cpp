@@ -18,10 +18,14 @@ bool& Verbose() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -38,8 +42,12 @@ void Log(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
 
-void SetLogVerbose(bool verbose) { Verbose() = verbose; }
+void SetLogVerbose(bool verbose) {
+    Verbose() = verbose;
+}
 
 }  // namespace engine

@@ -14,10 +14,18 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 // Writes one line. Debug lines are dropped unless SetLogVerbose(true).
 void Log(LogLevel level, std::string_view message);
-inline void LogDebug(std::string_view message) { Log(LogLevel::Debug, message); }
-inline void LogInfo(std::string_view message) { Log(LogLevel::Info, message); }
-inline void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
-inline void LogError(std::string_view message) { Log(LogLevel::Error, message); }
+inline void LogDebug(std::string_view message) {
+    Log(LogLevel::Debug, message);
+}
+inline void LogInfo(std::string_view message) {
+    Log(LogLevel::Info, message);
+}
+inline void LogWarning(std::string_view message) {
+    Log(LogLevel::Warning, message);
+}
+inline void LogError(std::string_view message) {
+    Log(LogLevel::Error, message);
+}
 
 // Replaces the sink (nullptr restores stderr); returns the previous one.
 LogSink SetLogSink(LogSink sink);

@@ -68,7 +68,7 @@ class PhysicsWorld {
     struct Pair {
         std::uint64_t low;
         std::uint64_t high;
-        auto operator<=>(const Pair&) const = default;
+        auto operator<=>(const Pair&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     bool TagsTouch(TagId a, TagId b) const;

@@ -9,8 +9,10 @@
 namespace engine {
 
 class CanvasGroup final : public Component {
-public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
+  public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<CanvasGroup>(*this);
+    }
     float alpha = 1.0f;          // multiplies the alpha of everything below
     bool interactable = true;    // buttons below stop reacting when false
     bool blocksRaycasts = true;  // false lets pointers pass through the subtree

@@ -16,7 +16,7 @@ class NodeRemap;  // engine/scene/Clone.h
 
 // A cheap identity per component class, for exact-type lookups without RTTI walks.
 class ComponentTypeId {
-public:
+  public:
     template <class T>
     static ComponentTypeId Of() {
         static const char tag = 0;
@@ -24,7 +24,7 @@ public:
     }
     bool operator==(const ComponentTypeId&) const = default;
 
-private:
+  private:
     explicit ComponentTypeId(const void* tag) : tag_(tag) {}
     const void* tag_ = nullptr;
     friend class Component;
@@ -32,7 +32,7 @@ private:
 };
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component& operator=(const Component&) = delete;
@@ -63,7 +63,7 @@ public:
     // subtree at their copies (a slider's fill, a list's content).
     virtual void RemapNodes(const NodeRemap& /*remap*/) {}
 
-protected:
+  protected:
     // Copies settings only: the copy belongs to no node until it is attached.
     Component(const Component& /*other*/) {}
 
@@ -73,7 +73,7 @@ protected:
     // A copy starts back in the walk. Nothing changes for a class that never updates.
     void SetStandingAside(bool aside);
 
-private:
+  private:
     friend class Node;
     friend class NodeCloner;
     Node* node_ = nullptr;

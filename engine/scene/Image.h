@@ -15,7 +15,7 @@ enum class ImageShape { Sprite, Rect, RoundedRect, Circle };
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image final : public Component {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     // Resource name of the sprite, e.g. "fish/sea01"; empty draws the shape.
     std::string sprite;
@@ -23,7 +23,7 @@ public:
     Color color = Color::White();
     float cornerRadius = 0.0f;  // canvas units, RoundedRect only
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1.0f;    // 0..1, used when fillMethod != None
+    float fillAmount = 1.0f;  // 0..1, used when fillMethod != None
     bool preserveAspect = false;
     bool flipX = false;
     // Flipped again on a mirrored node (Node::IsMirrored): for art that shows a

@@ -50,7 +50,8 @@ namespace {
 void ShiftDownOver(std::vector<std::unique_ptr<Node>>& children, std::size_t gap) {
     // A unique_ptr with the default deleter is exactly its pointer, so its bytes
     // can be moved as they are.
-    static_assert(sizeof(std::unique_ptr<Node>) == sizeof(Node*));
+    static_assert(sizeof(std::unique_ptr<Node>) ==
+                  sizeof(Node*));  // NOLINT(bugprone-sizeof-expression)
     static_assert(std::is_trivially_copyable_v<Node*>);
     constexpr std::size_t kStep = sizeof(std::unique_ptr<Node>);
     auto* bytes = static_cast<unsigned char*>(static_cast<void*>(children.data() + gap));

@@ -228,7 +228,7 @@ std::string FreeDamagedCopyName(const std::string& path) {
     std::string oldest;
     long long oldestTime = 0;
     for (int index = 1; index <= kKeptDamagedFiles; ++index) {
-        const std::string name = DamagedName(path, index);
+        std::string name = DamagedName(path, index);
         struct stat info {};
         if (::lstat(name.c_str(), &info) != 0) return name;
         const long long time =

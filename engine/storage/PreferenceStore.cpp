@@ -5,8 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/detail/StoreFile.h"
 
 namespace engine {
@@ -31,17 +29,20 @@ bool SameValue(const std::string& a, std::string_view b) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore() = default;
+PreferenceStore::PreferenceStore() : writes_("", "preferences") {}
 
-PreferenceStore::PreferenceStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
+PreferenceStore::PreferenceStore(const std::string& dataDir)
+    : writes_(dataDir + "/" + kFileName, "preferences") {
     const detail::StoreFileLoad load = detail::LoadStoreFileOrBackup(
-        path_, 2, [this](const std::vector<std::string>& keys, Json&& value) {
+        writes_.Path(), 2, [this](const std::vector<std::string>& keys, Json&& value) {
             return Accept(keys, std::move(value));
         });
     loadOutcome_ = load.outcome;
     // Replace a damaged file with what was kept, once the original is safe, and a
     // missing one with its previous copy.
-    dirty_ = load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing);
+    if (load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing)) {
+        writes_.MarkChanged();
+    }
 }
 
 bool PreferenceStore::Accept(const std::vector<std::string>& keys, Json&& value) {
@@ -86,7 +87,7 @@ bool PreferenceStore::Accept(const std::vector<std::string>& keys, Json&& value)
 
 StoreLoadOutcome PreferenceStore::LoadFromText(std::string_view text) {
     values_.clear();
-    dirty_ = true;
+    writes_.MarkChanged();
     const detail::StoreTextLoad load =
         detail::LoadStoreText(text, 2, [this](const std::vector<std::string>& keys, Json&& value) {
             return Accept(keys, std::move(value));
@@ -114,7 +115,7 @@ std::string PreferenceStore::ToFileText() const {
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (!commit_) Flush();
+    if (!writes_.CommittedElsewhere()) Flush();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -144,7 +145,7 @@ void PreferenceStore::Put(std::string_view key, V&& value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), Value(std::in_place_type<T>, std::forward<V>(value)));
-        dirty_ = true;
+        writes_.MarkChanged();
         return;
     }
     if (T* current = std::get_if<T>(&it->second)) {
@@ -157,7 +158,7 @@ void PreferenceStore::Put(std::string_view key, V&& value) {
     } else {
         it->second.template emplace<T>(std::forward<V>(value));
     }
-    dirty_ = true;
+    writes_.MarkChanged();
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -178,56 +179,29 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    dirty_ = true;
+    writes_.MarkChanged();
 }
 
 void PreferenceStore::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
-    dirty_ = true;
+    writes_.MarkChanged();
 }
 
 void PreferenceStore::Step(double realDeltaSeconds) {
-    if (commit_) return;
-    if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
-    if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
-    WriteFile();
+    writes_.Step(realDeltaSeconds, [this] { return ToFileText(); });
 }
 
 bool PreferenceStore::Flush() {
-    if (!dirty_) return true;
-    return commit_ ? commit_() : WriteFile();
+    return writes_.Flush([this] { return ToFileText(); });
 }
 
 void PreferenceStore::CommitThrough(std::function<bool()> commit) {
-    commit_ = std::move(commit);
+    writes_.CommitThrough(std::move(commit));
 }
 
 void PreferenceStore::NoteCommitted(bool saved) {
-    lastWriteFailed_ = !saved;
-    if (!saved) return;
-    dirty_ = false;
-    ++fileWrites_;
-}
-
-bool PreferenceStore::WriteFile() {
-    secondsSinceWrite_ = 0.0;  // a failed write is retried a second later, not every frame
-    if (path_.empty()) {
-        dirty_ = false;
-        return true;
-    }
-    std::string error;
-    if (!WriteFileAtomically(path_, ToFileText(), &error)) {
-        // One line per run of failures, not one per second.
-        if (!lastWriteFailed_) LogError("preferences not saved: " + error);
-        lastWriteFailed_ = true;
-        return false;
-    }
-    if (lastWriteFailed_) LogInfo("preferences saved again");
-    lastWriteFailed_ = false;
-    dirty_ = false;
-    ++fileWrites_;
-    return true;
+    writes_.NoteCommitted(saved);
 }
 
 nlohmann::json PreferenceStore::ToJson() const {

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/StoreLoadOutcome.h"
+#include "engine/storage/detail/WriteBehind.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class PreferenceStore {
   public:
     static constexpr const char* kFileName = "prefs.json";
     // The least real time between two write-behind file writes.
-    static constexpr double kWriteBehindSeconds = 1.0;
+    static constexpr double kWriteBehindSeconds = detail::WriteBehind::kSeconds;
 
     // A store that lives in memory only and never touches a file (tests, tools).
     PreferenceStore();
@@ -64,7 +65,7 @@ class PreferenceStore {
     // write failed (the changes stay pending and Step retries them).
     bool Flush();
 
-    bool HasUnsavedChanges() const { return dirty_; }
+    bool HasUnsavedChanges() const { return writes_.Pending(); }
 
     // Hands the file writes to a writer that commits this store together with
     // other files (core::GameStores): from then on Step and closing write nothing,
@@ -75,10 +76,10 @@ class PreferenceStore {
     // saved, the changes stay pending.
     void NoteCommitted(bool saved);
     // File writes made so far (successful ones).
-    std::uint64_t FileWriteCount() const { return fileWrites_; }
+    std::uint64_t FileWriteCount() const { return writes_.WriteCount(); }
     StoreLoadOutcome LoadOutcome() const { return loadOutcome_; }
     // Empty for a memory-only store.
-    const std::string& FilePath() const { return path_; }
+    const std::string& FilePath() const { return writes_.Path(); }
 
     // Replaces the whole content with what text (the file's format) holds, keeping
     // every readable entry; Damaged if some of it was not. Touches no file and
@@ -98,16 +99,10 @@ class PreferenceStore {
     template <class T, class V>
     void Put(std::string_view key, V&& value);
     bool Accept(const std::vector<std::string>& keys, nlohmann::ordered_json&& value);
-    bool WriteFile();
 
     std::map<std::string, Value, std::less<>> values_;
-    std::string path_;
     StoreLoadOutcome loadOutcome_ = StoreLoadOutcome::MemoryOnly;
-    bool dirty_ = false;
-    bool lastWriteFailed_ = false;
-    double secondsSinceWrite_ = kWriteBehindSeconds;  // the first change writes soon
-    std::uint64_t fileWrites_ = 0;
-    std::function<bool()> commit_;  // set when another writer commits the file
+    detail::WriteBehind writes_;
 };
 
 }  // namespace engine

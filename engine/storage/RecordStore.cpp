@@ -2,27 +2,29 @@
 
 #include <utility>
 
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/detail/StoreFile.h"
 
 namespace engine {
 
-RecordStore::RecordStore() = default;
+RecordStore::RecordStore() : writes_("", "records") {}
 
-RecordStore::RecordStore(const std::string& dataDir) : path_(dataDir + "/" + kFileName) {
+RecordStore::RecordStore(const std::string& dataDir)
+    : writes_(dataDir + "/" + kFileName, "records") {
     const detail::StoreFileLoad load = detail::LoadStoreFileOrBackup(
-        path_, 1, [this](const std::vector<std::string>& keys, Value&& value) {
+        writes_.Path(), 1, [this](const std::vector<std::string>& keys, Value&& value) {
             records_[keys.front()] = std::move(value);
             return true;
         });
     loadOutcome_ = load.outcome;
     // Replace a damaged file with what was kept, once the original is safe, and a
     // missing one with its previous copy.
-    dirty_ = load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing);
+    if (load.setAside || (load.fromBackup && load.outcome == StoreLoadOutcome::Missing)) {
+        writes_.MarkChanged();
+    }
 }
 
 RecordStore::~RecordStore() {
-    if (!commit_) Flush();
+    if (!writes_.CommittedElsewhere()) Flush();
 }
 
 const RecordStore::Value* RecordStore::Find(std::string_view key) const {
@@ -41,7 +43,7 @@ bool RecordStore::Set(std::string_view key, Value value) {
     if (it == records_.end()) {
         records_.emplace(std::string(key), std::move(value));
     } else {
-        if (it->second == value) return !lastWriteFailed_;  // no change
+        if (it->second == value) return !writes_.LastWriteFailed();  // no change
         it->second = std::move(value);
     }
     return Changed();
@@ -53,20 +55,20 @@ bool RecordStore::Has(std::string_view key) const {
 
 bool RecordStore::Delete(std::string_view key) {
     const auto it = records_.find(key);
-    if (it == records_.end()) return !lastWriteFailed_;
+    if (it == records_.end()) return !writes_.LastWriteFailed();
     records_.erase(it);
     return Changed();
 }
 
 bool RecordStore::DeleteAll() {
-    if (records_.empty()) return !lastWriteFailed_;
+    if (records_.empty()) return !writes_.LastWriteFailed();
     records_.clear();
     return Changed();
 }
 
 StoreLoadOutcome RecordStore::LoadFromText(std::string_view text) {
     records_.clear();
-    dirty_ = true;
+    writes_.MarkChanged();
     const detail::StoreTextLoad load =
         detail::LoadStoreText(text, 1, [this](const std::vector<std::string>& keys, Value&& value) {
             records_[keys.front()] = std::move(value);
@@ -82,52 +84,24 @@ std::string RecordStore::ToFileText() const {
 }
 
 bool RecordStore::Changed() {
-    dirty_ = true;
-    return !lastWriteFailed_;
+    writes_.MarkChanged();
+    return !writes_.LastWriteFailed();
 }
 
 void RecordStore::Step(double realDeltaSeconds) {
-    if (commit_) return;
-    if (realDeltaSeconds > 0.0) secondsSinceWrite_ += realDeltaSeconds;
-    if (!dirty_ || secondsSinceWrite_ < kWriteBehindSeconds) return;
-    WriteFile();
+    writes_.Step(realDeltaSeconds, [this] { return ToFileText(); });
 }
 
 bool RecordStore::Flush() {
-    if (!dirty_) return true;
-    return commit_ ? commit_() : WriteFile();
+    return writes_.Flush([this] { return ToFileText(); });
 }
 
 void RecordStore::CommitThrough(std::function<bool()> commit) {
-    commit_ = std::move(commit);
+    writes_.CommitThrough(std::move(commit));
 }
 
 void RecordStore::NoteCommitted(bool saved) {
-    lastWriteFailed_ = !saved;
-    if (!saved) return;
-    dirty_ = false;
-    ++fileWrites_;
-}
-
-bool RecordStore::WriteFile() {
-    secondsSinceWrite_ = 0.0;  // a failed write is retried a second later, not every frame
-    if (path_.empty()) {
-        dirty_ = false;
-        return true;
-    }
-    std::string error;
-    if (!WriteFileAtomically(path_, ToFileText(), &error)) {
-        // One line per run of failures, not one per second.
-        if (!lastWriteFailed_) LogError("records not saved: " + error);
-        lastWriteFailed_ = true;
-        dirty_ = true;
-        return false;
-    }
-    if (lastWriteFailed_) LogInfo("records saved again");
-    lastWriteFailed_ = false;
-    dirty_ = false;
-    ++fileWrites_;
-    return true;
+    writes_.NoteCommitted(saved);
 }
 
 nlohmann::json RecordStore::ToJson() const {

@@ -25,6 +25,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/StoreLoadOutcome.h"
+#include "engine/storage/detail/WriteBehind.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ class RecordStore {
     using Value = nlohmann::ordered_json;  // keeps each record's field order in the file
     static constexpr const char* kFileName = "records.json";
     // The least real time between two write-behind file writes.
-    static constexpr double kWriteBehindSeconds = 1.0;
+    static constexpr double kWriteBehindSeconds = detail::WriteBehind::kSeconds;
 
     // A store that lives in memory only and never touches a file (tests, tools).
     RecordStore();
@@ -89,7 +90,7 @@ class RecordStore {
     // write failed (the changes stay pending and Step retries them).
     bool Flush();
 
-    bool HasUnsavedChanges() const { return dirty_; }
+    bool HasUnsavedChanges() const { return writes_.Pending(); }
 
     // Hands the file writes to a writer that commits this store together with
     // other files (core::GameStores): from then on Step and closing write nothing,
@@ -100,9 +101,9 @@ class RecordStore {
     // saved, the changes stay pending.
     void NoteCommitted(bool saved);
 
-    std::uint64_t FileWriteCount() const { return fileWrites_; }
+    std::uint64_t FileWriteCount() const { return writes_.WriteCount(); }
     StoreLoadOutcome LoadOutcome() const { return loadOutcome_; }
-    const std::string& FilePath() const { return path_; }
+    const std::string& FilePath() const { return writes_.Path(); }
 
     // Replaces the whole content with what text (the file's format) holds, keeping
     // every readable record; Damaged if some of it was not. Touches no file and
@@ -149,18 +150,12 @@ class RecordStore {
         return true;
     }
     const Value* Find(std::string_view key) const;
-    bool WriteFile();
     // After a change in memory: false while the file is failing to save.
     bool Changed();
 
     std::map<std::string, Value, std::less<>> records_;
-    std::string path_;
     StoreLoadOutcome loadOutcome_ = StoreLoadOutcome::MemoryOnly;
-    bool dirty_ = false;
-    bool lastWriteFailed_ = false;
-    double secondsSinceWrite_ = kWriteBehindSeconds;  // the first change writes soon
-    std::uint64_t fileWrites_ = 0;
-    std::function<bool()> commit_;  // set when another writer commits the file
+    detail::WriteBehind writes_;
 };
 
 }  // namespace engine

@@ -29,32 +29,32 @@ inline float DeltaOf(const FrameTime& frame, ClockKind clock) {
 
 // Unix time source, in seconds (fractional).
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual double NowUnixSeconds() const = 0;
 };
 
 // The operating system's clock.
 class SystemWallClock final : public WallClock {
-public:
+  public:
     double NowUnixSeconds() const override;
 };
 
 // A clock that only moves when told: scripted runs and tests.
 class ManualWallClock final : public WallClock {
-public:
+  public:
     explicit ManualWallClock(double unixSeconds = 0.0) : now_(unixSeconds) {}
     double NowUnixSeconds() const override { return now_; }
     void Set(double unixSeconds) { now_ = unixSeconds; }
     void Advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_;
 };
 
 // Game and real clocks plus the frame-rate settings.
 class Clock {
-public:
+  public:
     // Advances both clocks by one frame of the given real duration and returns it.
     const FrameTime& Advance(float realDeltaSeconds);
     const FrameTime& Frame() const { return frame_; }
@@ -70,7 +70,7 @@ public:
     float FixedFrameSeconds() const { return fixedFrameSeconds_; }
     void SetFixedFrameSeconds(float seconds) { fixedFrameSeconds_ = seconds; }
 
-private:
+  private:
     FrameTime frame_{};
     bool started_ = false;
     float timeScale_ = 1.0f;

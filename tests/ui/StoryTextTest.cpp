@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineBreaks,
 TEST(CharacterCount, CountsCharactersNotBytes) {
     EXPECT_EQ(CharacterCount(""), 0u);
     EXPECT_EQ(CharacterCount("Skip"), 4u);
-    EXPECT_EQ(CharacterCount("\xE8\xB7\xB3\xE8\xBF\x87"), 2u);  // two Chinese characters
+    EXPECT_EQ(CharacterCount("\xE8\xB7\xB3\xE8\xBF\x87"), 2u);          // two Chinese characters
     EXPECT_EQ(CharacterCount("\xD8\xAA\xD8\xAE\xD8\xB7\xD9\x8A"), 4u);  // four Arabic letters
     EXPECT_EQ(CharacterCount("a\n\xF0\x9F\x90\x9F"), 3u);  // a fish emoji is one character
 }

@@ -89,8 +89,9 @@ bool RasterisesInSoftware(SDL_Renderer* renderer) {
     const unsigned char* text = getString(kGlRenderer);
     if (!text) return false;
     const std::string gpu(reinterpret_cast<const char*>(text));
-    return gpu.find("llvmpipe") != gpu.npos || gpu.find("softpipe") != gpu.npos ||
-           gpu.find("Software Rasterizer") != gpu.npos || gpu.find("SWR") != gpu.npos;
+    return gpu.find("llvmpipe") != std::string::npos || gpu.find("softpipe") != std::string::npos ||
+           gpu.find("Software Rasterizer") != std::string::npos ||
+           gpu.find("SWR") != std::string::npos;
 }
 
 // The window's renderer: the GPU when there is a real one, else SDL's software

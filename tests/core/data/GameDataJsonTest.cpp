@@ -10,7 +10,7 @@
 #include "core/data/GameDataJson.h"
 #include "core/data/JsonText.h"
 #include "engine/core/Log.h"
-#include "tests/core/data/SampleGameData.h"
+#include "tests/support/SampleGameData.h"
 
 using core::GameData;
 using core::Json;

@@ -9,7 +9,7 @@
 #include "core/data/RecordJson.h"
 #include "core/prefs/Key.h"
 #include "core/save/GameDataUtils.h"
-#include "tests/core/save/SaveTestSupport.h"
+#include "tests/support/SaveTestSupport.h"
 #include "tests/support/ShippedGameFixture.h"
 
 namespace {

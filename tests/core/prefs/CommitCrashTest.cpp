@@ -18,8 +18,8 @@
 #include "engine/storage/CommitJournal.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/RecordStore.h"
-#include "tests/core/save/SaveTestSupport.h"
-#include "tests/core/save/helper/CrashModel.h"
+#include "tests/support/CrashModel.h"
+#include "tests/support/SaveTestSupport.h"
 
 // A process committing the save, a preference and a record in a loop is killed at
 // random moments. After each kill the next start (which recovers the commit cut

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "core/save/GameDataUtils.h"
-#include "tests/core/save/SaveTestSupport.h"
-#include "tests/core/save/helper/CrashModel.h"
+#include "tests/support/CrashModel.h"
+#include "tests/support/SaveTestSupport.h"
 
 // A process saving in a loop is killed at random moments. After each kill the
 // files on disk must load as one complete generation, the last or the one before,

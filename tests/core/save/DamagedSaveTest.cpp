@@ -7,8 +7,8 @@
 #include "core/data/GameDataJson.h"
 #include "core/save/GameDataUtils.h"
 #include "core/save/NrbfStream.h"
-#include "tests/core/data/SampleGameData.h"
-#include "tests/core/save/SaveTestSupport.h"
+#include "tests/support/SampleGameData.h"
+#include "tests/support/SaveTestSupport.h"
 
 using core::GameData;
 using core::GameDataSource;

@@ -6,8 +6,8 @@
 #include "core/save/GameDataOperations.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/storage/detail/AtomicFileFaults.h"
-#include "tests/core/data/SampleGameData.h"
-#include "tests/core/save/SaveTestSupport.h"
+#include "tests/support/SampleGameData.h"
+#include "tests/support/SaveTestSupport.h"
 
 using core::GameData;
 using core::GameDataSource;

@@ -29,7 +29,9 @@ std::string ReadText(const std::string& path) {
 }
 
 // A complete English table: the shipped one, which the game's own table checks pass.
-Json CompleteTable() { return Json::parse(ReadText(ContentDir() + "/lang/Language_En.json")); }
+Json CompleteTable() {
+    return Json::parse(ReadText(ContentDir() + "/lang/Language_En.json"));
+}
 
 class ShippedContent : public ::testing::Test {
   protected:

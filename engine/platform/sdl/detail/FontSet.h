@@ -48,7 +48,7 @@ class FontSet {
 
     // The width in pixels of a piece of a paragraph, each script run measured with
     // its own font and direction.
-    int Measure(std::string_view utf8, bool rightToLeftParagraph, int pixelSize, bool bold);
+    int Measure(std::string_view utf8, bool rtlParagraph, int pixelSize, bool bold);
 
     // How many letters of the text no font here can draw (they would show as
     // boxes); spaces and controls are not counted.

@@ -1,3 +1,9 @@
+// SceneRenderer. Sections, in order:
+//   helpers          colour conversion and the FNV-1a hash of what decides the pixels
+//   direct drawing   drawing and filling straight into a software target
+//   batching         upright copies, vertices and the placing of texts
+//   frames           Draw, DrawIfChanged and the redraw of the changed regions only
+//   submitting       the batch to SDL, clips, a command's box and hash
 #include "engine/platform/sdl/detail/SceneRenderer.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "core/save/GameDataUtils.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/RecordStore.h"
-#include "tests/core/save/helper/CrashModel.h"
+#include "tests/support/CrashModel.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;

@@ -9,7 +9,7 @@
 
 #include "core/AppServices.h"
 #include "core/save/GameDataUtils.h"
-#include "tests/core/save/helper/CrashModel.h"
+#include "tests/support/CrashModel.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
