@@ -2,12 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/SettingManager.h"
+#include "fishing/ChallengeScreens.h"
 #include "fishing/FishCreaterManager.h"
 #include "fishing/TimedChallengeManager.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/GoodsManager.h"
 #include "progression/SeaManager.h"
+#include "progression/SeaReturnScreen.h"
 #include "progression/VipManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/BoxCreater.h"
@@ -32,12 +34,14 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<ui::UiManager>();
     game->Add<core::SettingManager>();
     game->Add<progression::SeaManager>();
+    game->Add<progression::SeaReturnScreen>();
     game->Add<progression::BoatSkillsManager>();
     game->Add<progression::BoatMemberManager>();
     game->Add<progression::GoodsManager>();
     game->Add<progression::VipManager>();
     game->Add<fishing::FishCreaterManager>();
     game->Add<fishing::TimedChallengeManager>();
+    game->Add<fishing::ChallengeScreens>();
     game->Add<rewards::BagManager>();
     game->Add<rewards::BoxManager>();
     game->Add<rewards::ShopManager>();

@@ -202,7 +202,6 @@ void UiManager::Awake() {
     BuildTweens();
     BindButtons();
     RegisterOperations();
-    RegisterSeaReturnOperations();
 }
 
 void UiManager::Start() {

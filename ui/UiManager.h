@@ -138,8 +138,6 @@ class UiManager : public core::Manager {
     // Fills the offline-earnings dialog (leaveTime and maxTime in hours) and shows it.
     void ShowOfflineRevenueDialog(float leaveTime, float maxTime);
     void HideOfflineRevenueDialog();
-    void ShowChallengeDialog();
-    void HideChallengeDialog(bool isAccept);
     void ShowVipPanel();
     void HideVipPanel();
     void ShowResetPanel();
@@ -187,47 +185,14 @@ class UiManager : public core::Manager {
     void ShowExperienceDismiss();
     void HideExperienceDismiss();
 
-    // --- the return to the first sea (ui/UiSeaReturn.cpp) ------------------------------------
-    // The return button of the fish-experience dialog: the dialog rises and turns to its return
-    // face, showing the experience the return would add, over the dim. A tap while the
-    // fish-experience hint shows only dismisses the hint.
-    void ShowReturnNormalSeaDialog();
-    // Declines (the face's close button), or closes the face during the reset; changes nothing
-    // in the saved game. The dialog sinks back to its place in 0.2 s.
-    void HideReturnNormalSeaDialog();
-    // 0.5 s into the return: the experience is added and the formula shows the new total.
-    void ChangeExperienceText();
-    // The return's animation after the player confirms (2.8 s, game clock): the added value
-    // flies into the formula, the white flash covers the reset from 1.9 s to 2.8 s.
-    void PlayReturnFirstSeaAnimation();
-    bool IsShowReturnNormalSeaDialog() const { return isShowReturnNormalSeaDialog_; }
     void ShowWhiteLight();
     void HideWhiteLight();
-    void ShowChallengeProgress();
-    void HideChallengeProgress();
-
-    // --- timed challenge results (ui/UiChallengePanels.cpp) ---------------------------------
-    // The victory panel: reset, filled by the challenge, shown, animated (its plain receive
-    // button shows last, at 4.5 s).
-    void ShowChallengeVictoryPanel();
-    // The victory panel's receive: the won diamonds fly to the counter, the challenge ends.
-    void HideChallengeVictoryPanel();
-    // Only deactivates the victory panel: the blind boxes follow.
-    void HideChallengeVictoryPanelForDoubleReward();
-    void InitChallengeVictoryNormal();
-    void PlayChallengeVictoryAnimation();
-    // The failure panel: reset, filled, shown, the challenge marked lost (saved), animated.
-    void ShowChallengeFailurePanel();
-    // isContinue: the lost challenge goes on for 300 s (after its ad) and the bar returns;
-    // otherwise the challenge ends and the stake is lost.
-    void HideChallengeFailurePanel(bool isContinue);
-    void InitChallengeFailureNormal();
-    void PlayChallengeFailureAnimation();
-    // The blind boxes: reset, filled (a new shuffle), shown, the boxes spin in.
-    void ShowBlindBoxPanel();
-    void HideBlindBoxPanel();
-    void SetBlindBoxUiNormal();
-    void PLayShowBlindBoxAnimation();
+    // Way A for a panel a feature shows itself: activate the panel, play every animation
+    // forward (a hiding still to end is called off).
+    void ShowWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens);
+    // Way A: play every animation backwards, deactivate the panel after `seconds`.
+    void HideWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens,
+                  float seconds);
 
     // --- bag dialogs (way B) ----------------------------------------------------------------
     // The bag item's part of way B. Show: the item (a node of the bag list) flies from its place
@@ -355,7 +320,6 @@ class UiManager : public core::Manager {
     bool isShowQuickUpgrade = false;
     bool isUpgradeBoat = false;
     int upgradeTabsIndex = 0;  // selected upgrade tab; lives for the run, not saved
-    int addExperienceValue = 0;
 
   private:
     engine::Scene& Scene() const;
@@ -366,8 +330,6 @@ class UiManager : public core::Manager {
     void BuildTweens();
     void BindButtons();
     void RegisterOperations();
-    // The script operations of the challenge panels (ui/UiChallengePanels.cpp).
-    void RegisterChallengeOperations();
     // Runs `call` after `delaySeconds` on the game clock, unless this manager is gone by then.
     void After(float delaySeconds, std::function<void()> call);
     // Runs `call` (the end of a hiding: a deactivation, a move back into the menu) after
@@ -375,11 +337,6 @@ class UiManager : public core::Manager {
     // (CancelPendingHide): a panel opened again while it closes must stay open and whole.
     void HideAfter(const engine::NodeHandle& node, float delaySeconds, std::function<void()> call);
     void CancelPendingHide(const engine::NodeHandle& node);
-    // Way A: activate the panel, play every animation forward.
-    void ShowWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens);
-    // Way A: play every animation backwards, deactivate the panel after `seconds`.
-    void HideWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens,
-                  float seconds);
     void ShowBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
     void HideBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
     void ShowStandardDialog(const engine::NodeHandle& panel, engine::Sequence& sequence);
@@ -414,12 +371,6 @@ class UiManager : public core::Manager {
     void ReturnToLaidOutPlace(const engine::NodeHandle& panel);
 
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
-    // The return face's buttons and script operations (ui/UiSeaReturn.cpp).
-    void RegisterSeaReturnOperations();
-    // Puts the return face back to how it rests under the normal face.
-    void SetReturnFaceNormal();
-    bool isShowReturnNormalSeaDialog_ = false;
-    engine::Sequence returnFaceSequence_;
     bool isCanHideUnlockMember_ = false;
 
     engine::LifeToken life_;  // ends our timers when the manager goes

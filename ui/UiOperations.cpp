@@ -50,7 +50,6 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"ShowTreasureHuntPanel", [](UiManager& ui) { ui.ShowTreasureHuntPanel(); }},
         {"HideTreasureHuntPanel", [](UiManager& ui) { ui.HideTreasureHuntPanel(); }},
         {"HideOfflineRevenueDialog", [](UiManager& ui) { ui.HideOfflineRevenueDialog(); }},
-        {"ShowChallengeDialog", [](UiManager& ui) { ui.ShowChallengeDialog(); }},
         {"ShowVipPanel", [](UiManager& ui) { ui.ShowVipPanel(); }},
         {"HideVipPanel", [](UiManager& ui) { ui.HideVipPanel(); }},
         {"ShowResetPanel", [](UiManager& ui) { ui.ShowResetPanel(); }},
@@ -73,8 +72,6 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"HideExperienceDismiss", [](UiManager& ui) { ui.HideExperienceDismiss(); }},
         {"ShowWhiteLight", [](UiManager& ui) { ui.ShowWhiteLight(); }},
         {"HideWhiteLight", [](UiManager& ui) { ui.HideWhiteLight(); }},
-        {"ShowChallengeProgress", [](UiManager& ui) { ui.ShowChallengeProgress(); }},
-        {"HideChallengeProgress", [](UiManager& ui) { ui.HideChallengeProgress(); }},
         {"ShowMoneyBoxDialog", [](UiManager& ui) { ui.ShowMoneyBoxDialog(); }},
         {"ShowDiamondBoxDialog", [](UiManager& ui) { ui.ShowDiamondBoxDialog(); }},
         {"ShowGoodBoxDialog", [](UiManager& ui) { ui.ShowGoodBoxDialog(); }},
@@ -103,7 +100,6 @@ std::function<void()> ButtonHandler(UiManager& ui, const std::string& operation)
     static const std::vector<std::pair<const char*, void (UiManager::*)(bool)>> flagged = {
         {"ShowSeaAreaDialog", &UiManager::ShowSeaAreaDialog},
         {"HideSeaAreaDialog", &UiManager::HideSeaAreaDialog},
-        {"HideChallengeDialog", &UiManager::HideChallengeDialog},
         {"HideMoneyBoxDialog", &UiManager::HideMoneyBoxDialog},
         {"HideDiamondBoxDialog", &UiManager::HideDiamondBoxDialog},
         {"HideGoodBoxDialog", &UiManager::HideGoodBoxDialog},
@@ -201,7 +197,6 @@ void UiManager::RegisterOperations() {
         withFlag("ShowGetNewMemberDialog", &UiManager::ShowGetNewMemberDialog);
         withFlag("ShowSeaAreaDialog", &UiManager::ShowSeaAreaDialog);
         withFlag("HideSeaAreaDialog", &UiManager::HideSeaAreaDialog);
-        withFlag("HideChallengeDialog", &UiManager::HideChallengeDialog);
         withFlag("HideMoneyBoxDialog", &UiManager::HideMoneyBoxDialog);
         withFlag("HideDiamondBoxDialog", &UiManager::HideDiamondBoxDialog);
         withFlag("HideGoodBoxDialog", &UiManager::HideGoodBoxDialog);
@@ -241,7 +236,6 @@ void UiManager::RegisterOperations() {
         });
         registry->Add("UiManager.GetUpgradeTabsIndex",
                       [] { return instance ? instance->upgradeTabsIndex : 0; });
-        RegisterChallengeOperations();
         registry->Add("UiManager.IsShowTimedChallengePanel",
                       [] { return instance && instance->isShowTimedChallengePanel; });
         registry->Add("UiManager.IsShowGetNewMemberPanel",
