@@ -8,6 +8,7 @@
 #include "progression/BoatMemberManager.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/GoodsManager.h"
+#include "progression/ProgressionPanels.h"
 #include "progression/SeaManager.h"
 #include "progression/SeaReturnScreen.h"
 #include "progression/VipManager.h"
@@ -15,6 +16,7 @@
 #include "rewards/BoxCreater.h"
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
+#include "rewards/RewardPanels.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TaskManager.h"
@@ -54,6 +56,9 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<ui::GuideManager>();
     // Last: its notice draws over every panel.
     game->Add<ui::SaveFailureNotice>();
+    // The features' parts of the shared panels, now that every manager is there.
+    progression::ConnectPanels(*game);
+    rewards::ConnectPanels(*game);
     return game;
 }
 

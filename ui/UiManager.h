@@ -48,6 +48,28 @@ class UiManager : public core::Manager {
     // The one UiManager of the running scene, or nullptr.
     static UiManager* instance;
 
+    // --- what the features put into the panels they own -----------------------------------
+    // Each feature sets its slots when the game is built; a slot left empty shows the panel
+    // as laid out (and a step left empty is skipped).
+    struct PanelCallbacks {
+        std::function<void()> signIn;      // fills the sign-in dialog before it shows
+        std::function<void()> dailyTasks;  // fills the daily tasks before they show
+        std::function<void(engine::Node& panel)> treasureHunt;
+        std::function<void(engine::Node& panel)> treasureDetails;
+        // Fill and place the VIP pop-ups: over level `level`, over skill `skill` of row `row`.
+        std::function<void(engine::Node& panel, int level)> vipLevel;
+        std::function<void(engine::Node& panel, int row, int skill)> vipSkill;
+        // Fills the fish book's list with the ordinary fish or the legendary ones.
+        std::function<void(engine::Node* list, bool legendary)> fishBook;
+        // A bag dialog has put its item back in the bag's list, or let it go.
+        std::function<void()> bagItemReturned;
+        // The sea dialog has closed on another sea, which is drawn now.
+        std::function<void()> seaChanged;
+        // Re-evaluate the features' watch-an-advertisement buttons, in this order.
+        std::vector<std::function<void()>> adButtons;
+    };
+    PanelCallbacks& Callbacks() { return callbacks_; }
+
     // --- life -----------------------------------------------------------------------------
     // Sets instance, looks every node up, builds the reusable tweens, starts the treasure hint
     // pulse, binds the buttons, registers the script operations and the "ui" dump section.
@@ -373,6 +395,7 @@ class UiManager : public core::Manager {
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
     bool isCanHideUnlockMember_ = false;
 
+    PanelCallbacks callbacks_;
     engine::LifeToken life_;  // ends our timers when the manager goes
     std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;
     // The catalogue's panels, in the order the dump reports them, with their handles.

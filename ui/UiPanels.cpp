@@ -11,12 +11,6 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/SeaManager.h"
-#include "progression/VipManager.h"
-#include "rewards/BagManager.h"
-#include "rewards/DailyTasksManager.h"
-#include "rewards/SignInManager.h"
-#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 #include "ui/UiSession.h"
@@ -309,7 +303,7 @@ void UiManager::ClearBoxDialog(Node& panel, bool isDestroy, Sequence& tweener) {
             lifted.item->SetParent(*lifted.list, true);
             lifted.item->SetSiblingIndex(lifted.index);
         }
-        if (lifted.item || isDestroy) game_.Get<rewards::BagManager>().RefreshListPos();
+        if ((lifted.item || isDestroy) && callbacks_.bagItemReturned) callbacks_.bagItemReturned();
         if (panelHandle) panelHandle->SetActive(false);
     });
 }
@@ -439,10 +433,7 @@ void UiManager::HideSeaAreaDialog(bool isInitData) {
     if (!isInitData) return;
     // The new sea is drawn only once the dialog is out of the way.
     After(0.25f, [this] {
-        progression::SeaManager& sea = game_.Get<progression::SeaManager>();
-        sea.InitPointData();
-        sea.ChangeSeaBgColor();
-        sea.InitTopSeaIconAndName();
+        if (callbacks_.seaChanged) callbacks_.seaChanged();
         game_.Get<core::GameManager>().ShowBoatWaves();
     });
 }
@@ -570,7 +561,7 @@ void UiManager::ClickBookTab(int position) {
     PlayUiSound(UiSound::Click);
     if (position != 0 && position != 1) return;
     // The book's rows are the sea's: ordinary fish on tab 0, the bosses on tab 1.
-    game_.Get<progression::SeaManager>().InitBookData(illustratedBookContent.Get(), position == 1);
+    if (callbacks_.fishBook) callbacks_.fishBook(illustratedBookContent.Get(), position == 1);
     // Every entry wears its tab's colour: its title, its message and its icon's background.
     const engine::Color entryColor =
         position == 0 ? engine::Color{90.0f / 255.0f, 130.0f / 255.0f, 192.0f / 255.0f, 1.0f}
@@ -635,9 +626,7 @@ void UiManager::HideNoMemberMessageDialog() {
 }
 
 void UiManager::ShowTreasureHuntPanel() {
-    if (treasureHuntPanel) {
-        game_.Get<rewards::TreasureHuntManager>().InitTreasureHuntTextData(*treasureHuntPanel);
-    }
+    if (treasureHuntPanel && callbacks_.treasureHunt) callbacks_.treasureHunt(*treasureHuntPanel);
     ShowWayA(treasureHuntPanel, {&treasureHuntScaleTweener});
 }
 
@@ -784,11 +773,7 @@ void UiManager::ShowVipDetailsDialog(int position) {
         Node* title = entry->Find("title");
         vipDetailsPanel->SetPosition((title ? title : entry)->Position());
     }
-    if (vipDetailsPanel) {
-        game_.Get<progression::VipManager>().SetVipLevelDetailsData(vipDetailsPanel.Get(),
-                                                                    position);
-        game_.Get<progression::VipManager>().PlaceVipPopUp(*vipDetailsPanel, false);
-    }
+    if (vipDetailsPanel && callbacks_.vipLevel) callbacks_.vipLevel(*vipDetailsPanel, position);
     vipDetailsScaleTweener.PlayForward();
     isShowVipDetailsPanel = true;
 }
@@ -812,10 +797,8 @@ void UiManager::ShowVipSkillDetails(int positionI, int positionJ) {
             vipSkillPanel->SetPosition((count ? count : skill)->Position());
         }
     }
-    if (vipSkillPanel) {
-        game_.Get<progression::VipManager>().SetVipSkillsDetailsData(vipSkillPanel.Get(), positionI,
-                                                                     positionJ);
-        game_.Get<progression::VipManager>().PlaceVipPopUp(*vipSkillPanel, true);
+    if (vipSkillPanel && callbacks_.vipSkill) {
+        callbacks_.vipSkill(*vipSkillPanel, positionI, positionJ);
     }
     vipSkillScaleTweener.PlayForward();
     isShowVipSkillDetailsPanel = true;
@@ -910,14 +893,14 @@ void UiManager::HideAdsGainPanel(bool /*isDestroy*/) {
 // --- way C ----------------------------------------------------------------------------------
 
 void UiManager::ShowSignInDialog() {
-    game_.Get<rewards::SignInManager>().InitSignInData();
+    if (callbacks_.signIn) callbacks_.signIn();
     ShowStandardDialog(signInPanel, signInSequence);
 }
 void UiManager::HideSignInDialog() {
     HideDialog(signInSequence);
 }
 void UiManager::ShowDailyTaskDialog() {
-    game_.Get<rewards::DailyTasksManager>().InitTaskDialogData();
+    if (callbacks_.dailyTasks) callbacks_.dailyTasks();
     ShowStandardDialog(dailyTaskPanel, dailyTaskSequence);
 }
 void UiManager::HideDailyTaskDialog() {
@@ -949,7 +932,7 @@ void SetHuntShadow(const NodeHandle& huntPanel, bool shown) {
 void UiManager::ShowTreasureDetailsPanel() {
     Node* panel = treasureDetailsPanel.Get();
     if (!panel) return;
-    game_.Get<rewards::TreasureHuntManager>().InitTreasureDetailsData(*panel);
+    if (callbacks_.treasureDetails) callbacks_.treasureDetails(*panel);
     SetHuntShadow(treasureHuntPanel, false);
     Node* content = panel->Find("content");
     Node* box = content ? content->Find("body/boxIcon") : nullptr;
