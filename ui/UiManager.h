@@ -2,8 +2,11 @@
 // the money and diamond counters. It owns no game state: the feature managers fill the panels,
 // UiManager only places, animates, shows and hides them.
 //
-// Sections: life · counters · home menus and sliding dialogs · way A panels · bag dialogs (way B)
-// · standard dialogs (way C) · one-shot panels (way D) · accessors · fields.
+// Sections: what the features put into the panels · life · counters · home menus and sliding
+// dialogs · way A panels · bag dialogs (way B) · standard dialogs (way C) · one-shot panels
+// (way D) · accessors · fields. The panels of a feature's own screens are the feature's (the
+// sea return: progression/SeaReturnScreen; the timed challenge: fishing/ChallengeScreens), which
+// shows them through the way calls here.
 //
 // The four ways a panel comes and goes:
 //   A  a reusable tween built once at wake, played forward to show and backwards to hide; the
