@@ -274,6 +274,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "treasureDetailsPanel", "treasureDetailsPanel/content", 1.0f, 0.6f, true}),
     [](const ::testing::TestParamInfo<WayCase>& param) { return std::string(param.param.label); });
 
+// The features fill their panels through the callbacks they give; a game without them (a slot
+// left empty) still shows and hides every such panel, as laid out.
+TEST_F(UiManagerTest, PanelsAFeatureFillsShowWithItsCallbacksLeftEmpty) {
+    UiManager& ui = Wake();
+    ui.Callbacks() = {};
+    ASSERT_NO_THROW({
+        ui.ShowSignInDialog();
+        ui.ShowDailyTaskDialog();
+        ui.ShowTreasureHuntPanel();
+        ui.ShowTreasureDetailsPanel();
+        ui.ShowVipPanel();
+        ui.ShowVipDetailsDialog(0);
+        ui.ShowVipSkillDetails(0, 0);
+        ui.ShowIllustratedBookDialog();
+        ui.ClickBookTab(1);
+        ui.ShowMoneyBoxDialog();
+        Run(0.6f);
+    });
+    for (const engine::NodeHandle* panel :
+         {&ui.signInPanel, &ui.dailyTaskPanel, &ui.treasureHuntPanel, &ui.treasureDetailsPanel,
+          &ui.vipPanel, &ui.moneyBoxPanel}) {
+        EXPECT_TRUE((*panel)->IsActiveInHierarchy()) << (*panel)->Name();
+    }
+    ASSERT_NO_THROW({
+        ui.HideMoneyBoxDialog(true);
+        ui.ShowSeaAreaDialog(false);
+        ui.HideSeaAreaDialog(true);
+        Run(0.6f);
+    });
+    EXPECT_FALSE(ui.moneyBoxPanel->IsActiveSelf());
+}
+
 TEST_F(UiManagerTest, TreasureDetailsRiseOverTheHuntPanelInPlaceOfItsDim) {
     UiManager& ui = Wake();
     Node& panel = *ui.treasureDetailsPanel;
