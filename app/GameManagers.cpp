@@ -2,17 +2,21 @@
 
 #include "core/GameManager.h"
 #include "core/SettingManager.h"
+#include "fishing/ChallengeScreens.h"
 #include "fishing/FishCreaterManager.h"
 #include "fishing/TimedChallengeManager.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/GoodsManager.h"
+#include "progression/ProgressionPanels.h"
 #include "progression/SeaManager.h"
+#include "progression/SeaReturnScreen.h"
 #include "progression/VipManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/BoxCreater.h"
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
+#include "rewards/RewardPanels.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TaskManager.h"
@@ -33,18 +37,20 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<ui::UiManager>();
     game->Add<core::SettingManager>();
     game->Add<progression::SeaManager>();
-    game->Add<progression::BoatSkillsManager>();
-    game->Add<progression::BoatMemberManager>();
+    game->Add<progression::SeaReturnScreen>();
+    game->Provide<core::QuickUpgradeFace>(game->Add<progression::BoatSkillsManager>());
+    game->Provide<core::NewMemberOfferFace>(game->Add<progression::BoatMemberManager>());
     game->Add<progression::GoodsManager>();
     game->Add<progression::VipManager>();
     game->Add<fishing::FishCreaterManager>();
     game->Add<fishing::TimedChallengeManager>();
-    game->Add<rewards::BagManager>();
+    game->Add<fishing::ChallengeScreens>();
+    game->Provide<core::BagColumnFace>(game->Add<rewards::BagManager>());
     game->Add<rewards::BoxManager>();
     game->Add<rewards::ShopManager>();
     game->Add<rewards::TaskManager>();
     game->Add<rewards::DailyTasksManager>();
-    game->Add<rewards::SignInManager>();
+    game->Provide<core::SignInFace>(game->Add<rewards::SignInManager>());
     game->Add<rewards::BoxCreater>();
     game->Add<rewards::TreasureHuntManager>();
     game->Add<ui::StoryManager>();
@@ -52,6 +58,9 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<ui::BackButton>();
     // Last: its notice draws over every panel.
     game->Add<ui::SaveFailureNotice>();
+    // The features' parts of the shared panels, now that every manager is there.
+    progression::ConnectPanels(*game);
+    rewards::ConnectPanels(*game);
     return game;
 }
 

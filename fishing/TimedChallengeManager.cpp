@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "fishing/ChallengeScreens.h"
 #include "ui/UiManager.h"
 
 namespace fishing {
@@ -99,16 +100,16 @@ void TimedChallengeManager::InitValue() {
 void TimedChallengeManager::CheckIsChallenge() {
     core::ChallengeData& data = Data();
     if (!data.isOpen) return;
-    ui::UiManager& ui = game_.Get<ui::UiManager>();
+    ChallengeScreens& screens = game_.Get<ChallengeScreens>();
     if (data.isComplete) {
         // The reward was not taken before the game closed: offer it again rather than leave
         // the challenge open for good (no offer would ever come again).
-        ui.ShowChallengeVictoryPanel();
+        screens.ShowChallengeVictoryPanel();
         return;
     }
-    if (Now() < data.endTime && !data.isFailure) ui.ShowChallengeProgress();
+    if (Now() < data.endTime && !data.isFailure) screens.ShowChallengeProgress();
     // A run whose end passed while the game was closed is lost on the first countdown tick.
-    if (data.isFailure) ui.ShowChallengeFailurePanel();
+    if (data.isFailure) screens.ShowChallengeFailurePanel();
 }
 
 std::int64_t TimedChallengeManager::SecondsUntilOffer() const {
@@ -150,7 +151,7 @@ void TimedChallengeManager::TimedChallengeCountdown(float frameSeconds) {
 
 void TimedChallengeManager::ReadyTimedChallenge() {
     SetTimedChallengeData();
-    game_.Get<ui::UiManager>().ShowChallengeDialog();
+    game_.Get<ChallengeScreens>().ShowChallengeDialog();
 }
 
 void TimedChallengeManager::SetTimedChallengeData() {
@@ -182,7 +183,7 @@ void TimedChallengeManager::AcceptTheChallenge() {
     data.endTime = Now() + ChallengeSeconds();
     PlayerPrefsUtils::SetInt(Key::timedChallengeFishNum, 0);
     timedChallengeCountdownTimer = 0.0f;
-    game_.Get<ui::UiManager>().HideChallengeDialog(true);
+    game_.Get<ChallengeScreens>().HideChallengeDialog(true);
     manager.SaveGameData();
 }
 
@@ -223,9 +224,9 @@ void TimedChallengeManager::CheckChallengeCountdown() {
 void TimedChallengeManager::ChallengeVictory() {
     Data().isComplete = true;
     game_.Get<core::GameManager>().SaveGameData();
-    ui::UiManager& ui = game_.Get<ui::UiManager>();
-    ui.ShowChallengeVictoryPanel();
-    ui.HideChallengeProgress();
+    ChallengeScreens& screens = game_.Get<ChallengeScreens>();
+    screens.ShowChallengeVictoryPanel();
+    screens.HideChallengeProgress();
 }
 
 void TimedChallengeManager::DoubleChallengeReward() {
@@ -242,11 +243,12 @@ void TimedChallengeManager::DoubleChallengeReward() {
 void TimedChallengeManager::DoubleChallengeRewardCallback() {
     const core::ChallengeData& data = Data();
     if (!data.isOpen || !data.isComplete) return;
-    ui::UiManager& ui = game_.Get<ui::UiManager>();
     // A second close of the interstitial must not shuffle the boxes under a choice.
-    if (const engine::Node* boxes = ui.blindBoxPanel.Get(); boxes && boxes->IsActiveSelf()) return;
-    ui.HideChallengeVictoryPanelForDoubleReward();
-    ui.ShowBlindBoxPanel();
+    const engine::Node* boxes = game_.Get<ui::UiManager>().blindBoxPanel.Get();
+    if (boxes && boxes->IsActiveSelf()) return;
+    ChallengeScreens& screens = game_.Get<ChallengeScreens>();
+    screens.HideChallengeVictoryPanelForDoubleReward();
+    screens.ShowBlindBoxPanel();
 }
 
 void TimedChallengeManager::RandomBlindBoxDiamondsNum() {
@@ -261,7 +263,7 @@ void TimedChallengeManager::ReceiveBlindBoxReward() {
         static_cast<std::size_t>(chooseBlindBoxPosition) >= blindBoxDiamondNum.size()) {
         return;  // no box chosen yet
     }
-    game_.Get<ui::UiManager>().HideBlindBoxPanel();
+    game_.Get<ChallengeScreens>().HideBlindBoxPanel();
     const int won = blindBoxDiamondNum[static_cast<std::size_t>(chooseBlindBoxPosition)];
     game_.Get<core::GameManager>().AddDiamond(won);
     game_.Get<ui::UiManager>().PlayGetDiamondAnimation(won);
@@ -280,9 +282,9 @@ bool TimedChallengeManager::ReceiveVictoryReward() {
 // --- failure ------------------------------------------------------------------------------------
 
 void TimedChallengeManager::ChallengeFailure() {
-    ui::UiManager& ui = game_.Get<ui::UiManager>();
-    ui.ShowChallengeFailurePanel();
-    ui.HideChallengeProgress();
+    ChallengeScreens& screens = game_.Get<ChallengeScreens>();
+    screens.ShowChallengeFailurePanel();
+    screens.HideChallengeProgress();
 }
 
 void TimedChallengeManager::MarkChallengeFailure() {
@@ -300,7 +302,7 @@ void TimedChallengeManager::LookAdsContinueToChallenge() {
 }
 
 void TimedChallengeManager::LookAdsContinueToChallengeCallback() {
-    game_.Get<ui::UiManager>().HideChallengeFailurePanel(true);
+    game_.Get<ChallengeScreens>().HideChallengeFailurePanel(true);
 }
 
 bool TimedChallengeManager::ContinueChallenge() {

@@ -8,7 +8,7 @@
 // endTime), saved at every change, so a restart resumes it. The offer clock is the preference
 // timedChallengeLastTime and the count the preference timedChallengeFishNum. All times are
 // Unix seconds of the wall clock (BaseUtils::GetTimeStamp); the tick timers run on the game
-// clock. The panels are UiManager's (ui/UiChallengePanels.cpp); this class fills them.
+// clock. The panels are shown by ChallengeScreens; this class fills them.
 // Main thread only.
 //
 // Sections: life · schedule · offer · progress · victory and blind boxes · failure.

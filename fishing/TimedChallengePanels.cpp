@@ -1,6 +1,6 @@
 // What the timed challenge writes into its panels: the invitation, the progress bar, the victory
 // and failure panels and the blind boxes, and the buttons it binds in them. The panels' show and
-// hide animations are UiManager's (ui/UiChallengePanels.cpp).
+// hide animations are ChallengeScreens'.
 #include <string>
 
 #include "core/Game.h"
@@ -13,6 +13,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenRunner.h"
+#include "fishing/ChallengeScreens.h"
 #include "fishing/TimedChallengeManager.h"
 #include "ui/UiManager.h"
 
@@ -100,15 +101,14 @@ void TimedChallengeManager::BindButtons() {
     BindOperation(ui.challengePanel.Get(), "AcceptTheChallenge", [] {
         if (instance) instance->AcceptTheChallenge();
     });
-    BindOperation(ui.challengeVictoryPanel.Get(), "HideChallengeVictoryPanel", [] {
-        if (ui::UiManager::instance) ui::UiManager::instance->HideChallengeVictoryPanel();
-    });
+    ChallengeScreens& screens = game_.Get<ChallengeScreens>();
+    BindOperation(ui.challengeVictoryPanel.Get(), "HideChallengeVictoryPanel",
+                  [&screens] { screens.HideChallengeVictoryPanel(); });
     BindOperation(ui.challengeVictoryPanel.Get(), "DoubleChallengeReward", [] {
         if (instance) instance->DoubleChallengeReward();
     });
-    BindOperation(ui.challengeFailurePanel.Get(), "HideChallengeFailurePanel", [] {
-        if (ui::UiManager::instance) ui::UiManager::instance->HideChallengeFailurePanel(false);
-    });
+    BindOperation(ui.challengeFailurePanel.Get(), "HideChallengeFailurePanel",
+                  [&screens] { screens.HideChallengeFailurePanel(false); });
     BindOperation(ui.challengeFailurePanel.Get(), "LookAdsContinueToChallenge", [] {
         if (instance) instance->LookAdsContinueToChallenge();
     });

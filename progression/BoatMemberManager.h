@@ -21,13 +21,14 @@
 #include "core/Manager.h"
 #include "core/data/BagItemId.h"
 #include "core/data/MembersData.h"
+#include "core/faces/NewMemberOfferFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 #include "progression/MemberFishers.h"
 
 namespace progression {
 
-class BoatMemberManager : public core::Manager {
+class BoatMemberManager : public core::Manager, public core::NewMemberOfferFace {
   public:
     explicit BoatMemberManager(core::Game& game);
     ~BoatMemberManager() override;
@@ -77,7 +78,7 @@ class BoatMemberManager : public core::Manager {
     void InitGetNewMemberDialogData(engine::Node* panel, int memberIndex, int position, bool isBag);
     // Fills and shows the offer dialog (the bag's Member item, the opening story with
     // isBag false, member 0).
-    void ShowGetNewMemberDialog(bool isBag, int memberIndex, int position);
+    void ShowGetNewMemberDialog(bool isBag, int memberIndex, int position) override;
     // The offer dialog's hire button: pays, hires (hired list, skills, task progress, save)
     // and takes the offer out of the bag, all at once, then closes the dialog; the screens
     // show the new member in UnlockMemberCallback 0.25 s later.

@@ -14,13 +14,14 @@
 
 #include "core/Manager.h"
 #include "core/data/BoatData.h"
+#include "core/faces/QuickUpgradeFace.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
 #include "progression/QuickUpgradeButton.h"
 
 namespace progression {
 
-class BoatSkillsManager : public core::Manager {
+class BoatSkillsManager : public core::Manager, public core::QuickUpgradeFace {
   public:
     explicit BoatSkillsManager(core::Game& game);
     ~BoatSkillsManager() override;
@@ -85,6 +86,8 @@ class BoatSkillsManager : public core::Manager {
     std::vector<std::string> skillsIcons;
     engine::NodeHandle shipsContent;
     QuickUpgradeButton quickUpgrade;
+    // Whether the quick-upgrade button offers an upgrade now.
+    bool IsQuickUpgradeOffered() const override { return quickUpgrade.isShowQuickUpgrade; }
 
   private:
     core::BoatData& Boat() const;

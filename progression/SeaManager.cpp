@@ -8,6 +8,7 @@
 //   texts and the dialog      the language refresh and where the experience dialog sits
 //   script                    the operations scripts call
 #include "progression/SeaManager.h"
+#include "progression/SeaReturnScreen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -512,7 +513,7 @@ void SeaManager::ReturnFirstSea() {
     isReturning_ = true;
     // Counted again now: the automatic fishers go on catching while the offer is read.
     addExperienceValue = ComputeReturnExperience();
-    ui::UiManager& screen = game_.Get<ui::UiManager>();
+    SeaReturnScreen& screen = game_.Get<SeaReturnScreen>();
     screen.addExperienceValue = addExperienceValue;
     screen.PlayReturnFirstSeaAnimation();
     engine::TaskRunner* tasks =
@@ -558,7 +559,7 @@ void SeaManager::ChangeExperienceText() {
 void SeaManager::ReturnFirstSeaRefreshData() {
     core::PlayerPrefsUtils::SetInt(core::Key::nowPoint, 1);
     calls::HideSeaAreaDialog(game_, false);
-    game_.Get<ui::UiManager>().HideReturnNormalSeaDialog();
+    game_.Get<SeaReturnScreen>().HideReturnNormalSeaDialog();
     InitData();
     core::GameManager& gameManager = game_.Get<core::GameManager>();
     gameManager.ClearMoney();

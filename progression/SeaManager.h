@@ -5,7 +5,7 @@
 // after a return, raised by GoNextPoint. The colours and listed prices come from
 // content/scene.json (SeaContent.h). The return's logic runs here on its own
 // timeline (ReturnFirstSea: 0.5 s experience, 1.3 s formula, 2.2 s reset, 2.5 s top
-// bar); the main screen plays the matching animation alongside (UiManager's
+// bar); the return screen plays the matching animation alongside (SeaReturnScreen's
 // PlayReturnFirstSeaAnimation, started by ReturnFirstSea).
 //
 // Scene nodes, looked up by name at wake; each is optional (a missing one is

@@ -21,6 +21,7 @@
 #include "core/Manager.h"
 #include "core/data/BagData.h"
 #include "core/data/GameEnums.h"
+#include "core/faces/BagColumnFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -33,7 +34,7 @@ struct GameData;
 
 namespace rewards {
 
-class BagManager : public core::Manager {
+class BagManager : public core::Manager, public core::BagColumnFace {
   public:
     explicit BagManager(core::Game& game);
     ~BagManager() override;
@@ -94,7 +95,7 @@ class BagManager : public core::Manager {
     static float ItemAnchoredY(int index) { return -100.0f - 150.0f * static_cast<float>(index); }
     // Slide speed of an item to its place, canvas units per second.
     static constexpr float kSlideSpeed = 1100.0f;
-    engine::Node* GetBoxContent() const { return boxContent.Get(); }
+    engine::Node* GetBoxContent() const override { return boxContent.Get(); }
     // Sizes the column to its items, so its scroll view scrolls exactly over them, and keeps
     // the scroll inside the shorter column after items went.
     void FitColumn();

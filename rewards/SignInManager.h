@@ -11,12 +11,13 @@
 
 #include "core/Manager.h"
 #include "core/data/DailyRecords.h"
+#include "core/faces/SignInFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
 namespace rewards {
 
-class SignInManager : public core::Manager {
+class SignInManager : public core::Manager, public core::SignInFace {
   public:
     explicit SignInManager(core::Game& game) : core::Manager(game) {}
     ~SignInManager() override;
@@ -36,9 +37,9 @@ class SignInManager : public core::Manager {
     void SaveSignData();
     // Opens the feature for good (saves the flag) and nothing more: the step that ends the first
     // game calls it, so no close can leave the first game over with the sign-in locked.
-    void UnlockSignIn();
+    void UnlockSignIn() override;
     // Unlocks the feature, grows the sign-in button in, then checks.
-    void OpenSignIn();
+    void OpenSignIn() override;
     // Hides the sign-in button while the feature is closed or the quick-upgrade hint (whose end
     // opens it) is still to come; otherwise shows it, moves the calendar on and, when today's
     // reward waits, opens the dialog as soon as the screen is free (UiManager::AutoShows).
@@ -62,7 +63,7 @@ class SignInManager : public core::Manager {
     void ResetSignInData();
 
     // The flag "IsShowSignIn": the feature is open.
-    bool IsShowSignIn() const;
+    bool IsShowSignIn() const override;
     // Whether the current day has been received.
     bool IsTodayReceived() const;
 

@@ -6,6 +6,9 @@
 
 #include "core/Game.h"
 #include "core/LanguageManager.h"
+#include "core/faces/BagColumnFace.h"
+#include "core/faces/QuickUpgradeFace.h"
+#include "core/faces/SignInFace.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/core/Log.h"
@@ -16,9 +19,6 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/BoatSkillsManager.h"
-#include "rewards/BagManager.h"
-#include "rewards/SignInManager.h"
 #include "ui/StoryManager.h"
 #include "ui/UiManager.h"
 
@@ -44,16 +44,9 @@ constexpr float kCanvasHeight = 1920.0f;
 // Widgets whose centre is this low get the hand from above.
 constexpr float kHandFromAboveBelowY = 520.0f;
 
-GuideManager* Instance = nullptr;
-
 // The hints' names in the screen's queue.
 constexpr const char* kQuickUpgradeRequest = "quickUpgradeGuide";
 constexpr const char* kTaskRequest = "taskGuide";
-
-GuideManager& Live() {
-    if (!Instance) throw engine::script::OperationError("no game scene is running");
-    return *Instance;
-}
 
 bool FirstTime(const char* key) {
     return core::PlayerPrefsUtils::GetBool(key, true);
@@ -129,14 +122,11 @@ void PlaceMessageBeyondHand(Node& panel) {
 
 }  // namespace
 
-GuideManager::~GuideManager() {
-    if (Instance == this) Instance = nullptr;
-}
+GuideManager::~GuideManager() = default;
 
 // --- life ---------------------------------------------------------------------------------------
 
 void GuideManager::Awake() {
-    Instance = this;
     isQuiet = !game_.Context().guides;
     ReconcileFirstGameWithSignIn();
     FindNodes();
@@ -144,19 +134,20 @@ void GuideManager::Awake() {
 }
 
 void GuideManager::EndFirstGame() {
-    game_.Get<rewards::SignInManager>().UnlockSignIn();
+    game_.Get<core::SignInFace>().UnlockSignIn();
     core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
 }
 
 void GuideManager::ReconcileFirstGameWithSignIn() {
     const bool firstGame = FirstTime(core::Key::isFirstGame);
-    const bool signInOpen = game_.Get<rewards::SignInManager>().IsShowSignIn();
+    core::SignInFace& signIn = game_.Get<core::SignInFace>();
+    const bool signInOpen = signIn.IsShowSignIn();
     if (signInOpen && firstGame) {
         engine::LogInfo("first game: over, as the sign-in is open");
         core::PlayerPrefsUtils::SetBool(core::Key::isFirstGame, false);
     } else if (!signInOpen && !firstGame && !isQuiet) {
         engine::LogInfo("sign-in: unlocked, as the first game is over");
-        game_.Get<rewards::SignInManager>().UnlockSignIn();
+        signIn.UnlockSignIn();
     }
 }
 
@@ -280,10 +271,10 @@ void GuideManager::LiftQuickUpgradeGuide() {
     Node* panel = quickUpgradePanel.Get();
     // A button no longer offering anything (the money went on something else while the hint
     // waited) is nothing to point at; the sign-in the hint leads to comes all the same.
-    if (!game_.Get<progression::BoatSkillsManager>().quickUpgrade.isShowQuickUpgrade ||
+    if (!game_.Get<core::QuickUpgradeFace>().IsQuickUpgradeOffered() ||
         !Lift(quickUpgradePanel, upgradeContent, upgradeContentParent,
               panel ? panel->Find("message") : nullptr, true)) {
-        game_.Get<rewards::SignInManager>().OpenSignIn();
+        game_.Get<core::SignInFace>().OpenSignIn();
         return;
     }
     isShowQuickUpgradeGuide = true;
@@ -293,7 +284,7 @@ void GuideManager::HideQuickUpgradeGuide() {
     if (!isShowQuickUpgradeGuide) return;
     isShowQuickUpgradeGuide = false;
     Drop(quickUpgradePanel, upgradeContent);
-    game_.Get<rewards::SignInManager>().OpenSignIn();
+    game_.Get<core::SignInFace>().OpenSignIn();
 }
 
 bool GuideManager::IsQuickUpgradeGuidePending() const {
@@ -307,7 +298,7 @@ void GuideManager::ShowTaskGuide() {
     game_.Get<ui::UiManager>().AutoShows().Request(
         kTaskRequest, [this] { LiftTaskGuide(); },
         [this] {
-            Node* list = game_.Get<rewards::BagManager>().GetBoxContent();
+            Node* list = game_.Get<core::BagColumnFace>().GetBoxContent();
             return !list || list->ChildCount() == 0 ||
                    !OutOfReach(*list->Child(0), game_.Get<ui::UiManager>().rightMoveTweener);
         });
@@ -315,7 +306,7 @@ void GuideManager::ShowTaskGuide() {
 
 void GuideManager::LiftTaskGuide() {
     if (isShowQuickUpgradeGuide || isShowTaskGuide) return;
-    Node* list = game_.Get<rewards::BagManager>().GetBoxContent();
+    Node* list = game_.Get<core::BagColumnFace>().GetBoxContent();
     if (!list || list->ChildCount() == 0) return;
     // The column is lifted whole, by its view: the bag places, counts and binds its items by
     // their order in the column, which must not lose one while items come and go under the hint.
@@ -432,13 +423,13 @@ void GuideManager::HideCollectFishExperienceGuide() {
 // --- script -------------------------------------------------------------------------------------
 
 void GuideManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    const auto add = [registry](const char* name, void (GuideManager::*method)()) {
-        registry->Add(std::string("GuideManager.") + name, [method] { (Live().*method)(); });
+    engine::script::ScopedOperations& operations = game_.Operations();
+    const auto add = [this, &operations](const char* name, void (GuideManager::*method)()) {
+        operations.Add(std::string("GuideManager.") + name, [this, method] { (this->*method)(); });
     };
-    const auto query = [registry](const char* name, bool (GuideManager::*method)() const) {
-        registry->Add(std::string("GuideManager.") + name, [method] { return (Live().*method)(); });
+    const auto query = [this, &operations](const char* name, bool (GuideManager::*method)() const) {
+        operations.Add(std::string("GuideManager.") + name,
+                       [this, method] { return (this->*method)(); });
     };
     add("RefreshLanguageText", &GuideManager::RefreshLanguageText);
     add("ShowQuickUpgradeGuide", &GuideManager::ShowQuickUpgradeGuide);
@@ -463,7 +454,7 @@ void GuideManager::RegisterOperations() {
     query("IsShowFirstGetNewMemberGuide", &GuideManager::IsShowFirstGetNewMemberGuide);
     query("IsShowCollectFishExperienceGuide", &GuideManager::IsShowCollectFishExperienceGuide);
     query("IsQuiet", &GuideManager::IsQuiet);
-    registry->Add("GuideManager.SetQuiet", [](bool quiet) { Live().SetQuiet(quiet); });
+    operations.Add("GuideManager.SetQuiet", [this](bool quiet) { SetQuiet(quiet); });
 }
 
 }  // namespace ui

@@ -16,8 +16,8 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
-#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
+#include "core/faces/NewMemberOfferFace.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -28,7 +28,6 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/BoatMemberManager.h"
 #include "ui/GuideManager.h"
 #include "ui/StoryText.h"
 #include "ui/UiManager.h"
@@ -63,8 +62,6 @@ const engine::Vec2 kNpcAlongside{200.0f, 0.0f};
 const engine::Vec2 kMyBoatAside{290.0f, 0.0f};
 constexpr int kFishGuideEntry = 9;
 
-constexpr auto Live = core::LiveInstance<StoryManager>;
-
 engine::TweenRunner* TweensOf(const core::Game& game) {
     engine::Scene* scene = game.Context().scene;
     return scene ? scene->GetService<engine::TweenRunner>() : nullptr;
@@ -72,10 +69,7 @@ engine::TweenRunner* TweensOf(const core::Game& game) {
 
 }  // namespace
 
-StoryManager* StoryManager::instance = nullptr;
-
 StoryManager::~StoryManager() {
-    if (instance == this) instance = nullptr;
     // The intro stopped the app's clock; a scene that ends in the middle of it gives the clock
     // back, or the next scene (loading included) would wait on it forever.
     if (isIntroRunning_) core::BaseUtils::StartGame();
@@ -84,7 +78,6 @@ StoryManager::~StoryManager() {
 // --- life ---------------------------------------------------------------------------------------
 
 void StoryManager::Awake() {
-    instance = this;
     if (!game_.Context().guides) GuideManager::StoreFirstTimeFlagsSeen();
     FindNodes();
     RegisterOperations();
@@ -439,7 +432,7 @@ void StoryManager::HideFirstMemberDialogue() {
             game_.Get<ui::UiManager>().ShowAllHomeMenu(false);
             return;
         }
-        game_.Get<progression::BoatMemberManager>().ShowGetNewMemberDialog(false, 0, 0);
+        game_.Get<core::NewMemberOfferFace>().ShowGetNewMemberDialog(false, 0, 0);
     });
 }
 
@@ -534,25 +527,24 @@ void StoryManager::HideMask() {
 // --- script -------------------------------------------------------------------------------------
 
 void StoryManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("StoryManager.ShowFirstStory", [] { Live().ShowFirstStory(); });
-    registry->Add("StoryManager.QuickBackground", [] { Live().QuickBackground(); });
-    registry->Add("StoryManager.QuickBackgroundCallback", [] { Live().QuickBackgroundCallback(); });
-    registry->Add("StoryManager.NextStory", [] { Live().NextStory(); });
+    engine::script::ScopedOperations& operations = game_.Operations();
+    operations.Add("StoryManager.ShowFirstStory", [this] { ShowFirstStory(); });
+    operations.Add("StoryManager.QuickBackground", [this] { QuickBackground(); });
+    operations.Add("StoryManager.QuickBackgroundCallback", [this] { QuickBackgroundCallback(); });
+    operations.Add("StoryManager.NextStory", [this] { NextStory(); });
     // Scripts reach the two task stories even in a run with the guides off.
-    registry->Add("StoryManager.ShowNpcFirstComeStory", [] { Live().PlayNpcFirstComeStory(); });
-    registry->Add("StoryManager.ShowGoCollectFishExperienceDialogue",
-                  [] { Live().PlayGoCollectFishExperienceDialogue(); });
-    registry->Add("StoryManager.ShowFishGuide", [] { Live().ShowFishGuide(); });
-    registry->Add("StoryManager.HideFishGuide", [] { Live().HideFishGuide(); });
-    registry->Add("StoryManager.ShowMask", [] { Live().ShowMask(); });
-    registry->Add("StoryManager.HideMask", [] { Live().HideMask(); });
-    registry->Add("StoryManager.States", [] { return static_cast<int>(Live().states); });
-    registry->Add("StoryManager.IsCanClick", [] { return Live().isCanClick; });
-    registry->Add("StoryManager.IsIntroRunning", [] { return Live().IsIntroRunning(); });
-    registry->Add("StoryManager.IsShowFishGuide", [] { return Live().isShowFishGuide; });
-    registry->Add("StoryManager.SkipStoryTime", [] { return Live().skipStoryTime; });
+    operations.Add("StoryManager.ShowNpcFirstComeStory", [this] { PlayNpcFirstComeStory(); });
+    operations.Add("StoryManager.ShowGoCollectFishExperienceDialogue",
+                   [this] { PlayGoCollectFishExperienceDialogue(); });
+    operations.Add("StoryManager.ShowFishGuide", [this] { ShowFishGuide(); });
+    operations.Add("StoryManager.HideFishGuide", [this] { HideFishGuide(); });
+    operations.Add("StoryManager.ShowMask", [this] { ShowMask(); });
+    operations.Add("StoryManager.HideMask", [this] { HideMask(); });
+    operations.Add("StoryManager.States", [this] { return static_cast<int>(states); });
+    operations.Add("StoryManager.IsCanClick", [this] { return isCanClick; });
+    operations.Add("StoryManager.IsIntroRunning", [this] { return IsIntroRunning(); });
+    operations.Add("StoryManager.IsShowFishGuide", [this] { return isShowFishGuide; });
+    operations.Add("StoryManager.SkipStoryTime", [this] { return skipStoryTime; });
 }
 
 }  // namespace ui

@@ -40,10 +40,7 @@ class StoryManager : public core::Manager {
     explicit StoryManager(core::Game& game) : core::Manager(game) {}
     ~StoryManager() override;
 
-    // The StoryManager of the running scene, or nullptr.
-    static StoryManager* instance;
-
-    // Sets instance, looks up the story nodes, registers the script operations. A run with
+    // Looks up the story nodes, registers the script operations. A run with
     // the guides turned off stores the first-time flags as done here.
     void Awake() override;
     // Plays the arrival story when it is due, then builds the mask's tween.

@@ -20,8 +20,6 @@
 #include "engine/tween/TweenRunner.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/SeaManager.h"
-#include "rewards/BagManager.h"
-#include "rewards/ShopManager.h"
 #include "ui/GuideManager.h"
 #include "ui/StoryManager.h"
 #include "ui/UiSession.h"
@@ -202,7 +200,6 @@ void UiManager::Awake() {
     BuildTweens();
     BindButtons();
     RegisterOperations();
-    RegisterSeaReturnOperations();
 }
 
 void UiManager::Start() {
@@ -258,10 +255,7 @@ void UiManager::SeaAreaBottom() {
 }
 
 void UiManager::RefreshAllAdsBtn() {
-    game_.Get<rewards::ShopManager>().RefreshLookAdsBtn();
-    rewards::BagManager& bag = game_.Get<rewards::BagManager>();
-    bag.RefreshMoneyBoxDialogAdsStates();
-    bag.RefreshDiamondsBoxAdsBtnStates(true);
+    for (const std::function<void()>& refresh : callbacks_.adButtons) refresh();
     game_.Get<core::GameManager>().RefreshOfflineRevenueAdsBtnStates();
 }
 

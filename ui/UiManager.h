@@ -2,8 +2,11 @@
 // the money and diamond counters. It owns no game state: the feature managers fill the panels,
 // UiManager only places, animates, shows and hides them.
 //
-// Sections: life · counters · home menus and sliding dialogs · way A panels · bag dialogs (way B)
-// · standard dialogs (way C) · one-shot panels (way D) · accessors · fields.
+// Sections: what the features put into the panels · life · counters · home menus and sliding
+// dialogs · way A panels · bag dialogs (way B) · standard dialogs (way C) · one-shot panels
+// (way D) · accessors · fields. The panels of a feature's own screens are the feature's (the
+// sea return: progression/SeaReturnScreen; the timed challenge: fishing/ChallengeScreens), which
+// shows them through the way calls here.
 //
 // The four ways a panel comes and goes:
 //   A  a reusable tween built once at wake, played forward to show and backwards to hide; the
@@ -47,6 +50,28 @@ class UiManager : public core::Manager {
 
     // The one UiManager of the running scene, or nullptr.
     static UiManager* instance;
+
+    // --- what the features put into the panels they own -----------------------------------
+    // Each feature sets its slots when the game is built; a slot left empty shows the panel
+    // as laid out (and a step left empty is skipped).
+    struct PanelCallbacks {
+        std::function<void()> signIn;      // fills the sign-in dialog before it shows
+        std::function<void()> dailyTasks;  // fills the daily tasks before they show
+        std::function<void(engine::Node& panel)> treasureHunt;
+        std::function<void(engine::Node& panel)> treasureDetails;
+        // Fill and place the VIP pop-ups: over level `level`, over skill `skill` of row `row`.
+        std::function<void(engine::Node& panel, int level)> vipLevel;
+        std::function<void(engine::Node& panel, int row, int skill)> vipSkill;
+        // Fills the fish book's list with the ordinary fish or the legendary ones.
+        std::function<void(engine::Node* list, bool legendary)> fishBook;
+        // A bag dialog has put its item back in the bag's list, or let it go.
+        std::function<void()> bagItemReturned;
+        // The sea dialog has closed on another sea, which is drawn now.
+        std::function<void()> seaChanged;
+        // Re-evaluate the features' watch-an-advertisement buttons, in this order.
+        std::vector<std::function<void()>> adButtons;
+    };
+    PanelCallbacks& Callbacks() { return callbacks_; }
 
     // --- life -----------------------------------------------------------------------------
     // Sets instance, looks every node up, builds the reusable tweens, starts the treasure hint
@@ -138,8 +163,6 @@ class UiManager : public core::Manager {
     // Fills the offline-earnings dialog (leaveTime and maxTime in hours) and shows it.
     void ShowOfflineRevenueDialog(float leaveTime, float maxTime);
     void HideOfflineRevenueDialog();
-    void ShowChallengeDialog();
-    void HideChallengeDialog(bool isAccept);
     void ShowVipPanel();
     void HideVipPanel();
     void ShowResetPanel();
@@ -187,47 +210,14 @@ class UiManager : public core::Manager {
     void ShowExperienceDismiss();
     void HideExperienceDismiss();
 
-    // --- the return to the first sea (ui/UiSeaReturn.cpp) ------------------------------------
-    // The return button of the fish-experience dialog: the dialog rises and turns to its return
-    // face, showing the experience the return would add, over the dim. A tap while the
-    // fish-experience hint shows only dismisses the hint.
-    void ShowReturnNormalSeaDialog();
-    // Declines (the face's close button), or closes the face during the reset; changes nothing
-    // in the saved game. The dialog sinks back to its place in 0.2 s.
-    void HideReturnNormalSeaDialog();
-    // 0.5 s into the return: the experience is added and the formula shows the new total.
-    void ChangeExperienceText();
-    // The return's animation after the player confirms (2.8 s, game clock): the added value
-    // flies into the formula, the white flash covers the reset from 1.9 s to 2.8 s.
-    void PlayReturnFirstSeaAnimation();
-    bool IsShowReturnNormalSeaDialog() const { return isShowReturnNormalSeaDialog_; }
     void ShowWhiteLight();
     void HideWhiteLight();
-    void ShowChallengeProgress();
-    void HideChallengeProgress();
-
-    // --- timed challenge results (ui/UiChallengePanels.cpp) ---------------------------------
-    // The victory panel: reset, filled by the challenge, shown, animated (its plain receive
-    // button shows last, at 4.5 s).
-    void ShowChallengeVictoryPanel();
-    // The victory panel's receive: the won diamonds fly to the counter, the challenge ends.
-    void HideChallengeVictoryPanel();
-    // Only deactivates the victory panel: the blind boxes follow.
-    void HideChallengeVictoryPanelForDoubleReward();
-    void InitChallengeVictoryNormal();
-    void PlayChallengeVictoryAnimation();
-    // The failure panel: reset, filled, shown, the challenge marked lost (saved), animated.
-    void ShowChallengeFailurePanel();
-    // isContinue: the lost challenge goes on for 300 s (after its ad) and the bar returns;
-    // otherwise the challenge ends and the stake is lost.
-    void HideChallengeFailurePanel(bool isContinue);
-    void InitChallengeFailureNormal();
-    void PlayChallengeFailureAnimation();
-    // The blind boxes: reset, filled (a new shuffle), shown, the boxes spin in.
-    void ShowBlindBoxPanel();
-    void HideBlindBoxPanel();
-    void SetBlindBoxUiNormal();
-    void PLayShowBlindBoxAnimation();
+    // Way A for a panel a feature shows itself: activate the panel, play every animation
+    // forward (a hiding still to end is called off).
+    void ShowWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens);
+    // Way A: play every animation backwards, deactivate the panel after `seconds`.
+    void HideWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens,
+                  float seconds);
 
     // --- bag dialogs (way B) ----------------------------------------------------------------
     // The bag item's part of way B. Show: the item (a node of the bag list) flies from its place
@@ -355,7 +345,6 @@ class UiManager : public core::Manager {
     bool isShowQuickUpgrade = false;
     bool isUpgradeBoat = false;
     int upgradeTabsIndex = 0;  // selected upgrade tab; lives for the run, not saved
-    int addExperienceValue = 0;
 
   private:
     engine::Scene& Scene() const;
@@ -366,8 +355,6 @@ class UiManager : public core::Manager {
     void BuildTweens();
     void BindButtons();
     void RegisterOperations();
-    // The script operations of the challenge panels (ui/UiChallengePanels.cpp).
-    void RegisterChallengeOperations();
     // Runs `call` after `delaySeconds` on the game clock, unless this manager is gone by then.
     void After(float delaySeconds, std::function<void()> call);
     // Runs `call` (the end of a hiding: a deactivation, a move back into the menu) after
@@ -375,11 +362,6 @@ class UiManager : public core::Manager {
     // (CancelPendingHide): a panel opened again while it closes must stay open and whole.
     void HideAfter(const engine::NodeHandle& node, float delaySeconds, std::function<void()> call);
     void CancelPendingHide(const engine::NodeHandle& node);
-    // Way A: activate the panel, play every animation forward.
-    void ShowWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens);
-    // Way A: play every animation backwards, deactivate the panel after `seconds`.
-    void HideWayA(const engine::NodeHandle& panel, std::initializer_list<engine::Sequence*> tweens,
-                  float seconds);
     void ShowBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
     void HideBagDialog(const engine::NodeHandle& panel, engine::Sequence& tween);
     void ShowStandardDialog(const engine::NodeHandle& panel, engine::Sequence& sequence);
@@ -414,14 +396,9 @@ class UiManager : public core::Manager {
     void ReturnToLaidOutPlace(const engine::NodeHandle& panel);
 
     void BuildUnlockMemberSequences(engine::TweenRunner& runner);
-    // The return face's buttons and script operations (ui/UiSeaReturn.cpp).
-    void RegisterSeaReturnOperations();
-    // Puts the return face back to how it rests under the normal face.
-    void SetReturnFaceNormal();
-    bool isShowReturnNormalSeaDialog_ = false;
-    engine::Sequence returnFaceSequence_;
     bool isCanHideUnlockMember_ = false;
 
+    PanelCallbacks callbacks_;
     engine::LifeToken life_;  // ends our timers when the manager goes
     std::vector<std::pair<std::string, engine::NodeHandle*>> catalogue_;
     // The catalogue's panels, in the order the dump reports them, with their handles.

@@ -50,7 +50,6 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"ShowTreasureHuntPanel", [](UiManager& ui) { ui.ShowTreasureHuntPanel(); }},
         {"HideTreasureHuntPanel", [](UiManager& ui) { ui.HideTreasureHuntPanel(); }},
         {"HideOfflineRevenueDialog", [](UiManager& ui) { ui.HideOfflineRevenueDialog(); }},
-        {"ShowChallengeDialog", [](UiManager& ui) { ui.ShowChallengeDialog(); }},
         {"ShowVipPanel", [](UiManager& ui) { ui.ShowVipPanel(); }},
         {"HideVipPanel", [](UiManager& ui) { ui.HideVipPanel(); }},
         {"ShowResetPanel", [](UiManager& ui) { ui.ShowResetPanel(); }},
@@ -73,8 +72,6 @@ const std::vector<std::pair<const char*, Handler>>& PlainOperations() {
         {"HideExperienceDismiss", [](UiManager& ui) { ui.HideExperienceDismiss(); }},
         {"ShowWhiteLight", [](UiManager& ui) { ui.ShowWhiteLight(); }},
         {"HideWhiteLight", [](UiManager& ui) { ui.HideWhiteLight(); }},
-        {"ShowChallengeProgress", [](UiManager& ui) { ui.ShowChallengeProgress(); }},
-        {"HideChallengeProgress", [](UiManager& ui) { ui.HideChallengeProgress(); }},
         {"ShowMoneyBoxDialog", [](UiManager& ui) { ui.ShowMoneyBoxDialog(); }},
         {"ShowDiamondBoxDialog", [](UiManager& ui) { ui.ShowDiamondBoxDialog(); }},
         {"ShowGoodBoxDialog", [](UiManager& ui) { ui.ShowGoodBoxDialog(); }},
@@ -103,7 +100,6 @@ std::function<void()> ButtonHandler(UiManager& ui, const std::string& operation)
     static const std::vector<std::pair<const char*, void (UiManager::*)(bool)>> flagged = {
         {"ShowSeaAreaDialog", &UiManager::ShowSeaAreaDialog},
         {"HideSeaAreaDialog", &UiManager::HideSeaAreaDialog},
-        {"HideChallengeDialog", &UiManager::HideChallengeDialog},
         {"HideMoneyBoxDialog", &UiManager::HideMoneyBoxDialog},
         {"HideDiamondBoxDialog", &UiManager::HideDiamondBoxDialog},
         {"HideGoodBoxDialog", &UiManager::HideGoodBoxDialog},
@@ -185,77 +181,58 @@ void UiManager::BindButtons() {
 
 void UiManager::RegisterOperations() {
     const core::GameContext& context = game_.Context();
-    if (engine::script::OperationRegistry* registry = context.operations) {
-        // Through instance, so an operation called after the scene ended does nothing.
-        for (const auto& [name, handler] : PlainOperations()) {
-            registry->Add(std::string("UiManager.") + name, [handler = handler] {
-                if (instance) handler(*instance);
-            });
-        }
-        const auto withFlag = [registry](const char* name, void (UiManager::*method)(bool)) {
-            registry->Add(std::string("UiManager.") + name, [method](bool flag) {
-                if (instance) (instance->*method)(flag);
-            });
-        };
-        withFlag("ShowAllHomeMenu", &UiManager::ShowAllHomeMenu);
-        withFlag("ShowGetNewMemberDialog", &UiManager::ShowGetNewMemberDialog);
-        withFlag("ShowSeaAreaDialog", &UiManager::ShowSeaAreaDialog);
-        withFlag("HideSeaAreaDialog", &UiManager::HideSeaAreaDialog);
-        withFlag("HideChallengeDialog", &UiManager::HideChallengeDialog);
-        withFlag("HideMoneyBoxDialog", &UiManager::HideMoneyBoxDialog);
-        withFlag("HideDiamondBoxDialog", &UiManager::HideDiamondBoxDialog);
-        withFlag("HideGoodBoxDialog", &UiManager::HideGoodBoxDialog);
-        withFlag("HideGetNewFishDialog", &UiManager::HideGetNewFishDialog);
-        withFlag("HideTaskDialog", &UiManager::HideTaskDialog);
-        withFlag("HideShopTurntableIncomeDialog", &UiManager::HideShopTurntableIncomeDialog);
-        withFlag("HideAdsGainPanel", &UiManager::HideAdsGainPanel);
-        registry->Add("UiManager.ClickUpgradeTabsForPosition", [](int position) {
-            if (instance) instance->ClickUpgradeTabsForPosition(position);
-        });
-        registry->Add("UiManager.ClickBookTab", [](int position) {
-            if (instance) instance->ClickBookTab(position);
-        });
-        registry->Add("UiManager.ShowOfflineRevenueDialog", [](float leaveTime, float maxTime) {
-            if (instance) instance->ShowOfflineRevenueDialog(leaveTime, maxTime);
-        });
-        registry->Add("UiManager.ShowVipDetailsDialog", [](int position) {
-            if (instance) instance->ShowVipDetailsDialog(position);
-        });
-        registry->Add("UiManager.ShowVipSkillDetails", [](int positionI, int positionJ) {
-            if (instance) instance->ShowVipSkillDetails(positionI, positionJ);
-        });
-        registry->Add("UiManager.ShowFlyBook", [](int oldStar, int newStar) {
-            if (instance) instance->ShowFlyBook(oldStar, newStar);
-        });
-        // A diamond reward as the game grants one: credited now, then shown flying in.
-        registry->Add("UiManager.PlayGetDiamondAnimation", [](int num) {
-            if (!instance || !core::GameManager::instance) return;
-            core::GameManager::instance->AddDiamond(num);
-            instance->PlayGetDiamondAnimation(num);
-        });
-        registry->Add("UiManager.RefreshMoney", [](core::Money money) {
-            if (instance) instance->RefreshMoney(money);
-        });
-        registry->Add("UiManager.RefreshDiamond", [](int diamond) {
-            if (instance) instance->RefreshDiamond(diamond);
-        });
-        registry->Add("UiManager.GetUpgradeTabsIndex",
-                      [] { return instance ? instance->upgradeTabsIndex : 0; });
-        RegisterChallengeOperations();
-        registry->Add("UiManager.IsShowTimedChallengePanel",
-                      [] { return instance && instance->isShowTimedChallengePanel; });
-        registry->Add("UiManager.IsShowGetNewMemberPanel",
-                      [] { return instance && instance->isShowGetNewMemberPanel; });
-        registry->Add("UiManager.IsShowAdsGainPanel",
-                      [] { return instance && instance->isShowAdsGainPanel; });
-        registry->Add("UiManager.IsShowShopTurntableIncomePanel",
-                      [] { return instance && instance->isShowShopTurntableIncomePanel; });
-        registry->Add("UiManager.IsScreenFree",
-                      [] { return instance && instance->IsScreenFree(); });
-        registry->Add("UiManager.IsAutoShowWaiting", [](std::string name) {
-            return instance && instance->AutoShows().IsWaiting(name);
-        });
+    engine::script::ScopedOperations& operations = game_.Operations();
+    for (const auto& [name, handler] : PlainOperations()) {
+        operations.Add(std::string("UiManager.") + name,
+                       [this, handler = handler] { handler(*this); });
     }
+    const auto withFlag = [this, &operations](const char* name, void (UiManager::*method)(bool)) {
+        operations.Add(std::string("UiManager.") + name,
+                       [this, method](bool flag) { (this->*method)(flag); });
+    };
+    withFlag("ShowAllHomeMenu", &UiManager::ShowAllHomeMenu);
+    withFlag("ShowGetNewMemberDialog", &UiManager::ShowGetNewMemberDialog);
+    withFlag("ShowSeaAreaDialog", &UiManager::ShowSeaAreaDialog);
+    withFlag("HideSeaAreaDialog", &UiManager::HideSeaAreaDialog);
+    withFlag("HideMoneyBoxDialog", &UiManager::HideMoneyBoxDialog);
+    withFlag("HideDiamondBoxDialog", &UiManager::HideDiamondBoxDialog);
+    withFlag("HideGoodBoxDialog", &UiManager::HideGoodBoxDialog);
+    withFlag("HideGetNewFishDialog", &UiManager::HideGetNewFishDialog);
+    withFlag("HideTaskDialog", &UiManager::HideTaskDialog);
+    withFlag("HideShopTurntableIncomeDialog", &UiManager::HideShopTurntableIncomeDialog);
+    withFlag("HideAdsGainPanel", &UiManager::HideAdsGainPanel);
+    operations.Add("UiManager.ClickUpgradeTabsForPosition",
+                   [this](int position) { ClickUpgradeTabsForPosition(position); });
+    operations.Add("UiManager.ClickBookTab", [this](int position) { ClickBookTab(position); });
+    operations.Add("UiManager.ShowOfflineRevenueDialog", [this](float leaveTime, float maxTime) {
+        ShowOfflineRevenueDialog(leaveTime, maxTime);
+    });
+    operations.Add("UiManager.ShowVipDetailsDialog",
+                   [this](int position) { ShowVipDetailsDialog(position); });
+    operations.Add("UiManager.ShowVipSkillDetails", [this](int positionI, int positionJ) {
+        ShowVipSkillDetails(positionI, positionJ);
+    });
+    operations.Add("UiManager.ShowFlyBook",
+                   [this](int oldStar, int newStar) { ShowFlyBook(oldStar, newStar); });
+    // A diamond reward as the game grants one: credited now, then shown flying in.
+    operations.Add("UiManager.PlayGetDiamondAnimation", [this](int num) {
+        core::GameManager* manager = game_.Find<core::GameManager>();
+        if (!manager) return;
+        manager->AddDiamond(num);
+        PlayGetDiamondAnimation(num);
+    });
+    operations.Add("UiManager.RefreshMoney", [this](core::Money money) { RefreshMoney(money); });
+    operations.Add("UiManager.RefreshDiamond", [this](int diamond) { RefreshDiamond(diamond); });
+    operations.Add("UiManager.GetUpgradeTabsIndex", [this] { return upgradeTabsIndex; });
+    operations.Add("UiManager.IsShowTimedChallengePanel",
+                   [this] { return isShowTimedChallengePanel; });
+    operations.Add("UiManager.IsShowGetNewMemberPanel", [this] { return isShowGetNewMemberPanel; });
+    operations.Add("UiManager.IsShowAdsGainPanel", [this] { return isShowAdsGainPanel; });
+    operations.Add("UiManager.IsShowShopTurntableIncomePanel",
+                   [this] { return isShowShopTurntableIncomePanel; });
+    operations.Add("UiManager.IsScreenFree", [this] { return IsScreenFree(); });
+    operations.Add("UiManager.IsAutoShowWaiting",
+                   [this](std::string name) { return AutoShows().IsWaiting(name); });
     if (context.addDumpSection) {
         context.addDumpSection("ui", [] {
             nlohmann::json section = {{"activePanels", nlohmann::json::array()},

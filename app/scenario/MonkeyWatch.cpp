@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "ads/desktop/DesktopAdPanel.h"
 #include "app/GameApp.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -38,7 +39,8 @@ bool PauseIsExcused(GameApp& app) {
         panel && panel->IsActiveInHierarchy()) {
         return true;
     }
-    const ui::StoryManager* story = ui::StoryManager::instance;
+    const core::GameManager* game = core::GameManager::instance;
+    const ui::StoryManager* story = game ? game->GameObject().Find<ui::StoryManager>() : nullptr;
     return story && story->IsIntroRunning();
 }
 

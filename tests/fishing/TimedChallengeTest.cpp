@@ -16,6 +16,7 @@
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Text.h"
+#include "fishing/ChallengeScreens.h"
 #include "fishing/FishCreaterManager.h"
 #include "fishing/TimedChallengeManager.h"
 #include "tests/support/TestFolder.h"
@@ -90,6 +91,7 @@ class TimedChallengeTest : public testing::Test {
     core::GameManager& Manager() { return *core::GameManager::instance; }
     TimedChallengeManager& Challenge() { return *TimedChallengeManager::instance; }
     ui::UiManager& Ui() { return *ui::UiManager::instance; }
+    ChallengeScreens& Screens() { return Manager().GameObject().Get<ChallengeScreens>(); }
     core::ChallengeData& Data() { return Manager().gameData.challengeData; }
     std::int64_t LastTime() {
         return core::PlayerPrefsUtils::GetLong(core::Key::timedChallengeLastTime);
@@ -181,7 +183,7 @@ TEST_F(TimedChallengeTest, DecliningRestartsTheClockAndAnOpenOfferIsNotRepeated)
     Seconds(3.0f);  // the dialog stays; no second offer draws a new target
     EXPECT_EQ(Data().targetFishNum, target);
 
-    Ui().HideChallengeDialog(false);
+    Screens().HideChallengeDialog(false);
     Seconds(0.5f);
     EXPECT_FALSE(Active(Ui().challengePanel));
     EXPECT_LE(std::llabs((LastTime()) - (Now())), 1);
@@ -283,8 +285,8 @@ TEST_F(TimedChallengeTest, TheTargetWinsOnceAndLaterCatchesChangeNothing) {
 TEST_F(TimedChallengeTest, TheVictoryRewardIsPaidOnceHoweverOftenReceiveIsPressed) {
     WinChallenge();
     const int before = Manager().GetDiamondsNum();
-    Ui().HideChallengeVictoryPanel();
-    Ui().HideChallengeVictoryPanel();
+    Screens().HideChallengeVictoryPanel();
+    Screens().HideChallengeVictoryPanel();
     Seconds(1.0f);
     EXPECT_EQ(Manager().GetDiamondsNum(), before + 10);
     EXPECT_FALSE(Data().isOpen);
@@ -360,7 +362,7 @@ TEST_F(TimedChallengeTest, AWatchedAdGivesFiveMoreMinutesAndKeepsTheCount) {
 TEST_F(TimedChallengeTest, LeavingKeepsTheStakeLostAndRestartsTheOfferClock) {
     LoseChallenge();
     const int diamonds = Manager().GetDiamondsNum();
-    Ui().HideChallengeFailurePanel(false);
+    Screens().HideChallengeFailurePanel(false);
     Seconds(1.0f);
     EXPECT_EQ(Manager().GetDiamondsNum(), diamonds);
     EXPECT_FALSE(Data().isOpen);
@@ -413,7 +415,7 @@ TEST_F(TimedChallengeTest, AWinNotTakenBeforeClosingIsOfferedAgainInsteadOfBlock
     Seconds(7.0f);
     EXPECT_FALSE(Ui().isShowTimedChallengePanel);  // no new offer over the open win
     const int before = Manager().GetDiamondsNum();
-    Ui().HideChallengeVictoryPanel();
+    Screens().HideChallengeVictoryPanel();
     Seconds(1.0f);
     EXPECT_EQ(Manager().GetDiamondsNum(), before + 10);
     EXPECT_FALSE(Data().isOpen);

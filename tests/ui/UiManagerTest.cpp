@@ -19,6 +19,7 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
+#include "fishing/ChallengeScreens.h"
 #include "tests/support/TestFolder.h"
 
 namespace ui {
@@ -201,7 +202,7 @@ TEST_F(UiManagerTest, EveryButtonOfTheCatalogueIsBoundAfterWake) {
 
 // --- the four ways, each shown then hidden, checked when its tweens have run ----------------
 
-using UiCall = void (*)(UiManager&);
+using UiCall = void (*)(core::Game&);
 
 struct WayCase {
     const char* label;
@@ -218,14 +219,14 @@ class UiWayTest : public UiManagerTest, public ::testing::WithParamInterface<Way
 
 TEST_P(UiWayTest, ShowsThenHidesItsPanelAndEndsInTheRightState) {
     const WayCase& way = GetParam();
-    UiManager& ui = Wake();
+    Wake();
     Node* panel = scene.Find(way.panel);
     Node* scaled = scene.Find(way.scaled);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(scaled, nullptr);
     ASSERT_FALSE(scaled->LocalScale().x > 0.0f && panel->IsActiveInHierarchy()) << "laid out shown";
 
-    way.show(ui);
+    way.show(*game);
     Run(0.6f);
     EXPECT_TRUE(panel->IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(scaled->LocalScale().x, way.shownScale);
@@ -233,7 +234,7 @@ TEST_P(UiWayTest, ShowsThenHidesItsPanelAndEndsInTheRightState) {
         EXPECT_NEAR(ImageAlpha(*panel), way.shownAlpha, 1e-4f);
     }
 
-    way.hide(ui);
+    way.hide(*game);
     Run(0.6f);
     EXPECT_FLOAT_EQ(scaled->LocalScale().x, 0.0f);
     EXPECT_EQ(panel->IsActiveSelf(), !way.deactivatedOnHide);
@@ -245,25 +246,65 @@ TEST_P(UiWayTest, ShowsThenHidesItsPanelAndEndsInTheRightState) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, UiWayTest,
     ::testing::Values(
-        WayCase{"A_settingsFadeAndScale", [](UiManager& ui) { ui.ShowSettingPanel(); },
-                [](UiManager& ui) { ui.HideSettingPanel(); }, "settingPanel",
+        WayCase{"A_settingsFadeAndScale",
+                [](core::Game& game) { game.Get<UiManager>().ShowSettingPanel(); },
+                [](core::Game& game) { game.Get<UiManager>().HideSettingPanel(); }, "settingPanel",
                 "settingPanel/content", 1.0f, 0.5f, true},
-        WayCase{"A_upgradeDialogHidesByScaleAlone", [](UiManager& ui) { ui.ShowUpgradeDialog(); },
-                [](UiManager& ui) { ui.HideUpgradeDialog(); }, "upgradeDialog", "upgradeDialog",
-                1.0f, -1.0f, false},
-        WayCase{"A_challengeGrowsPastOne", [](UiManager& ui) { ui.ShowChallengeDialog(); },
-                [](UiManager& ui) { ui.HideChallengeDialog(false); }, "challengePanel",
-                "challengePanel/content", 1.2f, -1.0f, true},
-        WayCase{"B_moneyBox", [](UiManager& ui) { ui.ShowMoneyBoxDialog(); },
-                [](UiManager& ui) { ui.HideMoneyBoxDialog(false); }, "moneyBoxPanel",
-                "moneyBoxPanel/content", 1.0f, -1.0f, true},
-        WayCase{"C_dailyTasks", [](UiManager& ui) { ui.ShowDailyTaskDialog(); },
-                [](UiManager& ui) { ui.HideDailyTaskDialog(); }, "dailyTaskPanel",
-                "dailyTaskPanel/content", 1.0f, 0.3f, true},
-        WayCase{"D_treasureDetails", [](UiManager& ui) { ui.ShowTreasureDetailsPanel(); },
-                [](UiManager& ui) { ui.HideTreasureDetailsPanel(); }, "treasureDetailsPanel",
-                "treasureDetailsPanel/content", 1.0f, 0.6f, true}),
+        WayCase{"A_upgradeDialogHidesByScaleAlone",
+                [](core::Game& game) { game.Get<UiManager>().ShowUpgradeDialog(); },
+                [](core::Game& game) { game.Get<UiManager>().HideUpgradeDialog(); },
+                "upgradeDialog", "upgradeDialog", 1.0f, -1.0f, false},
+        WayCase{
+            "A_challengeGrowsPastOne",
+            [](core::Game& game) { game.Get<fishing::ChallengeScreens>().ShowChallengeDialog(); },
+            [](core::Game& game) {
+                game.Get<fishing::ChallengeScreens>().HideChallengeDialog(false);
+            },
+            "challengePanel", "challengePanel/content", 1.2f, -1.0f, true},
+        WayCase{"B_moneyBox", [](core::Game& game) { game.Get<UiManager>().ShowMoneyBoxDialog(); },
+                [](core::Game& game) { game.Get<UiManager>().HideMoneyBoxDialog(false); },
+                "moneyBoxPanel", "moneyBoxPanel/content", 1.0f, -1.0f, true},
+        WayCase{"C_dailyTasks",
+                [](core::Game& game) { game.Get<UiManager>().ShowDailyTaskDialog(); },
+                [](core::Game& game) { game.Get<UiManager>().HideDailyTaskDialog(); },
+                "dailyTaskPanel", "dailyTaskPanel/content", 1.0f, 0.3f, true},
+        WayCase{"D_treasureDetails",
+                [](core::Game& game) { game.Get<UiManager>().ShowTreasureDetailsPanel(); },
+                [](core::Game& game) { game.Get<UiManager>().HideTreasureDetailsPanel(); },
+                "treasureDetailsPanel", "treasureDetailsPanel/content", 1.0f, 0.6f, true}),
     [](const ::testing::TestParamInfo<WayCase>& param) { return std::string(param.param.label); });
+
+// The features fill their panels through the callbacks they give; a game without them (a slot
+// left empty) still shows and hides every such panel, as laid out.
+TEST_F(UiManagerTest, PanelsAFeatureFillsShowWithItsCallbacksLeftEmpty) {
+    UiManager& ui = Wake();
+    ui.Callbacks() = {};
+    ASSERT_NO_THROW({
+        ui.ShowSignInDialog();
+        ui.ShowDailyTaskDialog();
+        ui.ShowTreasureHuntPanel();
+        ui.ShowTreasureDetailsPanel();
+        ui.ShowVipPanel();
+        ui.ShowVipDetailsDialog(0);
+        ui.ShowVipSkillDetails(0, 0);
+        ui.ShowIllustratedBookDialog();
+        ui.ClickBookTab(1);
+        ui.ShowMoneyBoxDialog();
+        Run(0.6f);
+    });
+    for (const engine::NodeHandle* panel :
+         {&ui.signInPanel, &ui.dailyTaskPanel, &ui.treasureHuntPanel, &ui.treasureDetailsPanel,
+          &ui.vipPanel, &ui.moneyBoxPanel}) {
+        EXPECT_TRUE((*panel)->IsActiveInHierarchy()) << (*panel)->Name();
+    }
+    ASSERT_NO_THROW({
+        ui.HideMoneyBoxDialog(true);
+        ui.ShowSeaAreaDialog(false);
+        ui.HideSeaAreaDialog(true);
+        Run(0.6f);
+    });
+    EXPECT_FALSE(ui.moneyBoxPanel->IsActiveSelf());
+}
 
 TEST_F(UiManagerTest, TreasureDetailsRiseOverTheHuntPanelInPlaceOfItsDim) {
     UiManager& ui = Wake();

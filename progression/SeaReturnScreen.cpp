@@ -1,26 +1,23 @@
-// The return to the first sea as the player sees it: the fish-experience dialog rising and
-// turning to its return face, declining it, and the animation of a confirmed return. What the
-// return changes is SeaManager's (ReturnFirstSea runs the reset on its own timeline); these
-// operations place, animate and hand the player's choice over.
-//
-// The return face lives inside the fish-experience dialog (seaAreaDialog/content/
-// fishExperienceDialog/returnFace), the dim just before it in the sea sheet, so the face slides
-// out with the sea dialog when the reset closes it.
+// The return to the first sea's screen (see SeaReturnScreen.h).
+#include "progression/SeaReturnScreen.h"
+
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
-#include "engine/script/OperationRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/SeaManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
-namespace ui {
+namespace progression {
 namespace {
 
 using engine::Ease;
@@ -68,7 +65,7 @@ struct ReturnWidgets {
     }
 };
 
-ReturnWidgets FindWidgets(const progression::SeaManager& sea) {
+ReturnWidgets FindWidgets(const SeaManager& sea) {
     ReturnWidgets w;
     w.dialog = sea.GetExperienceDialog();
     if (!w.dialog) return w;
@@ -124,18 +121,18 @@ engine::Vec2 WorldCentre(const Node& node) {
 
 }  // namespace
 
-void UiManager::ShowReturnNormalSeaDialog() {
+void SeaReturnScreen::ShowReturnNormalSeaDialog() {
     core::PlayClickSound();
-    GuideManager& guide = game_.Get<ui::GuideManager>();
+    ui::GuideManager& guide = game_.Get<ui::GuideManager>();
     if (guide.IsShowFishExperienceGuide()) {
         guide.HideFishExperienceGuide();  // the hint takes this tap
         return;
     }
     if (guide.IsShowCollectFishExperienceGuide()) guide.HideCollectFishExperienceGuide();
-    progression::SeaManager& sea = game_.Get<progression::SeaManager>();
+    SeaManager& sea = game_.Get<SeaManager>();
     // Open already, or the reset of a confirmed return is under way.
-    if (isShowReturnNormalSeaDialog_ || sea.IsReturning()) return;
-    isShowReturnNormalSeaDialog_ = true;
+    if (isShown_ || sea.IsReturning()) return;
+    isShown_ = true;
     addExperienceValue = sea.ComputeReturnExperience();
     sea.addExperienceValue = addExperienceValue;
 
@@ -145,11 +142,15 @@ void UiManager::ShowReturnNormalSeaDialog() {
     engine::SetText(w.addText, "+" + std::to_string(addExperienceValue));
     SetTappable(w.confirm, true);
     sea.SetExperienceDialogCenter();
-    ShowExperienceDismiss();
+    ui::UiManager& screen = game_.Get<ui::UiManager>();
+    screen.ShowExperienceDismiss();
     // A decline just before leaves the dim's deactivation pending: take it back once it has run.
-    After(kDimFadeSeconds + 0.05f, [this] {
-        if (isShowReturnNormalSeaDialog_ && experienceDismiss) experienceDismiss->SetActive(true);
-    });
+    After(
+        kDimFadeSeconds + 0.05f,
+        [this, &screen] {
+            if (isShown_ && screen.experienceDismiss) screen.experienceDismiss->SetActive(true);
+        },
+        engine::Owner(life_));
 
     const engine::Vec2 raised{sea.experienceDialogNormalPosX, sea.ExperienceDialogRaisedPosY()};
     engine::TweenRunner* r = Tweens();
@@ -180,14 +181,14 @@ void UiManager::ShowReturnNormalSeaDialog() {
     returnFaceSequence_ = s;
 }
 
-void UiManager::HideReturnNormalSeaDialog() {
+void SeaReturnScreen::HideReturnNormalSeaDialog() {
     core::PlayClickSound();
-    if (!isShowReturnNormalSeaDialog_) return;
-    isShowReturnNormalSeaDialog_ = false;
-    progression::SeaManager& sea = game_.Get<progression::SeaManager>();
+    if (!isShown_) return;
+    isShown_ = false;
+    SeaManager& sea = game_.Get<SeaManager>();
     const ReturnWidgets w = FindWidgets(sea);
     SetTappable(w.confirm, false);  // no confirm through a face that is going
-    HideExperienceDismiss();
+    game_.Get<ui::UiManager>().HideExperienceDismiss();
     sea.SetExperienceDialogBottomCenter();
     returnFaceSequence_.Kill();
 
@@ -213,8 +214,8 @@ void UiManager::HideReturnNormalSeaDialog() {
     returnFaceSequence_ = s;
 }
 
-void UiManager::SetReturnFaceNormal() {
-    const ReturnWidgets w = FindWidgets(game_.Get<progression::SeaManager>());
+void SeaReturnScreen::SetReturnFaceNormal() {
+    const ReturnWidgets w = FindWidgets(game_.Get<SeaManager>());
     SetScale(w.banner, 0.0f);
     if (w.arrow) w.arrow->SetSizeDelta(kArrowRestSize);
     SetAlpha(w.panel, 0.0f);
@@ -238,22 +239,25 @@ void UiManager::SetReturnFaceNormal() {
     SetScale(w.formulaReward, 1.0f);
 }
 
-void UiManager::ChangeExperienceText() {
-    game_.Get<progression::SeaManager>().ChangeExperienceText();
+void SeaReturnScreen::ChangeExperienceText() {
+    game_.Get<SeaManager>().ChangeExperienceText();
 }
 
-void UiManager::PlayReturnFirstSeaAnimation() {
-    progression::SeaManager& sea = game_.Get<progression::SeaManager>();
+void SeaReturnScreen::PlayReturnFirstSeaAnimation() {
+    SeaManager& sea = game_.Get<SeaManager>();
     const ReturnWidgets w = FindWidgets(sea);
     SetTappable(w.confirm, false);
     // SeaManager counts the experience again at the confirm (fishers catch while the offer is
     // read): the value that flies into the formula is that one.
     engine::SetText(w.addText, "+" + std::to_string(addExperienceValue));
     // The flash covers the reset whether or not the face could be animated.
-    After(kWhiteLightAt, [this] { ShowWhiteLight(); });
-    After(kWhiteLightEndAt, [this] { HideWhiteLight(); });
+    ui::UiManager& screen = game_.Get<ui::UiManager>();
+    After(
+        kWhiteLightAt, [&screen] { screen.ShowWhiteLight(); }, engine::Owner(life_));
+    After(
+        kWhiteLightEndAt, [&screen] { screen.HideWhiteLight(); }, engine::Owner(life_));
     engine::TweenRunner* r = Tweens();
-    if (!r || !w.Complete() || !isShowReturnNormalSeaDialog_) return;
+    if (!r || !w.Complete() || !isShown_) return;
     sea.SetExperienceDialogBottomCenter();
     returnFaceSequence_.Kill();
 
@@ -281,9 +285,14 @@ void UiManager::PlayReturnFirstSeaAnimation() {
     returnFaceSequence_ = s;
 }
 
-void UiManager::RegisterSeaReturnOperations() {
+engine::TweenRunner* SeaReturnScreen::Tweens() const {
+    const engine::Scene* scene = game_.Context().scene;
+    return scene ? scene->GetService<engine::TweenRunner>() : nullptr;
+}
+
+void SeaReturnScreen::Awake() {
     // The buttons of the fish-experience dialog and its return face.
-    // Found through the sea dialog: SeaManager wakes after us and has not looked it up yet.
+    const engine::NodeHandle& seaAreaDialog = game_.Get<ui::UiManager>().seaAreaDialog;
     if (Node* dialog = seaAreaDialog ? seaAreaDialog->FindDeep("fishExperienceDialog") : nullptr) {
         const auto bind = [dialog](const char* path, std::function<void()> handler) {
             Node* node = dialog->Find(path);
@@ -292,27 +301,27 @@ void UiManager::RegisterSeaReturnOperations() {
             }
         };
         bind("returnBtn", [this] { ShowReturnNormalSeaDialog(); });
-        bind("confirmBtn", [this] { game_.Get<progression::SeaManager>().ReturnFirstSea(); });
+        bind("confirmBtn", [this] { game_.Get<SeaManager>().ReturnFirstSea(); });
         bind("returnFace/close", [this] { HideReturnNormalSeaDialog(); });
     }
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    using Handler = void (UiManager::*)();
-    const std::pair<const char*, Handler> plain[] = {
-        {"ShowReturnNormalSeaDialog", &UiManager::ShowReturnNormalSeaDialog},
-        {"HideReturnNormalSeaDialog", &UiManager::HideReturnNormalSeaDialog},
-        {"ChangeExperienceText", &UiManager::ChangeExperienceText},
-        {"PlayReturnFirstSeaAnimation", &UiManager::PlayReturnFirstSeaAnimation},
-    };
-    for (const auto& [name, method] : plain) {
-        registry->Add(std::string("UiManager.") + name, [method = method] {
-            if (instance) (instance->*method)();
-        });
-    }
-    registry->Add("UiManager.IsShowReturnNormalSeaDialog",
-                  [] { return instance && instance->isShowReturnNormalSeaDialog_; });
-    registry->Add("UiManager.GetAddExperienceValue",
-                  [] { return instance ? instance->addExperienceValue : 0; });
+    RegisterOperations();
 }
 
-}  // namespace ui
+void SeaReturnScreen::RegisterOperations() {
+    engine::script::ScopedOperations& operations = game_.Operations();
+    using Handler = void (SeaReturnScreen::*)();
+    const std::pair<const char*, Handler> plain[] = {
+        {"ShowReturnNormalSeaDialog", &SeaReturnScreen::ShowReturnNormalSeaDialog},
+        {"HideReturnNormalSeaDialog", &SeaReturnScreen::HideReturnNormalSeaDialog},
+        {"ChangeExperienceText", &SeaReturnScreen::ChangeExperienceText},
+        {"PlayReturnFirstSeaAnimation", &SeaReturnScreen::PlayReturnFirstSeaAnimation},
+    };
+    for (const auto& [name, method] : plain) {
+        operations.Add(std::string("UiManager.") + name,
+                       [this, method = method] { (this->*method)(); });
+    }
+    operations.Add("UiManager.IsShowReturnNormalSeaDialog", [this] { return isShown_; });
+    operations.Add("UiManager.GetAddExperienceValue", [this] { return addExperienceValue; });
+}
+
+}  // namespace progression

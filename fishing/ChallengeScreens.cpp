@@ -1,7 +1,10 @@
-// The timed challenge's panels: the invitation (way A), the progress bar, and the victory,
-// failure and blind-box panels (way D: reset, filled by TimedChallengeManager, then one sequence
-// made for the showing). What the challenge's state does is TimedChallengeManager's; these
-// operations show, hide and hand the player's choices over.
+// The timed challenge's screens (see ChallengeScreens.h).
+#include "fishing/ChallengeScreens.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
 #include "core/prefs/Key.h"
@@ -11,13 +14,13 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/FadeAlpha.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
-#include "engine/script/OperationRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "fishing/TimedChallengeManager.h"
 #include "ui/UiManager.h"
 
-namespace ui {
+namespace fishing {
 namespace {
 
 using engine::Ease;
@@ -28,8 +31,8 @@ constexpr float kHideChallengeSeconds = 0.25f;
 constexpr float kResultBackgroundAlpha = 0.8f;
 const engine::Color kClearBlack{0.0f, 0.0f, 0.0f, 0.0f};
 
-fishing::TimedChallengeManager& Challenge(core::Game& game) {
-    return game.Get<fishing::TimedChallengeManager>();
+TimedChallengeManager& Challenge(core::Game& game) {
+    return game.Get<TimedChallengeManager>();
 }
 
 Node* Content(const engine::NodeHandle& panel) {
@@ -69,41 +72,53 @@ void Deactivate(const engine::NodeHandle& panel) {
     if (panel) panel->SetActive(false);
 }
 
+// Gives every button below `node` whose operation is `operation`, and that nothing bound yet,
+// the handler.
+void BindUnbound(Node& node, const std::string& operation, const std::function<void()>& handler) {
+    if (auto* button = node.GetComponent<engine::Button>()) {
+        if (!button->HasHandler() && button->Operation() == operation) button->SetHandler(handler);
+    }
+    for (const auto& child : node.Children()) BindUnbound(*child, operation, handler);
+}
+
 }  // namespace
 
 // --- invitation and progress bar ----------------------------------------------------------------
 
-void UiManager::ShowChallengeDialog() {
-    isShowTimedChallengePanel = true;
-    if (challengePanel) Challenge(game_).InitTimedChallengePanelData(*challengePanel);
-    ShowWayA(challengePanel, {&challengeScaleTweener});
+void ChallengeScreens::ShowChallengeDialog() {
+    ui::UiManager& ui = Ui();
+    ui.isShowTimedChallengePanel = true;
+    if (ui.challengePanel) Challenge(game_).InitTimedChallengePanelData(*ui.challengePanel);
+    ui.ShowWayA(ui.challengePanel, {&ui.challengeScaleTweener});
 }
 
-void UiManager::HideChallengeDialog(bool isAccept) {
-    isShowTimedChallengePanel = false;
-    HideWayA(challengePanel, {&challengeScaleTweener}, kHideChallengeSeconds);
+void ChallengeScreens::HideChallengeDialog(bool isAccept) {
+    ui::UiManager& ui = Ui();
+    ui.isShowTimedChallengePanel = false;
+    ui.HideWayA(ui.challengePanel, {&ui.challengeScaleTweener}, kHideChallengeSeconds);
     if (!isAccept) {
         // Declined: the next invitation comes a whole interval later, even after a close now.
         core::PlayerPrefsUtils::SetLong(core::Key::timedChallengeLastTime,
                                         core::BaseUtils::GetTimeStamp(true));
         return;
     }
-    After(kHideChallengeSeconds, [this] { ShowChallengeProgress(); });
+    After(
+        kHideChallengeSeconds, [this] { ShowChallengeProgress(); }, engine::Owner(life_));
 }
 
-void UiManager::ShowChallengeProgress() {
+void ChallengeScreens::ShowChallengeProgress() {
     Challenge(game_).InitNormalChallengeProgress();
-    if (challengeProgress) challengeProgress->SetActive(true);
+    if (Node* bar = Ui().challengeProgress.Get()) bar->SetActive(true);
 }
 
-void UiManager::HideChallengeProgress() {
-    if (challengeProgress) challengeProgress->SetActive(false);
+void ChallengeScreens::HideChallengeProgress() {
+    if (Node* bar = Ui().challengeProgress.Get()) bar->SetActive(false);
 }
 
 // --- victory ------------------------------------------------------------------------------------
 
-void UiManager::ShowChallengeVictoryPanel() {
-    Node* panel = challengeVictoryPanel.Get();
+void ChallengeScreens::ShowChallengeVictoryPanel() {
+    Node* panel = Ui().challengeVictoryPanel.Get();
     if (!panel) return;
     InitChallengeVictoryNormal();
     Challenge(game_).InitChallengeVictoryPanelData(*panel);
@@ -111,9 +126,9 @@ void UiManager::ShowChallengeVictoryPanel() {
     PlayChallengeVictoryAnimation();
 }
 
-void UiManager::InitChallengeVictoryNormal() {
-    Node* panel = challengeVictoryPanel.Get();
-    Node* content = Content(challengeVictoryPanel);
+void ChallengeScreens::InitChallengeVictoryNormal() {
+    Node* panel = Ui().challengeVictoryPanel.Get();
+    Node* content = Content(Ui().challengeVictoryPanel);
     if (!panel || !content) return;
     SetBackground(*panel, kClearBlack);
     if (Node* title = content->Find("title")) {
@@ -131,9 +146,9 @@ void UiManager::InitChallengeVictoryNormal() {
     }
 }
 
-void UiManager::PlayChallengeVictoryAnimation() {
-    Node* panel = challengeVictoryPanel.Get();
-    Node* content = Content(challengeVictoryPanel);
+void ChallengeScreens::PlayChallengeVictoryAnimation() {
+    Node* panel = Ui().challengeVictoryPanel.Get();
+    Node* content = Content(Ui().challengeVictoryPanel);
     engine::TweenRunner* runner = Tweens();
     if (!panel || !content || !runner) return;
     Sequence sequence = runner->CreateSequence();
@@ -162,21 +177,21 @@ void UiManager::PlayChallengeVictoryAnimation() {
     sequence.SetLink(engine::Owner(*panel));
 }
 
-void UiManager::HideChallengeVictoryPanel() {
+void ChallengeScreens::HideChallengeVictoryPanel() {
     // The payment happens once: a second tap while the panel goes finds the reward taken.
     Challenge(game_).ReceiveVictoryReward();
-    Deactivate(challengeVictoryPanel);
+    Deactivate(Ui().challengeVictoryPanel);
 }
 
-void UiManager::HideChallengeVictoryPanelForDoubleReward() {
-    Deactivate(challengeVictoryPanel);
+void ChallengeScreens::HideChallengeVictoryPanelForDoubleReward() {
+    Deactivate(Ui().challengeVictoryPanel);
 }
 
 // --- failure ------------------------------------------------------------------------------------
 
-void UiManager::ShowChallengeFailurePanel() {
-    Node* panel = challengeFailurePanel.Get();
-    fishing::TimedChallengeManager& challenge = Challenge(game_);
+void ChallengeScreens::ShowChallengeFailurePanel() {
+    Node* panel = Ui().challengeFailurePanel.Get();
+    TimedChallengeManager& challenge = Challenge(game_);
     if (panel) {
         InitChallengeFailureNormal();
         challenge.InitChallengeFailurePanelData(*panel);
@@ -186,9 +201,9 @@ void UiManager::ShowChallengeFailurePanel() {
     PlayChallengeFailureAnimation();
 }
 
-void UiManager::InitChallengeFailureNormal() {
-    Node* panel = challengeFailurePanel.Get();
-    Node* content = Content(challengeFailurePanel);
+void ChallengeScreens::InitChallengeFailureNormal() {
+    Node* panel = Ui().challengeFailurePanel.Get();
+    Node* content = Content(Ui().challengeFailurePanel);
     if (!panel || !content) return;
     SetBackground(*panel, kClearBlack);
     if (Node* title = content->Find("title")) title->SetAnchoredPosition({0, 1185});
@@ -198,9 +213,9 @@ void UiManager::InitChallengeFailureNormal() {
     HideFaded(content->Find("continue"));
 }
 
-void UiManager::PlayChallengeFailureAnimation() {
-    Node* panel = challengeFailurePanel.Get();
-    Node* content = Content(challengeFailurePanel);
+void ChallengeScreens::PlayChallengeFailureAnimation() {
+    Node* panel = Ui().challengeFailurePanel.Get();
+    Node* content = Content(Ui().challengeFailurePanel);
     engine::TweenRunner* runner = Tweens();
     if (!panel || !content || !runner) return;
     Sequence sequence = runner->CreateSequence();
@@ -229,23 +244,23 @@ void UiManager::PlayChallengeFailureAnimation() {
     sequence.SetLink(engine::Owner(*panel));
 }
 
-void UiManager::HideChallengeFailurePanel(bool isContinue) {
-    fishing::TimedChallengeManager& challenge = Challenge(game_);
+void ChallengeScreens::HideChallengeFailurePanel(bool isContinue) {
+    TimedChallengeManager& challenge = Challenge(game_);
     if (isContinue) {
         // Only a lost challenge goes on; a stray grant leaves everything as it is.
         if (!challenge.ContinueChallenge()) return;
-        Deactivate(challengeFailurePanel);
+        Deactivate(Ui().challengeFailurePanel);
         ShowChallengeProgress();
         return;
     }
     challenge.LeaveChallenge();
-    Deactivate(challengeFailurePanel);
+    Deactivate(Ui().challengeFailurePanel);
 }
 
 // --- blind boxes --------------------------------------------------------------------------------
 
-void UiManager::ShowBlindBoxPanel() {
-    Node* panel = blindBoxPanel.Get();
+void ChallengeScreens::ShowBlindBoxPanel() {
+    Node* panel = Ui().blindBoxPanel.Get();
     if (!panel) return;
     SetBlindBoxUiNormal();
     Challenge(game_).InitBlindBoxData(*panel);
@@ -253,9 +268,9 @@ void UiManager::ShowBlindBoxPanel() {
     PLayShowBlindBoxAnimation();
 }
 
-void UiManager::SetBlindBoxUiNormal() {
-    Node* panel = blindBoxPanel.Get();
-    Node* content = Content(blindBoxPanel);
+void ChallengeScreens::SetBlindBoxUiNormal() {
+    Node* panel = Ui().blindBoxPanel.Get();
+    Node* content = Content(Ui().blindBoxPanel);
     if (!panel || !content) return;
     SetBackground(*panel, kClearBlack);
     if (Node* title = content->Find("title")) {
@@ -289,9 +304,9 @@ void UiManager::SetBlindBoxUiNormal() {
     }
 }
 
-void UiManager::PLayShowBlindBoxAnimation() {
-    Node* panel = blindBoxPanel.Get();
-    Node* content = Content(blindBoxPanel);
+void ChallengeScreens::PLayShowBlindBoxAnimation() {
+    Node* panel = Ui().blindBoxPanel.Get();
+    Node* content = Content(Ui().blindBoxPanel);
     engine::TweenRunner* runner = Tweens();
     if (!panel || !content || !runner) return;
     Sequence sequence = runner->CreateSequence();
@@ -311,39 +326,62 @@ void UiManager::PLayShowBlindBoxAnimation() {
     sequence.SetLink(engine::Owner(*panel));
 }
 
-void UiManager::HideBlindBoxPanel() {
-    Deactivate(blindBoxPanel);
+void ChallengeScreens::HideBlindBoxPanel() {
+    Deactivate(Ui().blindBoxPanel);
 }
 
 // --- script -------------------------------------------------------------------------------------
 
-void UiManager::RegisterChallengeOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    using Handler = void (UiManager::*)();
-    const std::pair<const char*, Handler> plain[] = {
-        {"ShowChallengeVictoryPanel", &UiManager::ShowChallengeVictoryPanel},
-        {"HideChallengeVictoryPanel", &UiManager::HideChallengeVictoryPanel},
-        {"HideChallengeVictoryPanelForDoubleReward",
-         &UiManager::HideChallengeVictoryPanelForDoubleReward},
-        {"InitChallengeVictoryNormal", &UiManager::InitChallengeVictoryNormal},
-        {"PlayChallengeVictoryAnimation", &UiManager::PlayChallengeVictoryAnimation},
-        {"ShowChallengeFailurePanel", &UiManager::ShowChallengeFailurePanel},
-        {"InitChallengeFailureNormal", &UiManager::InitChallengeFailureNormal},
-        {"PlayChallengeFailureAnimation", &UiManager::PlayChallengeFailureAnimation},
-        {"ShowBlindBoxPanel", &UiManager::ShowBlindBoxPanel},
-        {"HideBlindBoxPanel", &UiManager::HideBlindBoxPanel},
-        {"SetBlindBoxUiNormal", &UiManager::SetBlindBoxUiNormal},
-        {"PLayShowBlindBoxAnimation", &UiManager::PLayShowBlindBoxAnimation},
-    };
-    for (const auto& [name, method] : plain) {
-        registry->Add(std::string("UiManager.") + name, [method = method] {
-            if (instance) (instance->*method)();
-        });
-    }
-    registry->Add("UiManager.HideChallengeFailurePanel", [](bool isContinue) {
-        if (instance) instance->HideChallengeFailurePanel(isContinue);
-    });
+void ChallengeScreens::Awake() {
+    BindButtons();
+    RegisterOperations();
 }
 
-}  // namespace ui
+ui::UiManager& ChallengeScreens::Ui() const {
+    return game_.Get<ui::UiManager>();
+}
+
+engine::TweenRunner* ChallengeScreens::Tweens() const {
+    const engine::Scene* scene = game_.Context().scene;
+    return scene ? scene->GetService<engine::TweenRunner>() : nullptr;
+}
+
+void ChallengeScreens::BindButtons() {
+    // The invitation's decline; a button closes it without the flag.
+    if (engine::Scene* scene = game_.Context().scene) {
+        BindUnbound(scene->Root(), "HideChallengeDialog", [this] { HideChallengeDialog(false); });
+    }
+}
+
+void ChallengeScreens::RegisterOperations() {
+    engine::script::ScopedOperations& operations = game_.Operations();
+    using Handler = void (ChallengeScreens::*)();
+    const std::pair<const char*, Handler> plain[] = {
+        {"ShowChallengeDialog", &ChallengeScreens::ShowChallengeDialog},
+        {"ShowChallengeProgress", &ChallengeScreens::ShowChallengeProgress},
+        {"HideChallengeProgress", &ChallengeScreens::HideChallengeProgress},
+        {"ShowChallengeVictoryPanel", &ChallengeScreens::ShowChallengeVictoryPanel},
+        {"HideChallengeVictoryPanel", &ChallengeScreens::HideChallengeVictoryPanel},
+        {"HideChallengeVictoryPanelForDoubleReward",
+         &ChallengeScreens::HideChallengeVictoryPanelForDoubleReward},
+        {"InitChallengeVictoryNormal", &ChallengeScreens::InitChallengeVictoryNormal},
+        {"PlayChallengeVictoryAnimation", &ChallengeScreens::PlayChallengeVictoryAnimation},
+        {"ShowChallengeFailurePanel", &ChallengeScreens::ShowChallengeFailurePanel},
+        {"InitChallengeFailureNormal", &ChallengeScreens::InitChallengeFailureNormal},
+        {"PlayChallengeFailureAnimation", &ChallengeScreens::PlayChallengeFailureAnimation},
+        {"ShowBlindBoxPanel", &ChallengeScreens::ShowBlindBoxPanel},
+        {"HideBlindBoxPanel", &ChallengeScreens::HideBlindBoxPanel},
+        {"SetBlindBoxUiNormal", &ChallengeScreens::SetBlindBoxUiNormal},
+        {"PLayShowBlindBoxAnimation", &ChallengeScreens::PLayShowBlindBoxAnimation},
+    };
+    for (const auto& [name, method] : plain) {
+        operations.Add(std::string("UiManager.") + name,
+                       [this, method = method] { (this->*method)(); });
+    }
+    operations.Add("UiManager.HideChallengeDialog",
+                   [this](bool isAccept) { HideChallengeDialog(isAccept); });
+    operations.Add("UiManager.HideChallengeFailurePanel",
+                   [this](bool isContinue) { HideChallengeFailurePanel(isContinue); });
+}
+
+}  // namespace fishing
