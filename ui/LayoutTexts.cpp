@@ -28,6 +28,7 @@ constexpr LayoutText kLayoutTexts[] = {
     {"noMemberMessagePanel", "content/body/message", &core::LanguageData::allCrewOnBoard},
     {"treasureHuntPanel", "content/body/details/label", &core::LanguageData::treasureRewards},
     {"vipSkillPanel", "body/upgrade/label", &core::LanguageData::upgrade},
+    {"openDriftingBottlePanel", "content/body/confirm/label", &core::LanguageData::continueTo},
 };
 
 }  // namespace
