@@ -84,13 +84,13 @@ std::string FormatCount(std::string_view text, long long n, LanguageType languag
             category = count <= 1 ? 0 : 1;
             break;
         case LanguageType::Arabic: {
-            const unsigned long long hundreds = count % 100;
-            category = count == 0                        ? 0
-                       : count == 1                      ? 1
-                       : count == 2                      ? 2
-                       : hundreds >= 3 && hundreds <= 10 ? 3
-                       : hundreds >= 11                  ? 4
-                                                         : 5;
+            const unsigned long long lastTwo = count % 100;
+            category = count == 0                      ? 0
+                       : count == 1                    ? 1
+                       : count == 2                    ? 2
+                       : lastTwo >= 3 && lastTwo <= 10 ? 3
+                       : lastTwo >= 11                 ? 4
+                                                       : 5;
             break;
         }
         case LanguageType::Chinese:
