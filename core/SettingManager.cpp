@@ -101,8 +101,11 @@ void SettingManager::ShowSwitch(const char* name, bool isOn) const {
         if (auto* image = face->GetComponent<engine::Image>())
             image->color = isOn ? kSwitchOn : kSwitchOff;
     }
-    if (engine::Node* label = toggle->Find("label")) {
-        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(isOn ? "ON" : "OFF");
+    const LanguageManager* language = LanguageManager::instance;
+    engine::Node* label = toggle->Find("label");
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (text && language) {
+        text->SetText(isOn ? language->languageData.switchOn : language->languageData.switchOff);
     }
 }
 
@@ -161,6 +164,10 @@ void SettingManager::RefreshSettingText() {
     SetLabel("soundText", data.soundText);
     SetLabel("shakeText", data.shakeText);
     SetLabel("languageText", data.languageText);
+    // The switches name their state in the language too.
+    ShowSwitch("musicSwitch", isOpenMusic);
+    ShowSwitch("soundSwitch", isOpenSound);
+    ShowSwitch("shakeSwitch", isOpenShake);
 }
 
 void SettingManager::ClickMusic() {

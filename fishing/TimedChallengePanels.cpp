@@ -133,8 +133,8 @@ void TimedChallengeManager::InitTimedChallengePanelData(Node& panel) {
                     texts->challengeMessage2 + std::to_string(core::Config::timedChallengeTimeSum) +
                     texts->challengeMessage3);
         SetText(content->Find("body/message3"), texts->challengeResult);
-        SetText(content->Find("body/victory/label"), texts->victory + ":");
-        SetText(content->Find("body/failure/label"), texts->failure + ":");
+        SetText(content->Find("body/victory/label"), texts->victory + texts->colon);
+        SetText(content->Find("body/failure/label"), texts->failure + texts->colon);
         SetText(content->Find("body/decline/label"), texts->noThanks);
         SetText(content->Find("body/accept/label"), texts->participateNow);
     }

@@ -289,7 +289,7 @@ void BoatMemberManager::CheckGetNewMember() {
         if (item.openTime >= now) {
             // The open offer counts down its own time.
             if (offerOpen_ && offerIsBag_ && item.id == offerItem_) {
-                SetOfferTimeText(calls::Texts().expireData + "：" +
+                SetOfferTimeText(calls::Texts().expireData + calls::Texts().colon +
                                  core::BaseUtils::GetTime(item.openTime, now));
             }
             ++i;

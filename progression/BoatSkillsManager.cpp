@@ -16,6 +16,7 @@
 #include "core/LiveInstance.h"
 #include "core/base/SkillTexts.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "core/money/GoldNum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
@@ -260,7 +261,8 @@ void BoatSkillsManager::RefreshSkillDataForPosition(engine::Node* content, int p
                                                 : 1.0f);
         }
     }
-    SetText(row->FindDeep("levelText"), "L" + std::to_string(skill.level));
+    SetText(row->FindDeep("levelText"),
+            core::FormatText(calls::Texts().levelBadge, {std::to_string(skill.level)}));
     if (engine::Node* icon = row->FindDeep("icon")) {
         if (auto* image = icon->GetComponent<engine::Image>())
             image->sprite = Element(skillsIcons, index);

@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/base/SkillTexts.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Clone.h"
@@ -285,7 +286,8 @@ void GoodsManager::SetGoodItem(engine::Node& item, int goodIndex, int position, 
     SetSprite(frame ? frame->Find("icon") : nullptr, GoodSprite(good->picIndex));
     // Not owned yet: covered, but still there to look at.
     SetActive(frame ? frame->Find("cover") : nullptr, good->level == 0 && good->num == 0);
-    SetText(frame ? frame->Find("levelText") : nullptr, "LV" + std::to_string(good->level));
+    SetText(frame ? frame->Find("levelText") : nullptr,
+            core::FormatText(calls::Texts().levelBadge, {std::to_string(good->level)}));
     SetText(item.Find("numText"), ProgressText(*good));
 }
 
@@ -363,7 +365,7 @@ void GoodsManager::InitGoodUpgradeData(engine::Node* panel, const core::GoodsDet
     const int price = goods::UpgradePrice(good.level);
     SetButtonEnabled(upgrade, goods::CanUpgrade(good, diamonds));
     SetText(upgrade ? upgrade->Find("label") : nullptr,
-            atTop ? texts.max : texts.upgrade + "\xEF\xBC\x81");  // a full-width "!"
+            atTop ? texts.max : texts.upgrade + texts.exclamation);
     SetActive(upgrade ? upgrade->Find("price") : nullptr, !atTop);
     if (!atTop) SetPrice(upgrade ? upgrade->FindDeep("priceText") : nullptr, price, diamonds);
 

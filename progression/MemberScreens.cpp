@@ -203,6 +203,7 @@ void BoatMemberManager::RefreshMemberDataForPosition(int position) {
     engine::Node* card = content->Child(static_cast<std::size_t>(position) + 1);
     engine::Node* locked = card->Find("lockedFace");
     SetActive(locked, !member->unlock);
+    SetText(card->FindDeep("levelText"), LevelText(member->level));
     if (!member->unlock) {
         // The deep-water level that opens the member, in the player's language.
         const std::string level = "<color=" + std::string(kLockedLevelColour) + ">" +
@@ -214,7 +215,6 @@ void BoatMemberManager::RefreshMemberDataForPosition(int position) {
     }
     const core::LanguageData& texts = calls::Texts();
     SetSprite(card->FindDeep("icon"), Element(memberIconSprites, position));
-    SetText(card->FindDeep("levelText"), LevelText(member->level));
     SetText(card->Find("title"), Element(texts.membersName, position));
     SetProgress(card->Find("progress"), Progress(*member));
     InitMemberSkillsData(card->Find("messages"), *member);

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Slider.h"
 #include "engine/scene/Text.h"
+#include "progression/Calls.h"
 
 namespace progression::member_widgets {
 namespace {
@@ -64,7 +67,7 @@ engine::Node* EnsureText(engine::Node* parent, std::string_view name, engine::Ve
 }
 
 std::string LevelText(int level) {
-    return "L" + std::to_string(level);
+    return core::FormatText(calls::Texts().levelBadge, {std::to_string(level)});
 }
 
 const std::string& Element(const std::vector<std::string>& list, int index) {

@@ -1,6 +1,8 @@
 #include "progression/QuickUpgradeButton.h"
 
 #include "core/Game.h"
+#include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/scene/Image.h"
@@ -92,7 +94,7 @@ void QuickUpgradeButton::RefreshQuickUpgradeSkillsStates(core::Game& game, int c
             image->sprite = iconSprite;
         }
         SetText(num, std::to_string(count));
-        SetText(levelText, "L" + std::to_string(level));
+        SetText(levelText, core::FormatText(calls::Texts().levelBadge, {std::to_string(level)}));
         if (isUpgradeSkill) QuickUpgradeSkillCallBack();
         if (!isShowQuickUpgrade) {
             skillUpgradeSequence_.PlayForward();

@@ -92,6 +92,14 @@ std::string JoinWords(const std::string& first, const std::string& second) {
     return cjk ? first + second : first + " " + second;
 }
 
+// The next sea's card is titled with where it goes ("Next stop: Coral Cove"); at the deepest
+// point there is no next one, and the title reads the words alone.
+std::string NextStopTitle(const core::LanguageData& texts, int nowPoint) {
+    if (nowPoint < 0 || static_cast<std::size_t>(nowPoint) >= texts.seaPointsName.size())
+        return texts.goTo;
+    return texts.goTo + texts.seaPointsName[static_cast<std::size_t>(nowPoint)];
+}
+
 std::vector<std::string> NumberedSprites(const char* format, std::size_t count) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < count; ++i) {
@@ -340,6 +348,7 @@ void SeaManager::RefreshPointMoneyData() {
         SetDeepText(pointMessageDialog, "priceText",
                     "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
                         core::GetMoneyUnit(spend.unit, ""));
+        SetDeepText(pointMessageDialog, "title", NextStopTitle(calls::Texts(), nowPoint));
     }
     engine::Node* dialog = pointMessageDialog.Get();
     engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
@@ -472,9 +481,11 @@ void SeaManager::InitBookData(engine::Node* list, bool isBoss) {
         SetText(row->FindDeep("message"), core::ListTextOr(messages, i, entry.fishIntroduce));
         SetText(row->FindDeep("weight"),
                 core::FormatText(texts.bookWeight, {FloatText(entry.weight)}));
-        SetText(row->FindDeep("value"),
-                core::FormatText(texts.bookMaxValue,
-                                 {FloatText(entry.value), core::MoneyUnitName(entry.unit)}));
+        // A value with no unit leaves no space behind it.
+        std::string value = core::FormatText(
+            texts.bookMaxValue, {FloatText(entry.value), core::MoneyUnitName(entry.unit)});
+        value.erase(value.find_last_not_of(' ') + 1);
+        SetText(row->FindDeep("value"), std::move(value));
         SetSprite(row->FindDeep("icon"), Element(icons, static_cast<int>(i)));
         SetActive(row->FindDeep("cover"), !entry.isUnlock);
         SetText(row->FindDeep("stars"), std::to_string(entry.stars));
@@ -600,7 +611,7 @@ void SeaManager::RefreshPointLanguageText() {
                     Element(texts.seaPointsName, static_cast<int>(i)));
         }
     }
-    SetDeepText(pointMessageDialog, "title", texts.goTo);
+    SetDeepText(pointMessageDialog, "title", NextStopTitle(texts, nowPoint));
     SetDeepText(pointMessageDialog, "message", texts.deeperWaters);
 }
 

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "core/money/GoldNum.h"
 #include "core/money/Money.h"
 #include "engine/scene/Button.h"
@@ -25,6 +26,7 @@
 #include "progression/SeaManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/BoxManager.h"
+#include "rewards/BoxTexts.h"
 #include "rewards/RightItemController.h"
 #include "rewards/ShopManager.h"
 #include "rewards/TaskManager.h"
@@ -408,7 +410,6 @@ void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
         openBoxNeedDiamond = 0;
     }
     if (panel) {
-        static const char* const kCounts[] = {"8 ", "24 ", "40 "};
         const int level = type < 0 ? 0 : (type > 2 ? 2 : type);
         const std::string& title =
             level == 0 ? texts.ordinaryBox : (level == 1 ? texts.rareBox : texts.legendBox);
@@ -418,7 +419,7 @@ void BagManager::InitGoodBoxData(Node* panel, int type, int position) {
         SetSprite(Body(panel) ? Body(panel)->Find("iconBg/icon") : nullptr, "box/box_" + n);
         SetSprite(Body(panel) ? Body(panel)->Find("claim") : nullptr, "box/button_" + n);
         SetText(Body(panel) ? Body(panel)->Find("message") : nullptr,
-                std::string(kCounts[level]) + texts.goods + "\n" + message);
+                GoodsCountText(texts, level) + "\n" + message);
     }
     SetOpenGoodBoxCost();
 }
@@ -437,9 +438,8 @@ void BagManager::CheckGoodBoxTime() {
     }
     Node* panel = Panel("goodBoxPanel");
     if (Node* body = Body(panel)) {
-        static const char* const kCounts[] = {"8 ", "24 ", "40 "};
         const int level = boxType < 0 ? 0 : (boxType > 2 ? 2 : boxType);
-        SetText(body->Find("message"), std::string(kCounts[level]) + texts.goods + "\n" + message);
+        SetText(body->Find("message"), GoodsCountText(texts, level) + "\n" + message);
     }
     SetOpenGoodBoxCost();
 }
@@ -451,9 +451,10 @@ void BagManager::SetOpenGoodBoxCost() {
     if (!claim) return;
     if (auto* button = claim->GetComponent<engine::Button>()) button->interactable = enough;
     const core::LanguageData& texts = Texts();
-    SetLabel(claim, texts.unlock + "\n（" + texts.cost + "：" +
-                        core::BaseUtils::DeviceDescribe(std::to_string(openBoxNeedDiamond),
-                                                        enough ? "#ffffff" : "#ca3339"));
+    const std::string price = core::BaseUtils::DeviceDescribe(std::to_string(openBoxNeedDiamond),
+                                                              enough ? "#ffffff" : "#ca3339");
+    SetLabel(claim, texts.unlock + "\n" +
+                        core::FormatText(texts.bracketed, {texts.cost + texts.colon + price}));
 }
 
 void BagManager::ReceiveGoodBox() {

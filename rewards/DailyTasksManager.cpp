@@ -14,6 +14,7 @@
 #include "core/data/RecordJson.h"
 #include "core/data/SceneDataFile.h"
 #include "core/language/TextFormat.h"
+#include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/records/Records.h"
 #include "engine/core/Log.h"
@@ -259,7 +260,8 @@ void DailyTasksManager::InitTaskDialogData() {
             const auto kind = static_cast<std::size_t>(item.type);
             title = texts->dailyTaskTitles[kind < texts->dailyTaskTitles.size() ? kind : 0];
         }
-        SetText(row->Find("title"), core::FormatText(title, {std::to_string(item.targetNum)}));
+        SetText(row->Find("title"),
+                core::FormatCount(title, item.targetNum, core::Config::language));
         if (engine::Node* bar = row->Find("progress")) {
             if (auto* slider = bar->GetComponent<engine::Slider>()) {
                 slider->SetValue(item.targetNum > 0 ? static_cast<float>(item.progress) /

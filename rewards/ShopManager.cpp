@@ -39,6 +39,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "rewards/BagManager.h"
 #include "rewards/BoxManager.h"
+#include "rewards/BoxTexts.h"
 #include "rewards/DailyTasksManager.h"
 #include "rewards/TaskManager.h"
 #include "rewards/WheelResultCard.h"
@@ -85,33 +86,6 @@ engine::Vec2 SegmentPoint(int position, float radius) {
     const float degrees = 90.0f - (22.5f + kSegmentDegrees * static_cast<float>(position));
     const float radians = degrees * 3.14159265f / 180.0f;
     return {radius * std::cos(radians), radius * std::sin(radians)};
-}
-
-// What a box of a level holds, for the box information panel: its name and three lines.
-std::string BoxRemindText(const core::LanguageData& text, int level) {
-    struct Row {
-        const char* goods;
-        const char* rare;
-        const char* legend;
-        const char* rarePercent;
-        const char* epicPercent;
-    };
-    static constexpr Row kRows[3] = {{"8 ", ":1-4 ",
-                                      "\xEF\xBC\x8C"
-                                      "0-1 ",
-                                      ":15%", ":3%"},
-                                     {"24 ", ":5-10 ",
-                                      "\xEF\xBC\x8C"
-                                      "0-1 ",
-                                      ":17%", ":5%"},
-                                     {"40 ", ":16-20 ",
-                                      "\xEF\xBC\x8C"
-                                      "1-4 ",
-                                      ":20%", ":20%"}};
-    const Row& row = kRows[level];
-    const std::string& title = level == 0 ? text.ordinary : level == 1 ? text.rare : text.legend;
-    return title + "\n" + row.goods + text.goods + row.rare + text.rare + row.legend + text.legend +
-           "\n" + text.rare + row.rarePercent + "\n" + text.epic + row.epicPercent;
 }
 
 }  // namespace
@@ -549,7 +523,7 @@ void ShopManager::SetIncomeTimeText(engine::Node& dialog, const core::BagItemDat
 
 std::string ShopManager::JackpotPrefix() {
     const core::LanguageData* text = core::CurrentTexts();
-    return (text ? text->grandPrize : std::string()) + ":";
+    return text ? text->grandPrize + text->colon : std::string(":");
 }
 
 void ShopManager::InitJackpotRewardNum() {

@@ -318,8 +318,9 @@ void TaskManager::InitTaskDialogData(engine::Node* panel, int /*position*/) {
         SetText(panel->Find(kTitlePath), core::BaseUtils::GetTaskTitle(current->titleType));
         SetText(panel->Find(kMessagePath),
                 core::BaseUtils::GetTaskMessage(current->taskType, current->targetNum));
-        SetText(panel->Find(kRewardPath), (texts ? texts->reward : std::string()) + "：" +
-                                              std::to_string(current->rewardDiamondsNum));
+        SetText(panel->Find(kRewardPath),
+                texts ? texts->reward + texts->colon + std::to_string(current->rewardDiamondsNum)
+                      : std::to_string(current->rewardDiamondsNum));
         if (engine::Node* claim = panel->Find(kClaimPath)) {
             SetText(claim->Find("label"), texts ? texts->receive : std::string());
         }

@@ -7,6 +7,7 @@
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/money/CountUpText.h"
 #include "core/money/GoldNum.h"
@@ -21,6 +22,7 @@
 #include "progression/BoatSkillsManager.h"
 #include "progression/SeaManager.h"
 #include "ui/GuideManager.h"
+#include "ui/LayoutTexts.h"
 #include "ui/StoryManager.h"
 #include "ui/UiSession.h"
 
@@ -408,6 +410,9 @@ void UiManager::RefreshMenuLanguageText() {
         if (panel && !title) title = panel->Find("header/title");
         auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
         if (text && !titles[i].empty()) text->SetText(titles[i]);
+    }
+    if (const core::LanguageData* texts = core::CurrentTexts()) {
+        ApplyLayoutTexts(scene->Root(), *texts);
     }
     const std::vector<std::string> captions = MenuCaptionTexts();
     for (std::size_t i = 0; i < captions.size() && i < std::size(kMenuButtonLabels); ++i) {

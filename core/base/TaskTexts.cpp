@@ -4,7 +4,9 @@
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "core/language/TextsInUse.h"
+#include "core/prefs/Config.h"
 
 namespace core {
 namespace {
@@ -28,31 +30,35 @@ std::string BaseUtils::GetTaskTitle(TaskTitleType type) {
 std::string BaseUtils::GetTaskMessage(TaskType type, int target) {
     const LanguageData& t = TaskTable();
     const std::string n = std::to_string(target);
+    // The words after the goal agree with it in the language ("1 time", "3 times").
+    const auto counted = [target](const std::string& text) {
+        return FormatCount(text, target, Config::language);
+    };
     switch (type) {
         case TaskType::FishingNum:
-            return t.catchFish + n + t.fish;
+            return t.catchFish + counted(t.fish);
         case TaskType::UpgradeBoatSkill:
-            return t.taskUpgradeBoatSkill1 + n + t.taskUpgradeBoatSkill2;
+            return t.taskUpgradeBoatSkill1 + counted(t.taskUpgradeBoatSkill2);
         case TaskType::Sea:
             return t.taskGoRoDeeperWaters;
         case TaskType::Turntable:
-            return t.taskTurnTheLuckyWheel1 + n + t.taskTurnTheLuckyWheel2;
+            return t.taskTurnTheLuckyWheel1 + counted(t.taskTurnTheLuckyWheel2);
         case TaskType::UpgradeBoat:
-            return t.taskUpgradeShip1 + n + t.taskUpgradeShip2;
+            return t.taskUpgradeShip1 + counted(t.taskUpgradeShip2);
         case TaskType::CollectFishingExperience:
             return t.taskCollectFishExperience;
         case TaskType::GoThreeSea:
             return t.goTo + Element(t.seaPointsName, 2);
         case TaskType::HadMember:
-            return t.taskHaveMember1 + n + t.taskHaveMember2;
+            return t.taskHaveMember1 + counted(t.taskHaveMember2);
         case TaskType::FishingExperience:
             return t.taskUpgradeFishExperienceTo + n;
         case TaskType::CollectStars:
-            return t.taskCollectStars1 + n + t.taskCollectStars2;
+            return t.taskCollectStars1 + counted(t.taskCollectStars2);
         case TaskType::MemberLevel:
-            return t.taskHaveLv1 + n + t.taskHaveLv2;
+            return t.taskHaveLv1 + counted(t.taskHaveLv2);
         case TaskType::UpgradeBoatLevel:
-            return t.taskUpgradeBoatTo1 + n + t.taskUpgradeBoatTo2;
+            return t.taskUpgradeBoatTo1 + counted(t.taskUpgradeBoatTo2);
     }
     return {};
 }

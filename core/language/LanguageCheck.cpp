@@ -84,10 +84,22 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
 }
 
 void CheckText(const std::string& text, const std::string& field, const std::string& pointer,
-               std::vector<LanguageProblem>& problems) {
+               std::optional<LanguageType> language, std::vector<LanguageProblem>& problems) {
     if (IsBlank(text)) {
         problems.push_back({pointer, "is empty"});
         return;
+    }
+    if (IsCountedText(field)) {
+        const std::vector<std::string_view> forms = CountForms(text);
+        if (std::any_of(forms.begin(), forms.end(),
+                        [](std::string_view f) { return IsBlank(std::string(f)); }))
+            problems.push_back({pointer, "has an empty form between its \"|\" marks"});
+        if (language && static_cast<int>(forms.size()) > PluralCategories(*language))
+            problems.push_back({pointer, "has " + std::to_string(forms.size()) +
+                                             " forms; the language counts in " +
+                                             std::to_string(PluralCategories(*language))});
+    } else if (text.find('|') != std::string::npos) {
+        problems.push_back({pointer, "has a \"|\" but is no counted text"});
     }
     const int filled = LanguagePlaceholderCount(field);
     const std::vector<int> used = PlaceholderIndexes(text);
@@ -145,12 +157,28 @@ LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signI
     return counts;
 }
 
+bool IsCountedText(std::string_view field) {
+    static constexpr std::string_view kCounted[] = {"fish",
+                                                    "taskUpgradeBoatSkill2",
+                                                    "taskTurnTheLuckyWheel2",
+                                                    "taskUpgradeShip2",
+                                                    "taskHaveMember2",
+                                                    "taskCollectStars2",
+                                                    "taskHaveLv2",
+                                                    "taskUpgradeBoatTo2",
+                                                    "goods",
+                                                    "dailyTaskTitles"};
+    return std::find(std::begin(kCounted), std::end(kCounted), field) != std::end(kCounted);
+}
+
 int LanguagePlaceholderCount(std::string_view field) {
-    if (field == "dailyTaskTitles" || field == "seaFishDoubleMessage" ||
-        field == "nextFragmentMessage" || field == "wheelWinIncome" ||
-        field == "wheelHigherBoostRuns" || field == "deepWaterUnlock" || field == "bookWeight")
-        // the goal; the boost's minutes; the next fragment's sea; a wheel multiple; the
-        // deep-water level; a fish's weight
+    if (IsCountedText(field)) return 1;  // the number counted
+    if (field == "seaFishDoubleMessage" || field == "nextFragmentMessage" ||
+        field == "wheelWinIncome" || field == "wheelHigherBoostRuns" ||
+        field == "deepWaterUnlock" || field == "bookWeight" || field == "bracketed" ||
+        field == "levelBadge" || field == "shoalWaitLine" || field == "multiple")
+        // the boost's minutes; the next fragment's sea; a wheel multiple; the deep-water
+        // level; a fish's weight; the aside; a level; how much sooner; a multiple's value
         return 1;
     if (field == "additionalThreeFisherMessage") return 2;  // minutes, then the number of anglers
     if (field == "bookMaxValue") return 2;                  // the value, then its unit
@@ -177,7 +205,8 @@ std::vector<LanguageProblem> CheckLanguageTable(const Json& table, const Languag
                 problems.push_back({pointer, "must be a text"});
                 continue;
             }
-            CheckText(found->get_ref<const std::string&>(), field.name, pointer, problems);
+            CheckText(found->get_ref<const std::string&>(), field.name, pointer, language,
+                      problems);
             continue;
         }
         if (!found->is_array()) {
@@ -191,7 +220,7 @@ std::vector<LanguageProblem> CheckLanguageTable(const Json& table, const Languag
                 problems.push_back({at, "must be a text"});
                 continue;
             }
-            CheckText(entry.get_ref<const std::string&>(), field.name, at, problems);
+            CheckText(entry.get_ref<const std::string&>(), field.name, at, language, problems);
         }
         const auto rule = std::find_if(rules.begin(), rules.end(), [&](const LanguageListRule& r) {
             return field.name == r.name;
@@ -232,10 +261,13 @@ std::vector<LanguageProblem> CompareLanguageTables(const Json& reference, const 
                 if (!actualJson || !actualJson->is_string()) return;
                 const auto& actual = actualJson->get_ref<const std::string&>();
 
-                auto wanted = PlaceholderIndexes(expected);
-                auto given = PlaceholderIndexes(actual);
-                std::sort(wanted.begin(), wanted.end());
-                std::sort(given.begin(), given.end());
+                // A counted text repeats its number in each form, and may leave it out of one.
+                const auto indexes = [](const std::string& text) {
+                    const auto all = PlaceholderIndexes(text);
+                    return std::set<int>(all.begin(), all.end());
+                };
+                const std::set<int> wanted = indexes(expected);
+                const std::set<int> given = indexes(actual);
                 if (wanted != given)
                     problems.push_back({pointer, "has other placeholders than the reference"});
                 if ((CountOf(expected, "hh") > 0) != (CountOf(actual, "hh") > 0))

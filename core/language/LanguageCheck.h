@@ -29,6 +29,10 @@ LanguageListCounts LanguageCountsFor(const GameData& gameData, std::size_t signI
 // How many "{n}" placeholders the game fills in the field (0 for most texts).
 int LanguagePlaceholderCount(std::string_view field);
 
+// Whether the field is a counted text: the game fills its "{0}" with a number and picks
+// one of its "|"-separated forms by the language's plural rule (FormatCount).
+bool IsCountedText(std::string_view field);
+
 // Everything wrong with one table. When language is given, the logo must be that
 // language's. Never throws.
 std::vector<LanguageProblem> CheckLanguageTable(const Json& table,

@@ -6,8 +6,11 @@
 //   "{0}", "{1}"   placeholders, filled by FormatText (TextFormat.h);
 //   "hh"           a line break in story lines and treasure reels (ReplaceLineMarkers);
 //   "<color=...>"  colour markup, applied by the text widgets.
-// Many texts are pieces that the game joins with numbers and names ("Catch " + 30 +
-// " fish"), so their leading and trailing spaces matter.
+// Many texts are pieces that the game joins with numbers and names, so their leading and
+// trailing spaces matter. A piece that follows a number is a counted text with the number
+// inside ("{0} fish"), in one form per plural category of the language, separated by "|"
+// ("{0} time|{0} times"; FormatCount in TextFormat.h), so every language can agree its
+// words with the number.
 #pragma once
 
 #include <cstddef>
@@ -65,7 +68,7 @@ struct LanguageData {
     std::string second;
     std::string add;
     std::string cutBack;
-    std::string multiple;
+    std::string multiple;  // a multiple's value, "×{0}"
     std::string fullLevel;
     std::string upgradeTo;
     std::string levelBoat;
@@ -86,7 +89,7 @@ struct LanguageData {
     std::string ordinaryBox;
     std::string rareBox;
     std::string legendBox;
-    std::string goods;
+    std::string goods;  // counted: a box's number of goods
     std::string freeOpenTime;
     std::string cost;
     std::string moneyBox;
@@ -116,6 +119,23 @@ struct LanguageData {
     // A fish book row: the weight ({0}, kilograms), the top value ({0}) and its unit ({1}).
     std::string bookWeight;
     std::string bookMaxValue;
+    // Punctuation of composed lines, the language's own: the mark between a label and its
+    // value ("Reward: 5", with its space), the mark between the items of a list, a
+    // bracketed aside ({0} inside the brackets) and an exclamation mark.
+    std::string colon;
+    std::string listSeparator;
+    std::string bracketed;
+    std::string exclamation;  // after a button's call to act ("Upgrade!")
+    // Words the layouts show until the game writes them: a switch's two states, the level
+    // badge of a skill, crew member or good ({0} = the level), the new member's hire button,
+    // the treasure hunt's button to its rewards.
+    std::string switchOn;
+    std::string switchOff;
+    std::string levelBadge;
+    std::string hire;
+    std::string treasureRewards;
+    // The shoal-wait skill's line ({0} = how much sooner, as "10%").
+    std::string shoalWaitLine;
     // Offline revenue.
     std::string offlineRevenue;
     std::string hiBoss;
@@ -124,7 +144,7 @@ struct LanguageData {
     std::string addTimeMessage;
     std::string youLeave;
     std::string hour;
-    // Main task descriptions: the pieces go around the goal number.
+    // Main task descriptions: a piece before the goal number, and the counted rest ("{0} fish").
     std::string catchFish;
     std::string fish;
     std::string taskUpgradeBoatSkill1;
@@ -317,6 +337,16 @@ struct LanguageData {
         visit("deepWaterUnlock", self.deepWaterUnlock);
         visit("bookWeight", self.bookWeight);
         visit("bookMaxValue", self.bookMaxValue);
+        visit("colon", self.colon);
+        visit("listSeparator", self.listSeparator);
+        visit("bracketed", self.bracketed);
+        visit("exclamation", self.exclamation);
+        visit("switchOn", self.switchOn);
+        visit("switchOff", self.switchOff);
+        visit("levelBadge", self.levelBadge);
+        visit("hire", self.hire);
+        visit("treasureRewards", self.treasureRewards);
+        visit("shoalWaitLine", self.shoalWaitLine);
         visit("offlineRevenue", self.offlineRevenue);
         visit("hiBoss", self.hiBoss);
         visit("offlineRevenueMessage", self.offlineRevenueMessage);

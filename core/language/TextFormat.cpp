@@ -1,5 +1,6 @@
 #include "core/language/TextFormat.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace core {
@@ -44,6 +45,61 @@ std::string FormatText(std::string_view text, std::initializer_list<std::string_
         }
     }
     return out;
+}
+
+int PluralCategories(LanguageType language) {
+    switch (language) {
+        case LanguageType::English:
+        case LanguageType::Português:
+            return 2;
+        case LanguageType::Arabic:
+            return 6;
+        case LanguageType::Chinese:
+        case LanguageType::Indonesia:
+            return 1;
+    }
+    return 1;
+}
+
+std::vector<std::string_view> CountForms(std::string_view text) {
+    std::vector<std::string_view> forms;
+    for (std::size_t begin = 0;;) {
+        const std::size_t bar = text.find('|', begin);
+        forms.push_back(text.substr(begin, bar == std::string_view::npos ? bar : bar - begin));
+        if (bar == std::string_view::npos) break;
+        begin = bar + 1;
+    }
+    return forms;
+}
+
+std::string FormatCount(std::string_view text, long long n, LanguageType language) {
+    const unsigned long long count =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    std::size_t category = 0;
+    switch (language) {
+        case LanguageType::English:
+            category = count == 1 ? 0 : 1;
+            break;
+        case LanguageType::Português:
+            category = count <= 1 ? 0 : 1;
+            break;
+        case LanguageType::Arabic: {
+            const unsigned long long lastTwo = count % 100;
+            category = count == 0                      ? 0
+                       : count == 1                    ? 1
+                       : count == 2                    ? 2
+                       : lastTwo >= 3 && lastTwo <= 10 ? 3
+                       : lastTwo >= 11                 ? 4
+                                                       : 5;
+            break;
+        }
+        case LanguageType::Chinese:
+        case LanguageType::Indonesia:
+            break;
+    }
+    const std::vector<std::string_view> forms = CountForms(text);
+    const std::string number = std::to_string(n);
+    return FormatText(forms[std::min(category, forms.size() - 1)], {number});
 }
 
 std::string ReplaceLineMarkers(std::string_view text) {

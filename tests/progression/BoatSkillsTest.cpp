@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/language/LanguageData.h"
+#include "core/language/TextFormat.h"
 #include "fishing/ObjectPool.h"
 #include "progression/BoatSkillsManager.h"
 #include "progression/Calls.h"
@@ -184,7 +185,8 @@ TEST_F(BoatSkillsTest, SkillPurchaseAddsItsEntriesOnceAndSaves) {
     RowButton(0).Click();
     const float after = *Data().boatData.addition.Total(entry.skillType);
     EXPECT_GT(after, before);
-    EXPECT_EQ(Ships().Child(0)->FindDeep("levelText")->GetComponent<engine::Text>()->text, "L1");
+    EXPECT_EQ(Ships().Child(0)->FindDeep("levelText")->GetComponent<engine::Text>()->text,
+              core::FormatText(progression::calls::Texts().levelBadge, {"1"}));
     // The row bump runs and settles back at rest; the save is written at the frame's end.
     Advance(0.6f);
     EXPECT_FLOAT_EQ(Ships().Child(0)->LocalScale().x, 1.0f);

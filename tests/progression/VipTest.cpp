@@ -195,7 +195,7 @@ TEST_F(VipGame, TheLevelPopUpShowsATotalOfZeroForALevelNotReached) {
     EXPECT_EQ(TextAt(panel, "header/title"), "Sea Sage");
     EXPECT_NE(TextAt(panel, "body/lines/line0").find("(0)"), std::string::npos)
         << TextAt(panel, "body/lines/line0");
-    EXPECT_NE(TextAt(panel, "body/lines/line1").find("(+0h)"), std::string::npos)
+    EXPECT_NE(TextAt(panel, "body/lines/line1").find("(+0"), std::string::npos)
         << TextAt(panel, "body/lines/line1");
     // Back to a one-entry level: the second line hides.
     Vip().SetVipLevelDetailsData(panel, 0);

@@ -220,9 +220,9 @@ TEST_F(ShopWheelTest, TheBoxPanelTellsWhatEachBoxHolds) {
     const struct {
         const char* path;
         const char* part;
-    } cases[] = {{"content/body/level0/level0Text", "8 "},
-                 {"content/body/level1/level1Text", ":5-10 "},
-                 {"content/body/level2/level2Text", ":20%"}};
+    } cases[] = {{"content/body/level0/level0Text", "8 items: 1-4 Rare, 0-1 Legend"},
+                 {"content/body/level1/level1Text", "24 items: 5-10 Rare"},
+                 {"content/body/level2/level2Text", "Epic: 20%"}};
     for (const auto& c : cases) {
         engine::Node* row = remind->Find(c.path);
         ASSERT_NE(row, nullptr) << c.path;

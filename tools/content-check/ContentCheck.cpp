@@ -5,6 +5,7 @@
 
 #include "core/data/GameDataJson.h"
 #include "core/language/LanguageData.h"
+#include "core/language/LanguageGlossary.h"
 #include "tools/content-check/Rules.h"
 #include "tools/content-check/Schema.h"
 
@@ -21,6 +22,10 @@ bool Report::Has(const std::string& file, const std::string& prefix) const {
 
 std::string LanguageFile(const std::string& resource) {
     return "lang/" + resource + ".json";
+}
+
+std::string GlossaryFile(const std::string& resource) {
+    return "lang/" + core::GlossaryResource(resource) + ".json";
 }
 
 const std::vector<std::string>& LanguageResources() {
@@ -69,6 +74,27 @@ std::optional<SceneData> CheckSceneText(const std::string& text, const core::Gam
     return scene;
 }
 
+// Holds a table to its language's glossary: the problems of the table at the table, those
+// of the glossary at the glossary.
+void CheckTermsOfTable(const ContentSources& sources, const std::string& resource,
+                       const core::Json& table, core::LanguageType language, Report& report,
+                       Findings& tableFindings) {
+    const std::string name = core::GlossaryResource(resource);
+    const auto found = sources.glossaryTexts.find(name);
+    if (found == sources.glossaryTexts.end()) {
+        report.notes.push_back(GlossaryFile(resource) + ": not there yet; terms not checked");
+        return;
+    }
+    Findings glossaryFindings(report, GlossaryFile(resource));
+    const auto glossary = Parse(found->second, glossaryFindings);
+    if (!glossary) return;
+    const core::GlossaryFindings terms = core::CheckGlossary(table, *glossary, language);
+    for (const core::LanguageProblem& problem : terms.table)
+        tableFindings.Add(Ptr(problem.pointer), problem.message);
+    for (const core::LanguageProblem& problem : terms.glossary)
+        glossaryFindings.Add(Ptr(problem.pointer), problem.message);
+}
+
 }  // namespace
 
 Report CheckContent(const ContentSources& sources) {
@@ -109,6 +135,7 @@ Report CheckContent(const ContentSources& sources) {
         if (auto json = Parse(found->second, findings)) {
             CheckLanguage(*json, data, scene ? &*scene : nullptr, findings, type,
                           english ? &*english : nullptr);
+            CheckTermsOfTable(sources, resource, *json, type, report, findings);
         }
     }
     if (tables == 0) {
@@ -147,6 +174,9 @@ Report CheckContentFolder(const std::filesystem::path& contentDir) {
     for (const std::string& resource : LanguageResources()) {
         if (auto text = ReadFile(contentDir / LanguageFile(resource))) {
             sources.languageTexts.emplace(resource, std::move(*text));
+        }
+        if (auto text = ReadFile(contentDir / GlossaryFile(resource))) {
+            sources.glossaryTexts.emplace(core::GlossaryResource(resource), std::move(*text));
         }
     }
     return CheckContent(sources);

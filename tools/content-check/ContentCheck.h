@@ -34,12 +34,14 @@ struct ContentSources {
     std::string gameDataText;                          // content/gamedata.json
     std::optional<std::string> sceneText;              // content/scene.json, if there is one
     std::map<std::string, std::string> languageTexts;  // "Language_En" -> its JSON text
+    std::map<std::string, std::string> glossaryTexts;  // "Glossary_En" -> its JSON text
 };
 
 // File names used in the report.
 inline constexpr const char* kGameDataFile = "gamedata.json";
 inline constexpr const char* kSceneFile = "scene.json";
 std::string LanguageFile(const std::string& resource);  // "lang/Language_En.json"
+std::string GlossaryFile(const std::string& resource);  // "Language_En" -> "lang/Glossary_En.json"
 
 // The resource names of the five text tables, in language order.
 const std::vector<std::string>& LanguageResources();
@@ -47,9 +49,9 @@ const std::vector<std::string>& LanguageResources();
 // Checks the content given as texts. Never throws.
 Report CheckContent(const ContentSources& sources);
 
-// Reads gamedata.json, scene.json and lang/Language_*.json from the content folder
-// and checks them. A missing gamedata.json is a problem; a missing scene.json or
-// text table is checked as far as it can be and noted.
+// Reads gamedata.json, scene.json, lang/Language_*.json and lang/Glossary_*.json from
+// the content folder and checks them. A missing gamedata.json is a problem; a missing
+// scene.json, text table or glossary is checked as far as it can be and noted.
 Report CheckContentFolder(const std::filesystem::path& contentDir);
 
 // "gamedata.json /boatData/boatLevel: must be ..." - one line per problem.

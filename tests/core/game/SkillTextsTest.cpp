@@ -47,10 +47,11 @@ class SkillsMessageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (int i = 0; i < 27; ++i) texts.skillMessage.push_back("L" + std::to_string(i));
-        texts.second = "s";
+        texts.colon = ": ";
         texts.add = "add";
-        texts.cutBack = "cut";
-        texts.multiple = "times";
+        texts.cutBack = "cut ";
+        texts.multiple = "×{0}";
+        texts.shoalWaitLine = "wait -{0}";
     }
     core::LanguageData texts;
 };
@@ -59,30 +60,31 @@ TEST_F(SkillsMessageTest, EachKindPutsTheValueInItsPlace) {
     const auto message = [this](int kind, const char* value) {
         return core::GetSkillsMessage(static_cast<SkillType>(kind), value, texts);
     };
-    EXPECT_EQ(message(0, "5%"), "L0:+5%");
+    EXPECT_EQ(message(0, "5%"), "L0: +5%");
     EXPECT_EQ(message(2, "5%"), "+5%L2");
-    EXPECT_EQ(message(9, "5%"), "L9：+5%");  // full-width colon
+    EXPECT_EQ(message(9, "5%"), "L9: +5%");  // the table's colon, as every label line
     EXPECT_EQ(message(10, "3"), "+3$L10");
-    EXPECT_EQ(message(11, "3"), "L11：-3s。");
+    EXPECT_EQ(message(11, "3%"), "wait -3%");
     EXPECT_EQ(message(13, "5%"), "+5%L17");  // the crit text is element 17
     EXPECT_EQ(message(14, "5%"), "add5%L13");
-    EXPECT_EQ(message(17, "2h"), "L14:+2h");
-    EXPECT_EQ(message(18, "5%"), "cut + 5%L18");
-    EXPECT_EQ(message(20, "1"), "L26-1");
-    EXPECT_EQ(message(23, "2x"), "L222x times");
+    EXPECT_EQ(message(15, "5%"), "L15: -5%");  // a discount lowers the price
+    EXPECT_EQ(message(17, "2h"), "L14: +2h");
+    EXPECT_EQ(message(18, "5%"), "cut 5%L18");
+    EXPECT_EQ(message(20, "1"), "L26: -1");
+    EXPECT_EQ(message(23, "2"), "L22×2");  // a multiple has its number inside, never "2 times"
     EXPECT_EQ(message(27, "2x"), "");
     EXPECT_EQ(message(-1, "2x"), "");
 }
 
 TEST_F(SkillsMessageTest, AShortTableLeavesTheMissingPieceEmpty) {
     texts.skillMessage.resize(3);
-    EXPECT_EQ(core::GetSkillsMessage(SkillType::FishingExperienceDouble, "2x", texts), "2x times");
+    EXPECT_EQ(core::GetSkillsMessage(SkillType::FishingExperienceDouble, "2", texts), "×2");
 }
 
 TEST(SkillLineTest, ColoursTheTotalAfterTheMessage) {
     const std::string line =
         core::GetSkillLine(SkillType::FishValue, SkillValueUnit::Percentage, 5, 3, "#FF8200");
-    EXPECT_NE(line.find(":+5% <color=#FF8200>(+15%)</color>"), std::string::npos) << line;
+    EXPECT_NE(line.find("+5% <color=#FF8200>(+15%)</color>"), std::string::npos) << line;
     EXPECT_EQ(core::BaseUtils::GetSkillsAddValueText(SkillValueUnit::Percentage, 5, 3), "(+15%)");
 }
 

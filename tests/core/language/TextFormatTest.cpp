@@ -40,3 +40,45 @@ TEST(PlaceholderIndexes, ListsThemInOrderWithRepeats) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatCount, PicksTheFormTheLanguagesPluralRuleNamesForTheNumber) {
+    using core::LanguageType;
+    struct Case {
+        LanguageType language;
+        const char* text;
+        long long n;
+        const char* expected;
+    };
+    const char* const arabic = "{0} مرة|مرة واحدة|مرتين|{0} مرات|{0} مرة|{0} مرة";
+    const Case cases[] = {
+        {LanguageType::English, "{0} time|{0} times", 1, "1 time"},
+        {LanguageType::English, "{0} time|{0} times", 0, "0 times"},
+        {LanguageType::English, "{0} time|{0} times", 21, "21 times"},
+        {LanguageType::Português, "{0} vez|{0} vezes", 0, "0 vez"},
+        {LanguageType::Português, "{0} vez|{0} vezes", 1, "1 vez"},
+        {LanguageType::Português, "{0} vez|{0} vezes", 2, "2 vezes"},
+        {LanguageType::Arabic, arabic, 0, "0 مرة"},
+        {LanguageType::Arabic, arabic, 1, "مرة واحدة"},
+        {LanguageType::Arabic, arabic, 2, "مرتين"},
+        {LanguageType::Arabic, arabic, 3, "3 مرات"},
+        {LanguageType::Arabic, arabic, 10, "10 مرات"},
+        {LanguageType::Arabic, arabic, 11, "11 مرة"},
+        {LanguageType::Arabic, arabic, 99, "99 مرة"},
+        {LanguageType::Arabic, arabic, 100, "100 مرة"},
+        {LanguageType::Arabic, arabic, 103, "103 مرات"},
+        {LanguageType::Chinese, "{0}次", 2, "2次"},
+        {LanguageType::Indonesia, "{0} kali", 1, "1 kali"},
+        // A text with fewer forms than the language counts in uses its last form.
+        {LanguageType::Arabic, "{0} من الأسماك", 2, "2 من الأسماك"},
+        {LanguageType::English, "{0} fish", 1, "1 fish"},
+        {LanguageType::English, "{0} time|{0} times", -1, "-1 time"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::FormatCount(c.text, c.n, c.language), c.expected)
+            << c.text << " with " << c.n;
+    }
+}
+
+}  // namespace

@@ -45,6 +45,8 @@ class ShippedContent : public ::testing::Test {
         sources.gameDataText = game.dump();
         sources.sceneText = scene.dump();
         for (const auto& [resource, table] : tables) sources.languageTexts[resource] = table.dump();
+        for (const auto& [resource, glossary] : glossaries)
+            sources.glossaryTexts[resource] = glossary.dump();
         return CheckContent(sources);
     }
 
@@ -57,6 +59,7 @@ class ShippedContent : public ::testing::Test {
     Json game;
     Json scene;
     std::map<std::string, Json> tables;
+    std::map<std::string, Json> glossaries;
 };
 
 TEST_F(ShippedContent, PassesWithNotesForWhatIsNotThereYet) {
@@ -250,8 +253,8 @@ TEST_F(ShippedContent, TextTablesNeedEveryTextAndListsAsLongAsTheContent) {
     tables["Language_En"] = CompleteTable();
     Report report = Check();
     EXPECT_TRUE(report.Passed()) << Lines(report);
-    // The other four are not there yet: noted, not failed.
-    EXPECT_EQ(report.notes.size(), 5u);
+    // The other four are not there yet, nor is English's glossary: noted, not failed.
+    EXPECT_EQ(report.notes.size(), 6u);
 
     Json& table = tables["Language_En"];
     table.erase("goTo");
@@ -265,6 +268,24 @@ TEST_F(ShippedContent, TextTablesNeedEveryTextAndListsAsLongAsTheContent) {
     EXPECT_TRUE(report.Has(file, "/seaPointsName/4")) << Lines(report);
     EXPECT_TRUE(report.Has(file, "/fishName")) << Lines(report);
     EXPECT_FALSE(report.Has(file, "/bossName")) << Lines(report);
+}
+
+TEST_F(ShippedContent, TablesAreHeldToTheirGlossaries) {
+    tables["Language_En"] = CompleteTable();
+    glossaries["Glossary_En"] = Json::parse(ReadText(ContentDir() + "/lang/Glossary_En.json"));
+    Report report = Check();
+    EXPECT_TRUE(report.Passed()) << Lines(report);
+
+    tables["Language_En"]["goodsBox"] = "Equipment Boxes";  // the old word for gear
+    glossaries["Glossary_En"]["crew"]["in"].push_back("noSuchText");
+    report = Check();
+    EXPECT_TRUE(report.Has(LanguageFile("Language_En"), "/goodsBox")) << Lines(report);
+    EXPECT_TRUE(report.Has(GlossaryFile("Language_En"), "/crew/in")) << Lines(report);
+    // The box says the avoided word and lacks the term: both at the table, and nothing else.
+    EXPECT_EQ(report.problems.size(), 3u) << Lines(report);
+
+    glossaries["Glossary_En"] = Json::parse("[1]");
+    EXPECT_TRUE(Check().Has(GlossaryFile("Language_En"), "")) << Lines(Check());
 }
 
 TEST(ContentFolder, MissingGameDataIsAProblemNotACrash) {
