@@ -26,7 +26,24 @@ namespace engine {
 class TweenRunner;
 }
 
+namespace core {
+class BagFace;
+class BonusFace;
+class DailyTasksFace;
+class MainTasksFace;
+class SeaFace;
+}  // namespace core
+
 namespace fishing {
+
+// What a catch reaches beyond fishing, found once when the manager wakes.
+struct CatchFaces {
+    const core::BonusFace* bonus = nullptr;
+    core::BagFace* bag = nullptr;
+    core::MainTasksFace* mainTasks = nullptr;
+    core::DailyTasksFace* dailyTasks = nullptr;
+    core::SeaFace* sea = nullptr;
+};
 
 class Fish;
 class BossFish;
@@ -84,6 +101,8 @@ class FishCreaterManager : public core::Manager {
 
     // The swimming fish of the sea, stepped as packed data.
     FishSwarm& Swarm() { return swarm_; }
+    // The bonus rules, the bag, the tasks and the sea, as the fish and bosses use them.
+    const CatchFaces& Faces() const { return faces_; }
     // Caught fish on their way to the barrel; each landing pulses the barrel and
     // gives the fish back to the pool. Stepped right after the frame's tweens.
     FishFlights& Flights() { return flights_; }
@@ -125,10 +144,12 @@ class FishCreaterManager : public core::Manager {
 
   private:
     void BuildSea();
+    void FindFaces();
     void FindNodes();
     void RegisterOperations();
     engine::Routine ReleaseShoal(engine::Vec2 start, engine::Vec2 end);
 
+    CatchFaces faces_;
     FishSwarm swarm_;
     FishFlights flights_;
     RisingLabels labels_;

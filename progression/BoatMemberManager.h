@@ -21,19 +21,17 @@
 #include "core/Manager.h"
 #include "core/data/BagItemId.h"
 #include "core/data/MembersData.h"
+#include "core/faces/CrewFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 #include "progression/MemberFishers.h"
 
 namespace progression {
 
-class BoatMemberManager : public core::Manager {
+class BoatMemberManager : public core::Manager, public core::CrewFace {
   public:
     explicit BoatMemberManager(core::Game& game);
     ~BoatMemberManager() override;
-
-    // The BoatMemberManager of the running scene, or nullptr.
-    static BoatMemberManager* instance;
 
     // Finds the crew's nodes, loads the card templates, registers the script operations.
     void Awake() override;
@@ -77,7 +75,8 @@ class BoatMemberManager : public core::Manager {
     void InitGetNewMemberDialogData(engine::Node* panel, int memberIndex, int position, bool isBag);
     // Fills and shows the offer dialog (the bag's Member item, the opening story with
     // isBag false, member 0).
-    void ShowGetNewMemberDialog(bool isBag, int memberIndex, int position);
+    void ShowGetNewMemberDialog(bool isBag, int memberIndex, int position) override;
+    const std::string* MemberIconSprite(int memberIndex) const override;
     // The offer dialog's hire button: pays, hires (hired list, skills, task progress, save)
     // and takes the offer out of the bag, all at once, then closes the dialog; the screens
     // show the new member in UnlockMemberCallback 0.25 s later.

@@ -1,38 +1,23 @@
 #include "progression/Calls.h"
 
-#include <optional>
-
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/LanguageManager.h"
-#include "core/language/LanguageData.h"
-#include "core/prefs/Config.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/DailyTasksFace.h"
+#include "core/faces/MainTasksFace.h"
+#include "core/faces/TreasureHuntFace.h"
+#include "core/language/TextsInUse.h"
 #include "engine/scene/Scene.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SeaManager.h"
-#include "rewards/BagManager.h"
-#include "rewards/DailyTasksManager.h"
-#include "rewards/TaskManager.h"
-#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
 namespace progression::calls {
 
 const core::LanguageData& Texts() {
-    if (core::LanguageManager::instance) return core::LanguageManager::instance->languageData;
-    // No language manager (tools, small test scenes): the table of the language in
-    // use, reloaded only when its file changes, by language or by content folder
-    // (each test scene reads its own).
-    static std::optional<std::string> loadedFrom;
-    static core::LanguageData table;
-    std::string path = core::LanguageFilePath(core::LanguageResource(core::Config::language));
-    if (!loadedFrom || *loadedFrom != path) {
-        table = core::LoadLanguageData(core::Config::language).data;
-        loadedFrom = std::move(path);
-    }
-    return table;
+    return core::TextsInUse();
 }
 
 void PlayClickSound() {
@@ -55,10 +40,10 @@ void PlayBackgroundMusic() {
 }
 
 void AddMainTaskProgress(core::Game& game, core::TaskType type, int value) {
-    game.Get<rewards::TaskManager>().AddTaskProgress(type, value);
+    game.Get<core::MainTasksFace>().AddTaskProgress(type, value);
 }
 void AddDailyTaskProgress(core::Game& game, core::DailyTaskType type, int value) {
-    game.Get<rewards::DailyTasksManager>().AddTaskProgress(type, value);
+    game.Get<core::DailyTasksFace>().AddTaskProgress(type, value);
 }
 
 bool TakeGoNextSeaGuideTap(core::Game& game) {
@@ -82,12 +67,11 @@ void RefreshRandomUnlockMemberData(core::Game& game) {
     game.Get<progression::BoatMemberManager>().RefreshRandomUnlockMemberData();
 }
 void AddMemberBagItem(core::Game& game, int memberIndex) {
-    game.Get<rewards::BagManager>().AddBagData(core::BagItemType::Member,
-                                               core::FishBookType::Ordinary, 0, 0, memberIndex,
-                                               false, core::GainType::SeaFishDouble);
+    game.Get<core::BagFace>().AddBagData(core::BagItemType::Member, core::FishBookType::Ordinary, 0,
+                                         0, memberIndex, false, core::GainType::SeaFishDouble);
 }
 void CheckSeaCreateBottle(core::Game& game) {
-    game.Get<rewards::TreasureHuntManager>().CheckSeaCreateBottle();
+    game.Get<core::TreasureHuntFace>().CheckSeaCreateBottle();
 }
 
 void HideSeaAreaDialog(core::Game& game, bool isInitData) {

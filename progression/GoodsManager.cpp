@@ -19,8 +19,6 @@
 
 namespace progression {
 
-GoodsManager* GoodsManager::instance = nullptr;
-
 namespace {
 
 std::string GoodSpriteName(std::size_t index) {
@@ -31,14 +29,15 @@ std::string GoodSpriteName(std::size_t index) {
 
 }  // namespace
 
-GoodsManager::~GoodsManager() {
-    if (instance == this) instance = nullptr;
+GoodsManager::GoodsManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::GoodsFace>(*this);
 }
+
+GoodsManager::~GoodsManager() = default;
 
 // --- life -----------------------------------------------------------------------------------
 
 void GoodsManager::Awake() {
-    instance = this;
     goodsSprites.clear();
     for (std::size_t i = 0; i < 12; ++i) goodsSprites.push_back(GoodSpriteName(i));
     qualitySprites = {"goods/frame_ordinary", "goods/frame_superior", "goods/frame_epic"};

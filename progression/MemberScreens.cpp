@@ -98,7 +98,6 @@ engine::Node* BoatMemberManager::Panel(const char* name) const {
 }
 
 void BoatMemberManager::Awake() {
-    instance = this;
     cardTemplate_ = LoadCardTemplate("memberCard.json", "memberCard", "MemberUpgradeClickListener");
     hireCardTemplate_ =
         LoadCardTemplate("memberHireCard.json", "memberHireCard", "RandomUnlockMember");

@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "ads/desktop/DesktopAdPanel.h"
 #include "app/GameApp.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -146,7 +147,9 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
     }
 
     // The bag column: every item settles inside the screen (sliding in from the top is fine).
-    if (const rewards::BagManager* bag = rewards::BagManager::instance) {
+    const core::GameManager* running = core::GameManager::instance;
+    if (const rewards::BagManager* bag =
+            running ? running->GameObject().Find<rewards::BagManager>() : nullptr) {
         std::string outside;
         // The column has no scrolling: past about nine items the slots themselves lie below the
         // screen's edge, and those items wait there until the ones above are taken.
