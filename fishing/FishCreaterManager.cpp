@@ -66,6 +66,7 @@ std::vector<engine::NodeHandle> ChildrenOf(const engine::NodeHandle& parent) {
 }  // namespace
 
 FishCreaterManager::FishCreaterManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::CrewFishersFace>(*this);
     BuildSea();
     swarm_.onTouched = [](Fish& fish) { fish.OnTouched(); };
     swarm_.onExit = [](Fish& fish) { fish.OnExitReached(); };
@@ -167,6 +168,7 @@ void FishCreaterManager::FindFaces() {
 void FishCreaterManager::Awake() {
     FindFaces();
     FindNodes();
+    if (engine::Scene* scene = game_.Context().scene) crewFishers_.Attach(scene->Root());
     if (engine::Scene* scene = game_.Context().scene) {
         if (auto* physics = scene->GetService<engine::PhysicsWorld>()) {
             // Fish carry no colliders: the swarm tests them against the trail and the

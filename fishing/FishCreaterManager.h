@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/faces/CrewFishersFace.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -19,6 +20,7 @@
 #include "fishing/BarrelPulses.h"
 #include "fishing/FishFlights.h"
 #include "fishing/FishSwarm.h"
+#include "fishing/MemberFishers.h"
 #include "fishing/PooledEffects.h"
 #include "fishing/RisingLabels.h"
 
@@ -48,7 +50,7 @@ struct CatchFaces {
 class Fish;
 class BossFish;
 
-class FishCreaterManager : public core::Manager {
+class FishCreaterManager : public core::Manager, public core::CrewFishersFace {
   public:
     explicit FishCreaterManager(core::Game& game);
     ~FishCreaterManager() override;
@@ -103,6 +105,12 @@ class FishCreaterManager : public core::Manager {
     FishSwarm& Swarm() { return swarm_; }
     // The bonus rules, the bag, the tasks and the sea, as the fish and bosses use them.
     const CatchFaces& Faces() const { return faces_; }
+    // The crew's fishers on deck (attached to the scene at wake).
+    void RefreshCrewFishers(const std::vector<int>& hires,
+                            const std::vector<std::string>& smallIcons) override {
+        crewFishers_.Refresh(hires, smallIcons);
+    }
+    std::size_t CrewFisherCount() const override { return crewFishers_.Count(); }
     // Caught fish on their way to the barrel; each landing pulses the barrel and
     // gives the fish back to the pool. Stepped right after the frame's tweens.
     FishFlights& Flights() { return flights_; }
@@ -150,6 +158,7 @@ class FishCreaterManager : public core::Manager {
     engine::Routine ReleaseShoal(engine::Vec2 start, engine::Vec2 end);
 
     CatchFaces faces_;
+    MemberFishers crewFishers_;
     FishSwarm swarm_;
     FishFlights flights_;
     RisingLabels labels_;

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
 #include "core/faces/BagFace.h"
+#include "core/faces/CrewFishersFace.h"
 #include "core/language/LanguageData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -137,7 +138,8 @@ void BoatMemberManager::RevealHire(int memberIndex) {
     RefreshMemberDataForPosition(memberIndex);
     RefreshRandomUnlockMemberData();
     InitBoatMemberLeftListData();
-    fishers.Refresh(Members().buyMemberIndex, memberIconSprites2);
+    game_.Get<core::CrewFishersFace>().RefreshCrewFishers(Members().buyMemberIndex,
+                                                          memberIconSprites2);
     ShowUnlockMemberPanel(*member, member_widgets::Element(memberIconSprites, memberIndex),
                           memberIndex);
 }

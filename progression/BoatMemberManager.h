@@ -24,7 +24,6 @@
 #include "core/faces/CrewFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
-#include "progression/MemberFishers.h"
 
 namespace progression {
 
@@ -139,7 +138,6 @@ class BoatMemberManager : public core::Manager, public core::CrewFace {
     bool isCanHideMemberMessage = false;
     int chooseMemberPosition = 0;  // the member of the details panel or the offer
     float getNewMemberTimer = 0;   // seconds since the last offer check
-    MemberFishers fishers;
 
   private:
     core::MembersData& Members() const;

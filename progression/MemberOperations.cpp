@@ -1,6 +1,7 @@
 // The crew's script operations ("BoatMemberManager.RandomUnlockMember", ...). They
 // outlive a scene (a restart makes a new one), so each reaches the running manager.
 #include "core/Game.h"
+#include "core/faces/CrewFishersFace.h"
 #include "engine/script/OperationRegistry.h"
 #include "progression/BoatMemberManager.h"
 
@@ -34,7 +35,8 @@ void BoatMemberManager::RegisterOperations() {
     add("RefreshBoatMemberLanguageText", [this] { RefreshBoatMemberLanguageText(); });
     add("CheckGetNewMember", [this] { CheckGetNewMember(); });
     add("GetChooseMemberPosition", [this] { return chooseMemberPosition; });
-    add("GetFisherCount", [this] { return static_cast<int>(fishers.Count()); });
+    add("GetFisherCount",
+        [this] { return static_cast<int>(game_.Get<core::CrewFishersFace>().CrewFisherCount()); });
 }
 
 }  // namespace progression

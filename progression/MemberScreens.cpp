@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/SkillTexts.h"
+#include "core/faces/CrewFishersFace.h"
 #include "core/language/LanguageData.h"
 #include "core/language/TextFormat.h"
 #include "engine/core/Log.h"
@@ -119,7 +120,6 @@ void BoatMemberManager::Awake() {
                 button->Bind("RandomUnlockMember", [this] { RandomUnlockMember(); });
             }
         }
-        fishers.Attach(root);
     }
     RegisterOperations();
 }
@@ -139,7 +139,8 @@ void BoatMemberManager::Start() {
     }
     InitBoatMemberLeftListData();
     InitLanguageText();
-    fishers.Refresh(Members().buyMemberIndex, memberIconSprites2);
+    game_.Get<core::CrewFishersFace>().RefreshCrewFishers(Members().buyMemberIndex,
+                                                          memberIconSprites2);
 }
 
 // --- the crew list --------------------------------------------------------------------------
