@@ -56,7 +56,7 @@ void GoodsManager::Start() {
 }
 
 std::vector<core::GoodsDetails>* GoodsManager::Goods() const {
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     return gameManager ? &gameManager->gameData.goodsData.goodsList : nullptr;
 }
 
@@ -76,7 +76,7 @@ void GoodsManager::MendGoods() {
 }
 
 int GoodsManager::Diamonds() const {
-    const core::GameManager* gameManager = core::GameManager::instance;
+    const core::GameManager* gameManager = game_.Find<core::GameManager>();
     return gameManager ? gameManager->GetDiamondsNum() : 0;
 }
 
@@ -101,7 +101,7 @@ void GoodsManager::StatisticalEquipmentGoodSkills() {
     // save's goods never reach the totals.
     MendGoods();
     InitData();
-    if (auto* gameManager = core::GameManager::instance) {
+    if (auto* gameManager = game_.Find<core::GameManager>()) {
         SumEquipmentSkills(*gameManager, equipmentData);
     }
 }
@@ -140,7 +140,7 @@ int GoodsManager::SlotCount() const {
 
 void GoodsManager::UpgradeGood() {
     std::vector<core::GoodsDetails>* goods = Goods();
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!goods || !gameManager || chooseGood < 0 || chooseGood >= static_cast<int>(goods->size())) {
         return;
     }
@@ -161,7 +161,7 @@ void GoodsManager::UpgradeGood() {
 
 void GoodsManager::AddGoodNum(int index, int num) {
     std::vector<core::GoodsDetails>* goods = Goods();
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!goods || !gameManager || num < 1 || index < 0 ||
         index >= static_cast<int>(goods->size())) {
         return;
@@ -173,20 +173,20 @@ void GoodsManager::AddGoodNum(int index, int num) {
 
 void GoodsManager::CheckUpgradeGoodIsEquipment(const core::GoodsDetails& good) {
     if (!good.isEquipment) return;
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!gameManager) return;
     for (const core::SkillData& entry : good.skills) gameManager->AddSkillValue(entry, 1, true);
 }
 
 void GoodsManager::EquipmentGood() {
     std::vector<core::GoodsDetails>* goods = Goods();
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!goods || !gameManager || chooseGood < 0 || chooseGood >= static_cast<int>(goods->size())) {
         return;
     }
     calls::PlayClickSound();
     core::GoodsDetails& good = (*goods)[static_cast<std::size_t>(chooseGood)];
-    ui::UiManager* ui = ui::UiManager::instance;
+    ui::UiManager* ui = game_.Find<ui::UiManager>();
     if (!good.isEquipment) {
         if (static_cast<int>(equipmentData.size()) >= SlotCount()) {
             if (ui) ui->HideUpgradeGoodPanelForFull();
@@ -204,7 +204,7 @@ void GoodsManager::EquipmentGood() {
 }
 
 void GoodsManager::EquipmentGoodAddValue(const core::GoodsDetails& good, bool isEquipment) {
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!gameManager) return;
     const int level = isEquipment ? good.level : -good.level;
     for (const core::SkillData& entry : good.skills) {

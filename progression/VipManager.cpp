@@ -85,7 +85,7 @@ void VipManager::Save() {
 }
 
 void VipManager::StatisticalVipSkills() {
-    if (auto* gameManager = core::GameManager::instance) SumVipSkills(*gameManager);
+    if (auto* gameManager = game_.Find<core::GameManager>()) SumVipSkills(*gameManager);
 }
 
 void VipManager::AddVipExperienceValue(int value) {
