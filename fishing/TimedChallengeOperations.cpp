@@ -62,14 +62,13 @@ void TimedChallengeManager::RegisterOperations() {
     ops.Add("TimedChallengeManager.InitBlindBoxData",
             [this] { InitBlindBoxData(Panel(&ui::UiManager::blindBoxPanel, "blindBoxPanel")); });
     ops.Add("TimedChallengeManager.BlindBoxItemOnClickListener", [this](int position) {
-        TimedChallengeManager& manager = *this;
         if (position < 0 || position >= kBlindBoxCount) {
             throw engine::script::OperationError("a blind box position is 0 to 3");
         }
         engine::Node& panel = Panel(&ui::UiManager::blindBoxPanel, "blindBoxPanel");
         engine::Node* box = panel.Find("content/boxes/box" + std::to_string(position));
         if (!box) throw engine::script::OperationError("the blind-box panel lacks that box");
-        manager.BlindBoxItemOnClickListener(*box, position);
+        BlindBoxItemOnClickListener(*box, position);
     });
 
     ops.Add("TimedChallengeManager.GetChallengeFishNum", [this] { return GetChallengeFishNum(); });

@@ -140,11 +140,6 @@ BoatSkillsManager::BoatSkillsManager(core::Game& game) : core::Manager(game) {
 
 BoatSkillsManager::~BoatSkillsManager() = default;
 
-namespace {
-// Script operations outlive a scene (a restart makes a new one): they reach the
-// running manager, never a captured one.
-}  // namespace
-
 core::BoatData& BoatSkillsManager::Boat() const {
     return game_.Get<core::GameManager>().gameData.boatData;
 }
@@ -541,32 +536,17 @@ void BoatSkillsManager::StatisticsBoatSkillsData() {
 
 void BoatSkillsManager::RegisterOperations() {
     engine::script::ScopedOperations& ops = game_.Operations();
-    ops.Add("BoatSkillsManager.UpgradeBoat", [this] {
-        BoatSkillsManager& boat = *this;
-        boat.UpgradeBoat(boat.ShipsContent());
-    });
-    ops.Add("BoatSkillsManager.UpgradeBoatSkill", [this](int position) {
-        BoatSkillsManager& boat = *this;
-        boat.UpgradeBoatSkill(boat.ShipsContent(), position, false);
-    });
-    ops.Add("BoatSkillsManager.QuickUpgradeSkill", [this] {
-        BoatSkillsManager& boat = *this;
-        boat.QuickUpgradeSkill(boat.ShipsContent());
-    });
-    ops.Add("BoatSkillsManager.RefreshSkillMoney", [this](bool isUpgradeSkill) {
-        BoatSkillsManager& boat = *this;
-        boat.RefreshSkillMoney(boat.ShipsContent(), isUpgradeSkill);
-    });
-    ops.Add("BoatSkillsManager.ClearAllBoatSkill", [this] {
-        BoatSkillsManager& boat = *this;
-        boat.ClearAllBoatSkill(boat.ShipsContent());
-    });
+    ops.Add("BoatSkillsManager.UpgradeBoat", [this] { UpgradeBoat(ShipsContent()); });
+    ops.Add("BoatSkillsManager.UpgradeBoatSkill",
+            [this](int position) { UpgradeBoatSkill(ShipsContent(), position, false); });
+    ops.Add("BoatSkillsManager.QuickUpgradeSkill", [this] { QuickUpgradeSkill(ShipsContent()); });
+    ops.Add("BoatSkillsManager.RefreshSkillMoney",
+            [this](bool isUpgradeSkill) { RefreshSkillMoney(ShipsContent(), isUpgradeSkill); });
+    ops.Add("BoatSkillsManager.ClearAllBoatSkill", [this] { ClearAllBoatSkill(ShipsContent()); });
     ops.Add("BoatSkillsManager.RefreshBoatSkillsLanguageText",
             [this] { RefreshBoatSkillsLanguageText(); });
-    ops.Add("BoatSkillsManager.InitBoatUpgradeData", [this] {
-        BoatSkillsManager& boat = *this;
-        return boat.InitBoatUpgradeData(boat.ShipsContent());
-    });
+    ops.Add("BoatSkillsManager.InitBoatUpgradeData",
+            [this] { return InitBoatUpgradeData(ShipsContent()); });
     ops.Add("BoatSkillsManager.GetQuickUpgradeSkillPosition",
             [this] { return quickUpgradeSkillPosition; });
     ops.Add("BoatSkillsManager.GetQuickUpgradeCount", [this] { return quickUpgrade.badgeCount; });

@@ -18,8 +18,7 @@ void GoodsManager::RegisterOperations() {
         ClickGoodsItemListener(position, isEquipment);
     });
     ops.Add("GoodsManager.SetGoodUpgradeData", [this](int position, bool isEquipment) {
-        GoodsManager& goods = *this;
-        goods.SetGoodUpgradeData(goods.upgradeGoodPanel.Get(), position, isEquipment);
+        SetGoodUpgradeData(upgradeGoodPanel.Get(), position, isEquipment);
     });
     ops.Add("GoodsManager.UpgradeGood", [this] { UpgradeGood(); });
     ops.Add("GoodsManager.EquipmentGood", [this] { EquipmentGood(); });

@@ -1,5 +1,5 @@
-// The crew's script operations ("BoatMemberManager.RandomUnlockMember", ...). They
-// outlive a scene (a restart makes a new one), so each reaches the running manager.
+// The crew's script operations ("BoatMemberManager.RandomUnlockMember", ...). They belong to
+// the scene, so each acts on this manager and goes with it.
 #include "core/Game.h"
 #include "core/faces/CrewFishersFace.h"
 #include "engine/script/OperationRegistry.h"

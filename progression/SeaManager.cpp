@@ -657,10 +657,8 @@ void SeaManager::RegisterOperations() {
     ops.Add("SeaManager.RefreshFishingExperienceValue",
             [this](int numOfFishing) { RefreshFishingExperienceValue(numOfFishing); });
     ops.Add("SeaManager.InitData", [this] { InitData(); });
-    ops.Add("SeaManager.InitBookData", [this](bool isBoss) {
-        SeaManager& sea = *this;
-        sea.InitBookData(sea.illustratedBookContent.Get(), isBoss);
-    });
+    ops.Add("SeaManager.InitBookData",
+            [this](bool isBoss) { InitBookData(illustratedBookContent.Get(), isBoss); });
     ops.Add("SeaManager.RefreshSeaText", [this] { RefreshSeaText(); });
     ops.Add("SeaManager.GetNowPoint", [this] { return nowPoint; });
     ops.Add("SeaManager.GetReturnExperience", [this] { return ComputeReturnExperience(); });

@@ -1,5 +1,5 @@
 // The boost's operations for scripts ("BagManager.CheckAdsGain", ...). Like the bag's others,
-// each reaches the running BagManager, never a captured one.
+// they belong to the scene and act on this BagManager.
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"

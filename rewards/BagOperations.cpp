@@ -1,5 +1,5 @@
-// The bag's operations for scripts ("BagManager.ReceiveMoneyBox", ...). They outlive a scene (a
-// restart makes a new one), so each reaches the running BagManager, never a captured one.
+// The bag's operations for scripts ("BagManager.ReceiveMoneyBox", ...). They belong to the
+// scene (a restart makes new ones), so each acts on this BagManager.
 #include <cstdint>
 
 #include "core/Game.h"

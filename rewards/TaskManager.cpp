@@ -49,8 +49,6 @@ constexpr float kStoryDelaySeconds = 0.35f;
 
 using engine::SetText;
 
-// Script operations outlive a scene (a restart makes a new one): they reach the live manager.
-
 void Bump(const char* key) {
     PlayerPrefsUtils::SetInt(key, PlayerPrefsUtils::GetInt(key) + 1);
 }
@@ -408,23 +406,17 @@ void TaskManager::RegisterOperations() {
     });
     // Progress towards task `index` of the chain (the current one for -1).
     ops.Add("TaskManager.GetTaskProgressNum", [this](int index) {
-        TaskManager& manager = *this;
-        const auto& chain = manager.Data().task;
-        if (index < 0) index = manager.Data().index;
+        const auto& chain = Data().task;
+        if (index < 0) index = Data().index;
         if (index < 0 || static_cast<std::size_t>(index) >= chain.size()) {
             throw engine::script::OperationError("no task at that index");
         }
-        return manager.GetTaskProgressNum(chain[static_cast<std::size_t>(index)]);
+        return GetTaskProgressNum(chain[static_cast<std::size_t>(index)]);
     });
     ops.Add("TaskManager.RefreshTaskProgress", [this] { RefreshTaskProgress(); });
-    ops.Add("TaskManager.InitTaskData", [this] {
-        TaskManager& manager = *this;
-        manager.InitTaskData(manager.task.Get());
-    });
-    ops.Add("TaskManager.InitTaskDialogData", [this](int position) {
-        TaskManager& manager = *this;
-        manager.InitTaskDialogData(manager.taskPanel.Get(), position);
-    });
+    ops.Add("TaskManager.InitTaskData", [this] { InitTaskData(task.Get()); });
+    ops.Add("TaskManager.InitTaskDialogData",
+            [this](int position) { InitTaskDialogData(taskPanel.Get(), position); });
     ops.Add("TaskManager.ReceiveTaskReward", [this] { ReceiveTaskReward(); });
     ops.Add("TaskManager.ReceiveTaskCallback", [this] { ReceiveTaskCallback(); });
     ops.Add("TaskManager.ClearTaskNum", [this] { ClearTaskNum(); });
