@@ -3,13 +3,10 @@
 #include "ads/AdsManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/offline/OfflineRevenue.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
-#include "rewards/BagManager.h"
-#include "rewards/ShopManager.h"
 
 namespace ads {
 namespace {
@@ -58,10 +55,7 @@ bool IsRewardedAdOperation(std::string_view operation) {
     if (const auto dot = operation.rfind('.'); dot != std::string_view::npos) {
         operation = operation.substr(dot + 1);
     }
-    for (std::string_view name : kRewardedAdOperations) {
-        if (operation == name) return true;
-    }
-    return false;
+    return AdsManager::instance != nullptr && AdsManager::instance->IsAdButtonOperation(operation);
 }
 
 void SetAdButtonState(engine::Node& button, bool loaded) {
@@ -79,10 +73,7 @@ void RefreshAllAdsBtn(core::Game& game) {
     int count = 0;
     Walk(game.Scene().Root(), loaded, count);
     lastButtonCount = count;
-    game.Get<rewards::ShopManager>().RefreshLookAdsBtn();
-    game.Get<rewards::BagManager>().RefreshMoneyBoxDialogAdsStates();
-    game.Get<rewards::BagManager>().RefreshDiamondsBoxAdsBtnStates(true);
-    core::OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(game.Get<core::GameManager>());
+    if (AdsManager::instance != nullptr) AdsManager::instance->RefreshFeatureButtons();
 }
 
 int LastAdButtonCount() {

@@ -10,32 +10,13 @@
 #include "core/offline/OfflineRevenue.h"
 #include "core/prefs/Config.h"
 #include "engine/core/Log.h"
-#include "engine/script/OperationRegistry.h"
-#include "progression/VipExperience.h"
 
 namespace ads {
 namespace {
 
-struct GrantEntry {
-    const char* operation;
-    bool withTrue;  // the operation takes one bool argument, passed true
-};
-
-// Purpose -> the feature operation that grants it, indexed by RewardAdType.
-constexpr std::array<GrantEntry, kRewardAdTypeCount> kGrantTable{{
-    {"ShopManager.LookAdsRotateTurntableCallback", false},
-    {"TaskManager.ReceiveTaskCallback", false},
-    {"BagManager.DoubleReceiveMoneyBoxCallback", false},
-    {"UiManager.LookAdsGetDiamondCallback", false},
-    {"UiManager.LookAdsDiamondsMoreCallback", false},
-    {"GameManager.DoubleOfflineRevenueDataCallback", false},
-    {"StoryManager.QuickBackgroundCallback", false},
-    {"TimedChallengeManager.LookAdsContinueToChallengeCallback", false},
-    {"TimedChallengeManager.DoubleChallengeRewardCallback", false},
-    {"BagManager.LookAdsGainCallback", false},
-    {"SignInManager.ReceiveSignInReward", true},
-    {"DailyTasksManager.LookAdsGetTaskRewardCallback", false},
-}};
+// Registrations of every manager of the session count from here, so a handle of a manager
+// gone never ends a newer registration.
+unsigned nextSerial = 0;
 
 int Index(RewardAdType type) {
     const int index = static_cast<int>(type);
@@ -74,17 +55,20 @@ AdsManager::AdsManager(std::unique_ptr<AdNetwork> first, std::unique_ptr<AdNetwo
             RefreshAllAdsBtn(game->GameObject());
         }
     };
-    vipReward_ = [] {
-        if (core::GameManager* game = core::GameManager::instance) {
-            progression::VipExperience::GrantAdExperience(game->GameObject());
-        }
-    };
     isGameScene_ = [] { return core::GameManager::instance != nullptr; };
-    grants_[static_cast<std::size_t>(RewardAdType::DoubleOfflineRevenue)] = [] {
-        if (core::GameManager* game = core::GameManager::instance) {
-            core::OfflineRevenue::DoubleOfflineRevenueDataCallback(*game);
-        }
-    };
+    // The offline dialog belongs to the session's core, not to a scene's feature.
+    registered_[static_cast<std::size_t>(RewardAdType::DoubleOfflineRevenue)].use =
+        AdUse{[] {
+                  if (core::GameManager* game = core::GameManager::instance) {
+                      core::OfflineRevenue::DoubleOfflineRevenueDataCallback(*game);
+                  }
+              },
+              "DoubleOfflineRevenueData",
+              [] {
+                  if (core::GameManager* game = core::GameManager::instance) {
+                      core::OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(*game);
+                  }
+              }};
 }
 
 AdsManager::~AdsManager() {
@@ -101,11 +85,6 @@ std::unique_ptr<AdsManager> AdsManager::CreateDesktop(DesktopAdMode mode,
         std::make_unique<DesktopAdNetwork>(mode, scene),
         std::make_unique<DesktopAdNetwork>(mode, scene),
         LoadAdUnits(contentDir + "/ads.json", core::Config::isFormalADs));
-}
-
-const char* AdsManager::GrantOperationName(RewardAdType type) {
-    const int index = Index(type);
-    return index < 0 ? "" : kGrantTable[static_cast<std::size_t>(index)].operation;
 }
 
 // --- requests -------------------------------------------------------------------------
@@ -171,7 +150,11 @@ void AdsManager::HandleRewardedAdClosed() {
     // The interstitial purposes are never granted by a rewarded close.
     if (!IsInterstitialPurpose(rewardAdType)) GrantReward(rewardAdType);
     isFinish = false;
-    if (vipReward_) vipReward_();
+    if (vipReward_) {
+        vipReward_();
+    } else if (const auto& vip = registered_[kVipSlot].use.grant) {
+        vip();
+    }
 }
 
 void AdsManager::HandleInterstitialAdClosed() {
@@ -243,20 +226,55 @@ void AdsManager::GrantReward(RewardAdType type) {
     const auto slot = static_cast<std::size_t>(index);
     if (grants_[slot]) {
         grants_[slot]();
-        return;
+    } else if (registered_[slot].use.grant) {
+        registered_[slot].use.grant();
+    } else {
+        engine::LogWarning("ads: nobody registered the grant of purpose " + std::to_string(index));
     }
-    const GrantEntry& entry = kGrantTable[slot];
-    if (operations_ == nullptr || !operations_->Has(entry.operation)) {
-        engine::LogWarning(std::string("ads: the grant ") + entry.operation + " is not available");
-        return;
+}
+
+bool AdsManager::HasGrant(RewardAdType type) const {
+    const int index = Index(type);
+    if (index < 0) return false;
+    const auto slot = static_cast<std::size_t>(index);
+    return static_cast<bool>(grants_[slot]) || static_cast<bool>(registered_[slot].use.grant);
+}
+
+AdRegistration AdsManager::Register(RewardAdType type, AdUse use) {
+    const int index = Index(type);
+    if (index < 0) return {};
+    Registered& entry = registered_[static_cast<std::size_t>(index)];
+    entry.use = std::move(use);
+    entry.serial = ++nextSerial;
+    return AdRegistration(this, index, entry.serial);
+}
+
+AdRegistration AdsManager::RegisterVipReward(std::function<void()> reward) {
+    Registered& entry = registered_[kVipSlot];
+    entry.use = AdUse{std::move(reward), {}, {}};
+    entry.serial = ++nextSerial;
+    return AdRegistration(this, kVipSlot, entry.serial);
+}
+
+void AdsManager::Unregister(int slot, unsigned serial) {
+    if (slot < 0 || slot > kVipSlot) return;
+    Registered& entry = registered_[static_cast<std::size_t>(slot)];
+    if (entry.serial == serial) entry = Registered{};
+}
+
+bool AdsManager::IsAdButtonOperation(std::string_view name) const {
+    if (name.empty()) return false;
+    for (int slot = 0; slot < kRewardAdTypeCount; ++slot) {
+        if (registered_[static_cast<std::size_t>(slot)].use.buttonOperation == name) return true;
     }
-    try {
-        engine::script::Arguments args;
-        if (entry.withTrue) args.emplace_back(true);
-        operations_->Call(entry.operation, args);
-    } catch (const std::exception& error) {
-        engine::LogWarning(std::string("ads: the grant ") + entry.operation +
-                           " failed: " + error.what());
+    return false;
+}
+
+void AdsManager::RefreshFeatureButtons() const {
+    for (int slot = 0; slot < kRewardAdTypeCount; ++slot) {
+        if (const auto& refresh = registered_[static_cast<std::size_t>(slot)].use.refreshButtons) {
+            refresh();
+        }
     }
 }
 

@@ -4,9 +4,9 @@
 // A rewarded ad pauses the game clock (BaseUtils::StopGame) and the music until it
 // closes, and pays only when it was watched to its end, then adds VIP experience.
 // An interstitial stops the music only and pays on close however long it ran.
-// The grant of a purpose is the feature's operation of the dispatch table (see
-// GrantOperationName), called through the script registry, unless the feature
-// set its own with SetGrant. Main thread only.
+// The grant of a purpose, its ad button and the VIP reward are registered by the
+// features (Register, RegisterVipReward); SetGrant and the setters below replace
+// them (tests). Main thread only.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdRegistration.h"
 #include "ads/AdTypes.h"
 #include "ads/AdUnits.h"
 #include "ads/GoogleAdManager.h"
@@ -23,9 +24,6 @@
 
 namespace engine {
 class Scene;
-namespace script {
-class OperationRegistry;
-}
 }  // namespace engine
 
 namespace ads {
@@ -86,12 +84,23 @@ class AdsManager {
 
     // --- wiring ------------------------------------------------------------------------
     using Grant = std::function<void()>;
-    // Overrides the grant of a purpose (an empty function restores the table's).
+    // A feature's grant, ad button and button refresh for a purpose, until the returned
+    // registration goes (a later registration of the purpose takes it over).
+    [[nodiscard]] AdRegistration Register(RewardAdType type, AdUse use);
+    // What an earned rewarded ad also gives, whatever its purpose (the VIP experience).
+    [[nodiscard]] AdRegistration RegisterVipReward(std::function<void()> reward);
+    // Ends a registration (AdRegistration calls it).
+    void Unregister(int slot, unsigned serial);
+    // Overrides the grant of a purpose (an empty function restores the registered one).
     void SetGrant(RewardAdType type, Grant grant);
     // Calls the grant of a purpose now.
     void GrantReward(RewardAdType type);
-    // Where the table's grant operations are looked up (nullptr: only SetGrant's).
-    void SetOperations(engine::script::OperationRegistry* operations) { operations_ = operations; }
+    // Whether a purpose has a grant (set or registered).
+    bool HasGrant(RewardAdType type) const;
+    // Whether buttons bound to `name` (no prefix, no arguments) ask for a rewarded ad.
+    bool IsAdButtonOperation(std::string_view name) const;
+    // The registered features' own refreshes of their ad buttons, in purpose order.
+    void RefreshFeatureButtons() const;
     // Replaces what refreshes the ad buttons, what plays the VIP reward and what
     // tells whether the game scene runs (tests).
     void SetRefreshButtons(std::function<void()> refresh) { refreshButtons_ = std::move(refresh); }
@@ -102,9 +111,6 @@ class AdsManager {
     // Presses the close button of a desktop advertisement showing; false if none.
     bool CloseDesktopAd();
 
-    // The script operation granting a purpose, e.g. "BagManager.LookAdsGainCallback".
-    static const char* GrantOperationName(RewardAdType type);
-
     std::unique_ptr<GoogleAdManager> adMob;
     std::unique_ptr<PangolinManager> pangolin;
     RewardAdType rewardAdType = RewardAdType::RotateTurntable;
@@ -114,8 +120,15 @@ class AdsManager {
     bool isShowingRewarded = false;    // between a rewarded show and its close
 
   private:
+    struct Registered {
+        AdUse use;
+        unsigned serial = 0;
+    };
+    // The slot after the purposes holds the VIP reward.
+    static constexpr int kVipSlot = kRewardAdTypeCount;
+
     std::array<Grant, kRewardAdTypeCount> grants_{};
-    engine::script::OperationRegistry* operations_ = nullptr;
+    std::array<Registered, kRewardAdTypeCount + 1> registered_{};
     std::function<void()> refreshButtons_;
     std::function<void()> vipReward_;
     std::function<bool()> isGameScene_;

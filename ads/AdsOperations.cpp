@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/offline/OfflineRevenue.h"
 #include "engine/script/OperationRegistry.h"
-#include "progression/VipExperience.h"
 
 namespace ads {
 namespace {
@@ -77,12 +76,6 @@ void RegisterAdsOperations(engine::script::OperationRegistry& ops) {
         LiveGame();
         core::OfflineRevenue::HideOfflineRevenueDialog(*core::GameManager::instance);
     });
-    ops.Add("VipExperience.AddVipExperienceValue", [](int value) {
-        progression::VipExperience::AddVipExperienceValue(LiveGame(), value);
-    });
-    // The ad's reward as the game grants it: credited now, then shown counting in.
-    ops.Add("VipExperience.PlayVipGetValueAnimation",
-            [] { progression::VipExperience::GrantAdExperience(LiveGame()); });
 }
 
 nlohmann::json AdsDump(const AdsManager& ads) {

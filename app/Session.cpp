@@ -41,7 +41,6 @@ Session::Session(GameApp& app) {
     ads_ = ads::AdsManager::CreateDesktop(
         mode.value_or(ads::DesktopAdMode::Always), [&app] { return &app.GetScene(); },
         app.ContentDir());
-    ads_->SetOperations(&app.Operations());
     ads_->Start();
 }
 

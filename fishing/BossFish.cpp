@@ -7,6 +7,9 @@
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/BonusFace.h"
+#include "core/faces/SeaFace.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Image.h"
 #include "engine/time/Time.h"
@@ -14,8 +17,6 @@
 #include "fishing/Fish.h"
 #include "fishing/FishCreaterManager.h"
 #include "fishing/SpawnArea.h"
-#include "progression/SeaManager.h"
-#include "rewards/BagManager.h"
 
 namespace fishing {
 namespace {
@@ -40,7 +41,7 @@ void BossFish::OnDetach() {
     if (isFlying_) SetGameTimeScale(1.0f);
     if (isSeaDark_) {
         core::GameManager* manager = core::GameManager::instance;
-        if (manager) manager->GameObject().Get<progression::SeaManager>().SetSeaNormal();
+        if (manager) manager->GameObject().Get<core::SeaFace>().SetSeaNormal();
     }
 }
 
@@ -61,7 +62,7 @@ void BossFish::RestoreSea() {
     if (!isSeaDark_) return;
     isSeaDark_ = false;
     core::GameManager* manager = core::GameManager::instance;
-    if (manager) manager->GameObject().Get<progression::SeaManager>().SetSeaNormal();
+    if (manager) manager->GameObject().Get<core::SeaFace>().SetSeaNormal();
 }
 
 void BossFish::SetHp(const core::Money& hp) {
@@ -82,7 +83,7 @@ void BossFish::RefreshHpBar() {
 
 void BossFish::MoveToTarget(engine::Vec2 target) {
     core::GameManager* manager = core::GameManager::instance;
-    if (manager) manager->GameObject().Get<progression::SeaManager>().SetSeaBlack();
+    if (manager) manager->GameObject().Get<core::SeaFace>().SetSeaBlack();
     isSeaDark_ = true;
     engine::TweenRunner* runner = engine::TweenRunner::Of(GetNode());
     if (!runner) return;
@@ -112,8 +113,10 @@ void BossFish::BossDamage() {
     if (isDeath) return;
     core::GameManager* manager = core::GameManager::instance;
     const int experience = manager ? manager->gameData.bookData.fishExperience : 0;
-    const progression::BossDamage hit =
-        progression::SkillsUtils::GetBossDamage(DrawNormalDamage(experience));
+    const core::BossDamage hit = manager
+                                     ? manager->GameObject().Get<core::BonusFace>().GetBossDamage(
+                                           DrawNormalDamage(experience))
+                                     : core::BossDamage{DrawNormalDamage(experience), false};
     if (manager) {
         FishCreaterManager& creater = manager->GameObject().Get<fishing::FishCreaterManager>();
         const float grow = hit.isCrit ? 1.5f : 0.5f;
@@ -137,7 +140,7 @@ void BossFish::ReductionOfBlood(int damage) {
         if (index >= 0 && static_cast<std::size_t>(index) < bosses.size() &&
             !bosses[static_cast<std::size_t>(index)].isGet) {
             bosses[static_cast<std::size_t>(index)].isGet = true;
-            manager->GameObject().Get<rewards::BagManager>().AddBagData(
+            manager->GameObject().Get<core::BagFace>().AddBagData(
                 core::BagItemType::Book, core::FishBookType::Legend, index, 2, 0, false,
                 core::GainType::SeaFishDouble);
         }
@@ -151,8 +154,8 @@ void BossFish::FlyBarrel() {
     const auto& bosses = manager->gameData.bookData.bossFishBookData;
     if (index >= 0 && static_cast<std::size_t>(index) < bosses.size()) {
         const core::FishBookData& entry = bosses[static_cast<std::size_t>(index)];
-        manager->AddMoney(
-            progression::SkillsUtils::GetFishActualValue(entry.value, entry.unit, true));
+        manager->AddMoney(manager->GameObject().Get<core::BonusFace>().GetFishActualValue(
+            entry.value, entry.unit, true));
     }
     // The crossing would otherwise pull the boss off its flight and end it at the exit.
     move_.Kill();

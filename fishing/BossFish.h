@@ -12,7 +12,6 @@
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene/Clone.h"
 #include "engine/tween/Tween.h"
-#include "progression/SkillsUtils.h"
 
 namespace fishing {
 

@@ -7,6 +7,10 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/data/GameEnums.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/BonusFace.h"
+#include "core/faces/DailyTasksFace.h"
+#include "core/faces/MainTasksFace.h"
 #include "core/money/GoldNum.h"
 #include "engine/scene/Image.h"
 #include "engine/tween/TweenRunner.h"
@@ -14,10 +18,6 @@
 #include "fishing/FishSwarm.h"
 #include "fishing/ObjectPool.h"
 #include "fishing/SpawnArea.h"
-#include "progression/SkillsUtils.h"
-#include "rewards/BagManager.h"
-#include "rewards/DailyTasksManager.h"
-#include "rewards/TaskManager.h"
 #include "ui/StoryManager.h"
 
 namespace fishing {
@@ -108,17 +108,16 @@ void Fish::CountCatch() {
     core::GameManager* manager = core::GameManager::instance;
     if (!manager) return;
     manager->AddNumberOfFishing(0);
-    core::Game& game = manager->GameObject();
-    game.Get<rewards::TaskManager>().AddTaskProgress(core::TaskType::FishingNum, 1);
-    game.Get<rewards::DailyTasksManager>().AddTaskProgress(core::DailyTaskType::Fishing, 1);
+    const CatchFaces& faces = manager->GameObject().Get<fishing::FishCreaterManager>().Faces();
+    faces.mainTasks->AddTaskProgress(core::TaskType::FishingNum, 1);
+    faces.dailyTasks->AddTaskProgress(core::DailyTaskType::Fishing, 1);
     auto& book = manager->gameData.bookData.ordinaryFishBookData;
     if (bookIndex < 0 || static_cast<std::size_t>(bookIndex) >= book.size()) return;
     core::FishBookData& entry = book[static_cast<std::size_t>(bookIndex)];
     if (entry.isGet) return;
     entry.isGet = true;
-    game.Get<rewards::BagManager>().AddBagData(core::BagItemType::Book,
-                                               core::FishBookType::Ordinary, bookIndex, 2, 0, false,
-                                               core::GainType::SeaFishDouble);
+    faces.bag->AddBagData(core::BagItemType::Book, core::FishBookType::Ordinary, bookIndex, 2, 0,
+                          false, core::GainType::SeaFishDouble);
 }
 
 void Fish::PlayJumpAudio() {
@@ -138,13 +137,12 @@ void Fish::PaySelf(int range) {
     const auto& book = manager->gameData.bookData.ordinaryFishBookData;
     if (bookIndex < 0 || static_cast<std::size_t>(bookIndex) >= book.size()) return;
     const core::FishBookData& entry = book[static_cast<std::size_t>(bookIndex)];
+    FishCreaterManager& creater = manager->GameObject().Get<fishing::FishCreaterManager>();
     const core::Money value =
-        progression::SkillsUtils::GetFishActualValue(entry.value, entry.unit, false) *
+        creater.Faces().bonus->GetFishActualValue(entry.value, entry.unit, false) *
         core::Money(range * multiple);
-    if (FishCreaterManager* creater = Creater()) {
-        creater->PlayRisingLabel(GetNode().Position(), "$" + core::GoldNum(value).GoldCountText(),
-                                 engine::Color::White(), {0.0f, 0.0f}, moneyTextMoveY, 0.85f);
-    }
+    creater.PlayRisingLabel(GetNode().Position(), "$" + core::GoldNum(value).GoldCountText(),
+                            engine::Color::White(), {0.0f, 0.0f}, moneyTextMoveY, 0.85f);
     manager->AddMoney(value);
 }
 

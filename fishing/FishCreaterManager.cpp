@@ -7,6 +7,11 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/FishPath.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/BonusFace.h"
+#include "core/faces/DailyTasksFace.h"
+#include "core/faces/MainTasksFace.h"
+#include "core/faces/SeaFace.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/core/Log.h"
@@ -26,7 +31,6 @@
 #include "fishing/FishTemplates.h"
 #include "fishing/ObjectPool.h"
 #include "fishing/SpawnArea.h"
-#include "progression/SkillsUtils.h"
 
 namespace fishing {
 namespace {
@@ -62,6 +66,7 @@ std::vector<engine::NodeHandle> ChildrenOf(const engine::NodeHandle& parent) {
 }  // namespace
 
 FishCreaterManager::FishCreaterManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::CrewFishersFace>(*this);
     BuildSea();
     swarm_.onTouched = [](Fish& fish) { fish.OnTouched(); };
     swarm_.onExit = [](Fish& fish) { fish.OnExitReached(); };
@@ -152,8 +157,18 @@ void FishCreaterManager::FindNodes() {
     touchSurface = FindIn(root, "touchSurface");
 }
 
+void FishCreaterManager::FindFaces() {
+    faces_.bonus = &game_.Get<core::BonusFace>();
+    faces_.bag = &game_.Get<core::BagFace>();
+    faces_.mainTasks = &game_.Get<core::MainTasksFace>();
+    faces_.dailyTasks = &game_.Get<core::DailyTasksFace>();
+    faces_.sea = &game_.Get<core::SeaFace>();
+}
+
 void FishCreaterManager::Awake() {
+    FindFaces();
     FindNodes();
+    if (engine::Scene* scene = game_.Context().scene) crewFishers_.Attach(scene->Root());
     if (engine::Scene* scene = game_.Context().scene) {
         if (auto* physics = scene->GetService<engine::PhysicsWorld>()) {
             // Fish carry no colliders: the swarm tests them against the trail and the
@@ -189,7 +204,7 @@ void FishCreaterManager::Update(const engine::FrameTime& frame) {
 int FishCreaterManager::ChooseFishTemplate() const {
     const int point = core::PlayerPrefsUtils::GetInt(core::Key::nowPoint, 1);
     if (point < 2) return point - 1;
-    const float bonus = progression::SkillsUtils::CurrentAddition().premiumFishProbability;
+    const float bonus = faces_.bonus->CurrentAddition().premiumFishProbability;
     const float r = FishingRandom().RangeFloat(0.0f, bonus + 2.0f);
     return r < 1.0f ? point - 2 : point - 1;
 }
@@ -280,7 +295,7 @@ void FishCreaterManager::PlayBarrelLanding() {
 
 void FishCreaterManager::CreateFishTiming(float frameSeconds) {
     fishTimer += frameSeconds;
-    if (fishTimer < progression::SkillsUtils::GetFishPerSecondTime()) return;
+    if (fishTimer < faces_.bonus->GetFishPerSecondTime()) return;
     fishTimer = 0;
     if (createFishControllers.empty()) return;
     const float r = FishingRandom().Value01();
@@ -293,7 +308,7 @@ void FishCreaterManager::CreateFishTiming(float frameSeconds) {
 void FishCreaterManager::CreateShoalOfFishTiming(float frameSeconds) {
     if (isCreateShoalOfFish) return;
     shoalOfFishTimer += frameSeconds;
-    if (shoalOfFishTimer < progression::SkillsUtils::GetShoalOfFishTime()) return;
+    if (shoalOfFishTimer < faces_.bonus->GetShoalOfFishTime()) return;
     shoalOfFishTimer = 0;
     CreateShoalOfFish();
 }
@@ -323,7 +338,7 @@ void FishCreaterManager::CreateShoalOfFish() {
 engine::Routine FishCreaterManager::ReleaseShoal(engine::Vec2 start, engine::Vec2 end) {
     const int templateIndex = ChooseFishTemplate();
     engine::Random& random = FishingRandom();
-    for (int i = 0; i < progression::SkillsUtils::GetShoalOfNum(); ++i) {
+    for (int i = 0; i < faces_.bonus->GetShoalOfNum(); ++i) {
         Fish* fish = TakeFish(templateIndex, start);
         engine::Node* layer = fishContent.Get();
         if (fish && layer) {

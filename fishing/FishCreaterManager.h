@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/faces/CrewFishersFace.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -19,6 +20,7 @@
 #include "fishing/BarrelPulses.h"
 #include "fishing/FishFlights.h"
 #include "fishing/FishSwarm.h"
+#include "fishing/MemberFishers.h"
 #include "fishing/PooledEffects.h"
 #include "fishing/RisingLabels.h"
 
@@ -26,12 +28,29 @@ namespace engine {
 class TweenRunner;
 }
 
+namespace core {
+class BagFace;
+class BonusFace;
+class DailyTasksFace;
+class MainTasksFace;
+class SeaFace;
+}  // namespace core
+
 namespace fishing {
+
+// What a catch reaches beyond fishing, found once when the manager wakes.
+struct CatchFaces {
+    const core::BonusFace* bonus = nullptr;
+    core::BagFace* bag = nullptr;
+    core::MainTasksFace* mainTasks = nullptr;
+    core::DailyTasksFace* dailyTasks = nullptr;
+    core::SeaFace* sea = nullptr;
+};
 
 class Fish;
 class BossFish;
 
-class FishCreaterManager : public core::Manager {
+class FishCreaterManager : public core::Manager, public core::CrewFishersFace {
   public:
     explicit FishCreaterManager(core::Game& game);
     ~FishCreaterManager() override;
@@ -84,6 +103,14 @@ class FishCreaterManager : public core::Manager {
 
     // The swimming fish of the sea, stepped as packed data.
     FishSwarm& Swarm() { return swarm_; }
+    // The bonus rules, the bag, the tasks and the sea, as the fish and bosses use them.
+    const CatchFaces& Faces() const { return faces_; }
+    // The crew's fishers on deck (attached to the scene at wake).
+    void RefreshCrewFishers(const std::vector<int>& hires,
+                            const std::vector<std::string>& smallIcons) override {
+        crewFishers_.Refresh(hires, smallIcons);
+    }
+    std::size_t CrewFisherCount() const override { return crewFishers_.Count(); }
     // Caught fish on their way to the barrel; each landing pulses the barrel and
     // gives the fish back to the pool. Stepped right after the frame's tweens.
     FishFlights& Flights() { return flights_; }
@@ -125,10 +152,13 @@ class FishCreaterManager : public core::Manager {
 
   private:
     void BuildSea();
+    void FindFaces();
     void FindNodes();
     void RegisterOperations();
     engine::Routine ReleaseShoal(engine::Vec2 start, engine::Vec2 end);
 
+    CatchFaces faces_;
+    MemberFishers crewFishers_;
     FishSwarm swarm_;
     FishFlights flights_;
     RisingLabels labels_;

@@ -36,13 +36,9 @@ std::int64_t Now() {
 
 }  // namespace
 
-TimedChallengeManager* TimedChallengeManager::instance = nullptr;
-
 TimedChallengeManager::TimedChallengeManager(core::Game& game) : core::Manager(game) {}
 
-TimedChallengeManager::~TimedChallengeManager() {
-    if (instance == this) instance = nullptr;
-}
+TimedChallengeManager::~TimedChallengeManager() = default;
 
 core::ChallengeData& TimedChallengeManager::Data() const {
     return game_.Get<core::GameManager>().gameData.challengeData;
@@ -55,7 +51,13 @@ std::int64_t TimedChallengeManager::ChallengeSeconds() {
 // --- life ---------------------------------------------------------------------------------------
 
 void TimedChallengeManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(ads->Register(
+            ads::RewardAdType::ContinueToChallenge,
+            {[this] { LookAdsContinueToChallengeCallback(); }, "LookAdsContinueToChallenge", {}}));
+        adUses_.push_back(ads->Register(ads::RewardAdType::DoubleChallengeReward,
+                                        {[this] { DoubleChallengeRewardCallback(); }, {}, {}}));
+    }
     // A target of 0 or less could never be met (the count starts at 1): such entries are left
     // out, and a list with none left falls back to one target.
     for (const int target : core::LoadShippedSceneData().challengeFishTargetNum) {

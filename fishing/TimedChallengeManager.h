@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/ChallengeData.h"
 #include "engine/scene/Node.h"
@@ -30,14 +31,11 @@ class TimedChallengeManager : public core::Manager {
     explicit TimedChallengeManager(core::Game& game);
     ~TimedChallengeManager() override;
 
-    // The TimedChallengeManager of the running scene, or nullptr.
-    static TimedChallengeManager* instance;
-
     // The four boxes of the blind-box panel.
     static constexpr int kBlindBoxCount = 4;
 
     // --- life -------------------------------------------------------------------------------
-    // Sets instance, reads the targets from the scene values, finds the panels' nodes, binds
+    // Reads the targets from the scene values, finds the panels' nodes, binds
     // their buttons and registers the script operations.
     void Awake() override;
     // InitValue, then CheckIsChallenge.
@@ -164,6 +162,7 @@ class TimedChallengeManager : public core::Manager {
     engine::NodeHandle progressTime, progressFill, progressText;
     std::array<engine::NodeHandle, kBlindBoxCount> blindBoxes;
     engine::LifeToken life_;
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
 };
 
 }  // namespace fishing

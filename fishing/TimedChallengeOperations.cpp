@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Game.h"
-#include "core/LiveInstance.h"
 #include "engine/scene/Node.h"
 #include "engine/script/OperationRegistry.h"
 #include "fishing/TimedChallengeManager.h"
@@ -11,8 +10,6 @@
 
 namespace fishing {
 namespace {
-
-constexpr auto Live = core::LiveInstance<TimedChallengeManager>;
 
 engine::Node& Panel(engine::NodeHandle ui::UiManager::*field, const char* name) {
     ui::UiManager* ui = ui::UiManager::instance;
@@ -24,11 +21,10 @@ engine::Node& Panel(engine::NodeHandle ui::UiManager::*field, const char* name) 
 }  // namespace
 
 void TimedChallengeManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    const auto plain = [registry](const char* name, void (TimedChallengeManager::*method)()) {
-        registry->Add(std::string("TimedChallengeManager.") + name,
-                      [method] { (Live().*method)(); });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    const auto plain = [this, &ops](const char* name, void (TimedChallengeManager::*method)()) {
+        ops.Add(std::string("TimedChallengeManager.") + name,
+                [this, method] { (this->*method)(); });
     };
     plain("InitValue", &TimedChallengeManager::InitValue);
     plain("CheckIsChallenge", &TimedChallengeManager::CheckIsChallenge);
@@ -48,49 +44,45 @@ void TimedChallengeManager::RegisterOperations() {
     plain("RandomBlindBoxDiamondsNum", &TimedChallengeManager::RandomBlindBoxDiamondsNum);
     plain("ReceiveBlindBoxReward", &TimedChallengeManager::ReceiveBlindBoxReward);
 
-    registry->Add("TimedChallengeManager.TimedChallengeCheck",
-                  [](float frameSeconds) { Live().TimedChallengeCheck(frameSeconds); });
-    registry->Add("TimedChallengeManager.TimedChallengeCountdown",
-                  [](float frameSeconds) { Live().TimedChallengeCountdown(frameSeconds); });
-    registry->Add("TimedChallengeManager.InitTimedChallengePanelData", [] {
-        Live().InitTimedChallengePanelData(Panel(&ui::UiManager::challengePanel, "challengePanel"));
+    ops.Add("TimedChallengeManager.TimedChallengeCheck",
+            [this](float frameSeconds) { TimedChallengeCheck(frameSeconds); });
+    ops.Add("TimedChallengeManager.TimedChallengeCountdown",
+            [this](float frameSeconds) { TimedChallengeCountdown(frameSeconds); });
+    ops.Add("TimedChallengeManager.InitTimedChallengePanelData", [this] {
+        InitTimedChallengePanelData(Panel(&ui::UiManager::challengePanel, "challengePanel"));
     });
-    registry->Add("TimedChallengeManager.InitChallengeVictoryPanelData", [] {
-        Live().InitChallengeVictoryPanelData(
+    ops.Add("TimedChallengeManager.InitChallengeVictoryPanelData", [this] {
+        InitChallengeVictoryPanelData(
             Panel(&ui::UiManager::challengeVictoryPanel, "challengeVictoryPanel"));
     });
-    registry->Add("TimedChallengeManager.InitChallengeFailurePanelData", [] {
-        Live().InitChallengeFailurePanelData(
+    ops.Add("TimedChallengeManager.InitChallengeFailurePanelData", [this] {
+        InitChallengeFailurePanelData(
             Panel(&ui::UiManager::challengeFailurePanel, "challengeFailurePanel"));
     });
-    registry->Add("TimedChallengeManager.InitBlindBoxData", [] {
-        Live().InitBlindBoxData(Panel(&ui::UiManager::blindBoxPanel, "blindBoxPanel"));
-    });
-    registry->Add("TimedChallengeManager.BlindBoxItemOnClickListener", [](int position) {
-        TimedChallengeManager& manager = Live();
+    ops.Add("TimedChallengeManager.InitBlindBoxData",
+            [this] { InitBlindBoxData(Panel(&ui::UiManager::blindBoxPanel, "blindBoxPanel")); });
+    ops.Add("TimedChallengeManager.BlindBoxItemOnClickListener", [this](int position) {
         if (position < 0 || position >= kBlindBoxCount) {
             throw engine::script::OperationError("a blind box position is 0 to 3");
         }
         engine::Node& panel = Panel(&ui::UiManager::blindBoxPanel, "blindBoxPanel");
         engine::Node* box = panel.Find("content/boxes/box" + std::to_string(position));
         if (!box) throw engine::script::OperationError("the blind-box panel lacks that box");
-        manager.BlindBoxItemOnClickListener(*box, position);
+        BlindBoxItemOnClickListener(*box, position);
     });
 
-    registry->Add("TimedChallengeManager.GetChallengeFishNum",
-                  [] { return Live().GetChallengeFishNum(); });
-    registry->Add("TimedChallengeManager.SecondsUntilOffer",
-                  [] { return Live().SecondsUntilOffer(); });
-    registry->Add("TimedChallengeManager.GetChooseBlindBoxPosition",
-                  [] { return Live().chooseBlindBoxPosition; });
-    registry->Add("TimedChallengeManager.GetBlindBoxDiamondNum", [](int position) {
-        const auto& values = Live().blindBoxDiamondNum;
+    ops.Add("TimedChallengeManager.GetChallengeFishNum", [this] { return GetChallengeFishNum(); });
+    ops.Add("TimedChallengeManager.SecondsUntilOffer", [this] { return SecondsUntilOffer(); });
+    ops.Add("TimedChallengeManager.GetChooseBlindBoxPosition",
+            [this] { return chooseBlindBoxPosition; });
+    ops.Add("TimedChallengeManager.GetBlindBoxDiamondNum", [this](int position) {
+        const auto& values = blindBoxDiamondNum;
         if (position < 0 || static_cast<std::size_t>(position) >= values.size()) return -1;
         return values[static_cast<std::size_t>(position)];
     });
-    registry->Add("TimedChallengeManager.GetBlindBoxDiamondSum", [] {
+    ops.Add("TimedChallengeManager.GetBlindBoxDiamondSum", [this] {
         int sum = 0;
-        for (const int value : Live().blindBoxDiamondNum) sum += value;
+        for (const int value : blindBoxDiamondNum) sum += value;
         return sum;
     });
 }

@@ -89,32 +89,37 @@ void TimedChallengeManager::FindNodes() {
             Node* icon = box->Find("icon");
             if (!icon) continue;
             AddBoxAnimator(*icon);
-            icon->GetComponent<engine::Animator>()->onStateEnd = [i](const std::string& state) {
-                if (state == "open" && instance) instance->BlindBoxOpenCallback(i);
-            };
+            icon->GetComponent<engine::Animator>()->onStateEnd =
+                [this, i, alive = engine::Owner(life_)](const std::string& state) {
+                    if (state == "open" && alive.IsAlive()) BlindBoxOpenCallback(i);
+                };
         }
     }
 }
 
 void TimedChallengeManager::BindButtons() {
     ui::UiManager& ui = game_.Get<ui::UiManager>();
-    BindOperation(ui.challengePanel.Get(), "AcceptTheChallenge", [] {
-        if (instance) instance->AcceptTheChallenge();
-    });
+    BindOperation(ui.challengePanel.Get(), "AcceptTheChallenge",
+                  [this, alive = engine::Owner(life_)] {
+                      if (alive.IsAlive()) AcceptTheChallenge();
+                  });
     ChallengeScreens& screens = game_.Get<ChallengeScreens>();
     BindOperation(ui.challengeVictoryPanel.Get(), "HideChallengeVictoryPanel",
                   [&screens] { screens.HideChallengeVictoryPanel(); });
-    BindOperation(ui.challengeVictoryPanel.Get(), "DoubleChallengeReward", [] {
-        if (instance) instance->DoubleChallengeReward();
-    });
+    BindOperation(ui.challengeVictoryPanel.Get(), "DoubleChallengeReward",
+                  [this, alive = engine::Owner(life_)] {
+                      if (alive.IsAlive()) DoubleChallengeReward();
+                  });
     BindOperation(ui.challengeFailurePanel.Get(), "HideChallengeFailurePanel",
                   [&screens] { screens.HideChallengeFailurePanel(false); });
-    BindOperation(ui.challengeFailurePanel.Get(), "LookAdsContinueToChallenge", [] {
-        if (instance) instance->LookAdsContinueToChallenge();
-    });
-    BindOperation(ui.blindBoxPanel.Get(), "ReceiveBlindBoxReward", [] {
-        if (instance) instance->ReceiveBlindBoxReward();
-    });
+    BindOperation(ui.challengeFailurePanel.Get(), "LookAdsContinueToChallenge",
+                  [this, alive = engine::Owner(life_)] {
+                      if (alive.IsAlive()) LookAdsContinueToChallenge();
+                  });
+    BindOperation(ui.blindBoxPanel.Get(), "ReceiveBlindBoxReward",
+                  [this, alive = engine::Owner(life_)] {
+                      if (alive.IsAlive()) ReceiveBlindBoxReward();
+                  });
 }
 
 // --- invitation ---------------------------------------------------------------------------------
@@ -233,11 +238,12 @@ void TimedChallengeManager::InitBlindBoxData(Node& panel) {
         if (Node* icon = box->Find("icon")) {
             if (auto* button = icon->GetComponent<engine::Button>()) {
                 const engine::NodeHandle handle = box->Handle();
-                button->Bind("BlindBoxItemOnClickListener(" + std::to_string(i) + ")", [handle, i] {
-                    if (instance && handle) {
-                        instance->BlindBoxItemOnClickListener(*handle.Get(), i);
-                    }
-                });
+                button->Bind("BlindBoxItemOnClickListener(" + std::to_string(i) + ")",
+                             [this, handle, i, alive = engine::Owner(life_)] {
+                                 if (alive.IsAlive() && handle) {
+                                     BlindBoxItemOnClickListener(*handle.Get(), i);
+                                 }
+                             });
             }
         }
         SetText(box->Find("num"), Times(blindBoxDiamondNum[static_cast<std::size_t>(i)]));

@@ -9,6 +9,8 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/CrewFishersFace.h"
 #include "core/language/LanguageData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +18,6 @@
 #include "progression/BonusSums.h"
 #include "progression/Calls.h"
 #include "progression/MemberWidgets.h"
-#include "rewards/BagManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
@@ -29,12 +30,17 @@ void PlayUpgradeMemberSound() {
 
 }  // namespace
 
-BoatMemberManager* BoatMemberManager::instance = nullptr;
+BoatMemberManager::BoatMemberManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::CrewFace>(*this);
+}
 
-BoatMemberManager::BoatMemberManager(core::Game& game) : core::Manager(game) {}
+BoatMemberManager::~BoatMemberManager() = default;
 
-BoatMemberManager::~BoatMemberManager() {
-    if (instance == this) instance = nullptr;
+const std::string* BoatMemberManager::MemberIconSprite(int memberIndex) const {
+    if (memberIndex < 0 || static_cast<std::size_t>(memberIndex) >= memberIconSprites2.size()) {
+        return nullptr;
+    }
+    return &memberIconSprites2[static_cast<std::size_t>(memberIndex)];
 }
 
 core::MembersData& BoatMemberManager::Members() const {
@@ -132,7 +138,8 @@ void BoatMemberManager::RevealHire(int memberIndex) {
     RefreshMemberDataForPosition(memberIndex);
     RefreshRandomUnlockMemberData();
     InitBoatMemberLeftListData();
-    fishers.Refresh(Members().buyMemberIndex, memberIconSprites2);
+    game_.Get<core::CrewFishersFace>().RefreshCrewFishers(Members().buyMemberIndex,
+                                                          memberIconSprites2);
     ShowUnlockMemberPanel(*member, member_widgets::Element(memberIconSprites, memberIndex),
                           memberIndex);
 }
@@ -184,7 +191,7 @@ int BoatMemberManager::OfferPosition() const {
 void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
     offerOpen_ = false;
     // Only a bag offer holds the bag; the story's offer may close over a bag dialog still open.
-    if (auto* bag = rewards::BagManager::instance; bag && isBag) {
+    if (auto* bag = game_.Find<core::BagFace>(); bag && isBag) {
         bag->SetIsShowRightItemDialog(false);
     }
     game_.Get<ui::UiManager>().HideGetNewMemberDialog(isBag);
@@ -195,7 +202,7 @@ void BoatMemberManager::HideGetNewMemberDialog(bool isBag) {
 void BoatMemberManager::HideGetNewMemberDialog() {
     const bool heldTheBag = offerOpen_ && offerIsBag_;
     offerOpen_ = false;
-    if (auto* bag = rewards::BagManager::instance; bag && heldTheBag) {
+    if (auto* bag = game_.Find<core::BagFace>(); bag && heldTheBag) {
         bag->SetIsShowRightItemDialog(false);
     }
     game_.Get<ui::UiManager>().HideGetNewMemberDialog();
@@ -215,7 +222,7 @@ bool BoatMemberManager::RemoveBagItem(int position) {
         items[static_cast<std::size_t>(position)].type != core::BagItemType::Member) {
         return false;
     }
-    if (auto* bag = rewards::BagManager::instance) {
+    if (auto* bag = game_.Find<core::BagFace>()) {
         bag->RemoveBagItemForPosition(position);
     } else {
         items.erase(items.begin() + position);

@@ -21,20 +21,19 @@
 #include "core/Manager.h"
 #include "core/data/BagItemId.h"
 #include "core/data/MembersData.h"
+#include "core/faces/CrewFace.h"
 #include "core/faces/NewMemberOfferFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
-#include "progression/MemberFishers.h"
 
 namespace progression {
 
-class BoatMemberManager : public core::Manager, public core::NewMemberOfferFace {
+class BoatMemberManager : public core::Manager,
+                          public core::NewMemberOfferFace,
+                          public core::CrewFace {
   public:
     explicit BoatMemberManager(core::Game& game);
     ~BoatMemberManager() override;
-
-    // The BoatMemberManager of the running scene, or nullptr.
-    static BoatMemberManager* instance;
 
     // Finds the crew's nodes, loads the card templates, registers the script operations.
     void Awake() override;
@@ -79,6 +78,7 @@ class BoatMemberManager : public core::Manager, public core::NewMemberOfferFace 
     // Fills and shows the offer dialog (the bag's Member item, the opening story with
     // isBag false, member 0).
     void ShowGetNewMemberDialog(bool isBag, int memberIndex, int position) override;
+    const std::string* MemberIconSprite(int memberIndex) const override;
     // The offer dialog's hire button: pays, hires (hired list, skills, task progress, save)
     // and takes the offer out of the bag, all at once, then closes the dialog; the screens
     // show the new member in UnlockMemberCallback 0.25 s later.
@@ -141,7 +141,6 @@ class BoatMemberManager : public core::Manager, public core::NewMemberOfferFace 
     bool isCanHideMemberMessage = false;
     int chooseMemberPosition = 0;  // the member of the details panel or the offer
     float getNewMemberTimer = 0;   // seconds since the last offer check
-    MemberFishers fishers;
 
   private:
     core::MembersData& Members() const;

@@ -13,7 +13,6 @@
 #include "core/Game.h"
 #include "core/GameContext.h"
 #include "core/GameManager.h"
-#include "core/LiveInstance.h"
 #include "core/base/SkillTexts.h"
 #include "core/language/LanguageData.h"
 #include "core/language/TextFormat.h"
@@ -142,19 +141,11 @@ engine::Node* FindButtonNode(engine::Node& node, std::string_view operation) {
 
 }  // namespace
 
-BoatSkillsManager* BoatSkillsManager::instance = nullptr;
-
-BoatSkillsManager::BoatSkillsManager(core::Game& game) : core::Manager(game) {}
-
-BoatSkillsManager::~BoatSkillsManager() {
-    if (instance == this) instance = nullptr;
+BoatSkillsManager::BoatSkillsManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::BonusFace>(SkillsUtils::Face());
 }
 
-namespace {
-// Script operations outlive a scene (a restart makes a new one): they reach the
-// running manager, never a captured one.
-constexpr auto Live = core::LiveInstance<BoatSkillsManager>;
-}  // namespace
+BoatSkillsManager::~BoatSkillsManager() = default;
 
 core::BoatData& BoatSkillsManager::Boat() const {
     return game_.Get<core::GameManager>().gameData.boatData;
@@ -165,7 +156,6 @@ const core::Money& BoatSkillsManager::CurrentMoney() const {
 }
 
 void BoatSkillsManager::Awake() {
-    instance = this;
     skillRowTemplate_ = LoadRowTemplate("boatSkillRow.json", "boatSkillRow", "UpgradeBoatSkill");
     boatRowTemplate_ = LoadRowTemplate("boatRow.json", "boatRow", "UpgradeBoat");
 
@@ -556,50 +546,32 @@ void BoatSkillsManager::StatisticsBoatSkillsData() {
 }
 
 void BoatSkillsManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("BoatSkillsManager.UpgradeBoat", [] {
-        BoatSkillsManager& boat = Live();
-        boat.UpgradeBoat(boat.ShipsContent());
-    });
-    registry->Add("BoatSkillsManager.UpgradeBoatSkill", [](int position) {
-        BoatSkillsManager& boat = Live();
-        boat.UpgradeBoatSkill(boat.ShipsContent(), position, false);
-    });
-    registry->Add("BoatSkillsManager.QuickUpgradeSkill", [] {
-        BoatSkillsManager& boat = Live();
-        boat.QuickUpgradeSkill(boat.ShipsContent());
-    });
-    registry->Add("BoatSkillsManager.RefreshSkillMoney", [](bool isUpgradeSkill) {
-        BoatSkillsManager& boat = Live();
-        boat.RefreshSkillMoney(boat.ShipsContent(), isUpgradeSkill);
-    });
-    registry->Add("BoatSkillsManager.ClearAllBoatSkill", [] {
-        BoatSkillsManager& boat = Live();
-        boat.ClearAllBoatSkill(boat.ShipsContent());
-    });
-    registry->Add("BoatSkillsManager.RefreshBoatSkillsLanguageText",
-                  [] { Live().RefreshBoatSkillsLanguageText(); });
-    registry->Add("BoatSkillsManager.InitBoatUpgradeData", [] {
-        BoatSkillsManager& boat = Live();
-        return boat.InitBoatUpgradeData(boat.ShipsContent());
-    });
-    registry->Add("BoatSkillsManager.GetQuickUpgradeSkillPosition",
-                  [] { return Live().quickUpgradeSkillPosition; });
-    registry->Add("BoatSkillsManager.GetQuickUpgradeCount",
-                  [] { return Live().quickUpgrade.badgeCount; });
-    registry->Add("BoatSkillsManager.IsUpgradeBoat",
-                  [] { return Live().quickUpgrade.isUpgradeBoat; });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("BoatSkillsManager.UpgradeBoat", [this] { UpgradeBoat(ShipsContent()); });
+    ops.Add("BoatSkillsManager.UpgradeBoatSkill",
+            [this](int position) { UpgradeBoatSkill(ShipsContent(), position, false); });
+    ops.Add("BoatSkillsManager.QuickUpgradeSkill", [this] { QuickUpgradeSkill(ShipsContent()); });
+    ops.Add("BoatSkillsManager.RefreshSkillMoney",
+            [this](bool isUpgradeSkill) { RefreshSkillMoney(ShipsContent(), isUpgradeSkill); });
+    ops.Add("BoatSkillsManager.ClearAllBoatSkill", [this] { ClearAllBoatSkill(ShipsContent()); });
+    ops.Add("BoatSkillsManager.RefreshBoatSkillsLanguageText",
+            [this] { RefreshBoatSkillsLanguageText(); });
+    ops.Add("BoatSkillsManager.InitBoatUpgradeData",
+            [this] { return InitBoatUpgradeData(ShipsContent()); });
+    ops.Add("BoatSkillsManager.GetQuickUpgradeSkillPosition",
+            [this] { return quickUpgradeSkillPosition; });
+    ops.Add("BoatSkillsManager.GetQuickUpgradeCount", [this] { return quickUpgrade.badgeCount; });
+    ops.Add("BoatSkillsManager.IsUpgradeBoat", [this] { return quickUpgrade.isUpgradeBoat; });
     // The quick-upgrade button's operations, unless the main screen registered its own.
-    if (!registry->Has("UiManager.QuickUpgradeSkill")) {
-        registry->Add("UiManager.QuickUpgradeSkill", [] { Live().QuickUpgradeSkillFromButton(); });
+    if (!ops.Has("UiManager.QuickUpgradeSkill")) {
+        ops.Add("UiManager.QuickUpgradeSkill", [this] { QuickUpgradeSkillFromButton(); });
     }
-    if (!registry->Has("UiManager.UpgradeBoat")) {
-        registry->Add("UiManager.UpgradeBoat", [] { Live().UpgradeBoatFromButton(); });
+    if (!ops.Has("UiManager.UpgradeBoat")) {
+        ops.Add("UiManager.UpgradeBoat", [this] { UpgradeBoatFromButton(); });
     }
-    if (!registry->Has("UiManager.QuickUpgradeSkillCallBack")) {
-        registry->Add("UiManager.QuickUpgradeSkillCallBack",
-                      [] { Live().quickUpgrade.QuickUpgradeSkillCallBack(); });
+    if (!ops.Has("UiManager.QuickUpgradeSkillCallBack")) {
+        ops.Add("UiManager.QuickUpgradeSkillCallBack",
+                [this] { quickUpgrade.QuickUpgradeSkillCallBack(); });
     }
 }
 

@@ -26,9 +26,6 @@ class BoatSkillsManager : public core::Manager, public core::QuickUpgradeFace {
     explicit BoatSkillsManager(core::Game& game);
     ~BoatSkillsManager() override;
 
-    // The BoatSkillsManager of the running scene, or nullptr.
-    static BoatSkillsManager* instance;
-
     // Finds the boat list, loads the row templates, registers the script operations.
     void Awake() override;
     // Builds the boat list and the quick-upgrade state.

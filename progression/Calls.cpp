@@ -3,15 +3,15 @@
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/DailyTasksFace.h"
+#include "core/faces/MainTasksFace.h"
+#include "core/faces/TreasureHuntFace.h"
 #include "core/language/LanguageData.h"
 #include "core/language/TextsInUse.h"
 #include "engine/scene/Scene.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/SeaManager.h"
-#include "rewards/BagManager.h"
-#include "rewards/DailyTasksManager.h"
-#include "rewards/TaskManager.h"
-#include "rewards/TreasureHuntManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
@@ -41,10 +41,10 @@ void PlayBackgroundMusic() {
 }
 
 void AddMainTaskProgress(core::Game& game, core::TaskType type, int value) {
-    game.Get<rewards::TaskManager>().AddTaskProgress(type, value);
+    game.Get<core::MainTasksFace>().AddTaskProgress(type, value);
 }
 void AddDailyTaskProgress(core::Game& game, core::DailyTaskType type, int value) {
-    game.Get<rewards::DailyTasksManager>().AddTaskProgress(type, value);
+    game.Get<core::DailyTasksFace>().AddTaskProgress(type, value);
 }
 
 bool TakeGoNextSeaGuideTap(core::Game& game) {
@@ -68,12 +68,11 @@ void RefreshRandomUnlockMemberData(core::Game& game) {
     game.Get<progression::BoatMemberManager>().RefreshRandomUnlockMemberData();
 }
 void AddMemberBagItem(core::Game& game, int memberIndex) {
-    game.Get<rewards::BagManager>().AddBagData(core::BagItemType::Member,
-                                               core::FishBookType::Ordinary, 0, 0, memberIndex,
-                                               false, core::GainType::SeaFishDouble);
+    game.Get<core::BagFace>().AddBagData(core::BagItemType::Member, core::FishBookType::Ordinary, 0,
+                                         0, memberIndex, false, core::GainType::SeaFishDouble);
 }
 void CheckSeaCreateBottle(core::Game& game) {
-    game.Get<rewards::TreasureHuntManager>().CheckSeaCreateBottle();
+    game.Get<core::TreasureHuntFace>().CheckSeaCreateBottle();
 }
 
 void HideSeaAreaDialog(core::Game& game, bool isInitData) {

@@ -19,8 +19,6 @@
 
 namespace progression {
 
-GoodsManager* GoodsManager::instance = nullptr;
-
 namespace {
 
 std::string GoodSpriteName(std::size_t index) {
@@ -31,14 +29,15 @@ std::string GoodSpriteName(std::size_t index) {
 
 }  // namespace
 
-GoodsManager::~GoodsManager() {
-    if (instance == this) instance = nullptr;
+GoodsManager::GoodsManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::GoodsFace>(*this);
 }
+
+GoodsManager::~GoodsManager() = default;
 
 // --- life -----------------------------------------------------------------------------------
 
 void GoodsManager::Awake() {
-    instance = this;
     goodsSprites.clear();
     for (std::size_t i = 0; i < 12; ++i) goodsSprites.push_back(GoodSpriteName(i));
     qualitySprites = {"goods/frame_ordinary", "goods/frame_superior", "goods/frame_epic"};
@@ -57,7 +56,7 @@ void GoodsManager::Start() {
 }
 
 std::vector<core::GoodsDetails>* GoodsManager::Goods() const {
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     return gameManager ? &gameManager->gameData.goodsData.goodsList : nullptr;
 }
 
@@ -77,7 +76,7 @@ void GoodsManager::MendGoods() {
 }
 
 int GoodsManager::Diamonds() const {
-    const core::GameManager* gameManager = core::GameManager::instance;
+    const core::GameManager* gameManager = game_.Find<core::GameManager>();
     return gameManager ? gameManager->GetDiamondsNum() : 0;
 }
 
@@ -102,7 +101,7 @@ void GoodsManager::StatisticalEquipmentGoodSkills() {
     // save's goods never reach the totals.
     MendGoods();
     InitData();
-    if (auto* gameManager = core::GameManager::instance) {
+    if (auto* gameManager = game_.Find<core::GameManager>()) {
         SumEquipmentSkills(*gameManager, equipmentData);
     }
 }
@@ -141,7 +140,7 @@ int GoodsManager::SlotCount() const {
 
 void GoodsManager::UpgradeGood() {
     std::vector<core::GoodsDetails>* goods = Goods();
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!goods || !gameManager || chooseGood < 0 || chooseGood >= static_cast<int>(goods->size())) {
         return;
     }
@@ -162,7 +161,7 @@ void GoodsManager::UpgradeGood() {
 
 void GoodsManager::AddGoodNum(int index, int num) {
     std::vector<core::GoodsDetails>* goods = Goods();
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!goods || !gameManager || num < 1 || index < 0 ||
         index >= static_cast<int>(goods->size())) {
         return;
@@ -174,20 +173,20 @@ void GoodsManager::AddGoodNum(int index, int num) {
 
 void GoodsManager::CheckUpgradeGoodIsEquipment(const core::GoodsDetails& good) {
     if (!good.isEquipment) return;
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!gameManager) return;
     for (const core::SkillData& entry : good.skills) gameManager->AddSkillValue(entry, 1, true);
 }
 
 void GoodsManager::EquipmentGood() {
     std::vector<core::GoodsDetails>* goods = Goods();
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!goods || !gameManager || chooseGood < 0 || chooseGood >= static_cast<int>(goods->size())) {
         return;
     }
     calls::PlayClickSound();
     core::GoodsDetails& good = (*goods)[static_cast<std::size_t>(chooseGood)];
-    ui::UiManager* ui = ui::UiManager::instance;
+    ui::UiManager* ui = game_.Find<ui::UiManager>();
     if (!good.isEquipment) {
         if (static_cast<int>(equipmentData.size()) >= SlotCount()) {
             if (ui) ui->HideUpgradeGoodPanelForFull();
@@ -205,7 +204,7 @@ void GoodsManager::EquipmentGood() {
 }
 
 void GoodsManager::EquipmentGoodAddValue(const core::GoodsDetails& good, bool isEquipment) {
-    core::GameManager* gameManager = core::GameManager::instance;
+    core::GameManager* gameManager = game_.Find<core::GameManager>();
     if (!gameManager) return;
     const int level = isEquipment ? good.level : -good.level;
     for (const core::SkillData& entry : good.skills) {

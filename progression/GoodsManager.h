@@ -18,6 +18,7 @@
 
 #include "core/Manager.h"
 #include "core/data/GoodsData.h"
+#include "core/faces/GoodsFace.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,16 +27,13 @@ class Button;
 
 namespace progression {
 
-class GoodsManager : public core::Manager {
+class GoodsManager : public core::Manager, public core::GoodsFace {
   public:
-    explicit GoodsManager(core::Game& game) : core::Manager(game) {}
+    explicit GoodsManager(core::Game& game);
     ~GoodsManager() override;
 
-    // The one GoodsManager of the running scene, or nullptr.
-    static GoodsManager* instance;
-
     // --- life -------------------------------------------------------------------------------
-    // Sets instance, mends a damaged goods list, looks the nodes up, makes the missing
+    // Mends a damaged goods list, looks the nodes up, makes the missing
     // slots and entries and registers the script operations.
     void Awake() override;
     // RefreshGoodsLanguageText, then the lists.
@@ -44,7 +42,7 @@ class GoodsManager : public core::Manager {
     // --- lists ------------------------------------------------------------------------------
     // Splits the model's goods into the equipped ones and the rest, in list order, then
     // redraws the strip, the slots and the list of other goods.
-    void InitData();
+    void InitData() override;
     void InitTopEquipmentData();
     void InitEquipmentData();
     void InitBagData();
@@ -98,11 +96,11 @@ class GoodsManager : public core::Manager {
 
     // --- queries ------------------------------------------------------------------------------
     // The good at a position of the model's goods list, or nullptr.
-    const core::GoodsDetails* Good(int index) const;
+    const core::GoodsDetails* Good(int index) const override;
     const std::vector<int>& EquipmentData() const { return equipmentData; }
     const std::vector<std::string>& GetGoodsSprites() const { return goodsSprites; }
     // The picture of a good by picture index; the first picture for an index outside.
-    const std::string& GoodSprite(int picIndex) const;
+    const std::string& GoodSprite(int picIndex) const override;
     // Copies owned of every good together.
     int GetCopiesOwned() const;
     // How many goods can be equipped at once: the children of the slot list (or the

@@ -1,48 +1,37 @@
 // GoodsManager's script operations ("GoodsManager.UpgradeGood", ...): every operation of
 // the equipment whose arguments are plain, and a few questions for checks.
 #include "core/Game.h"
-#include "core/LiveInstance.h"
 #include "engine/script/OperationRegistry.h"
 #include "progression/GoodsManager.h"
 #include "progression/GoodsRules.h"
 
 namespace progression {
-namespace {
-
-constexpr auto Live = core::LiveInstance<GoodsManager>;
-
-}  // namespace
+namespace {}  // namespace
 
 void GoodsManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("GoodsManager.InitData", [] { Live().InitData(); });
-    registry->Add("GoodsManager.StatisticalEquipmentGoodSkills",
-                  [] { Live().StatisticalEquipmentGoodSkills(); });
-    registry->Add("GoodsManager.RefreshGoodsLanguageText",
-                  [] { Live().RefreshGoodsLanguageText(); });
-    registry->Add("GoodsManager.ClickGoodsItemListener", [](int position, bool isEquipment) {
-        Live().ClickGoodsItemListener(position, isEquipment);
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("GoodsManager.InitData", [this] { InitData(); });
+    ops.Add("GoodsManager.StatisticalEquipmentGoodSkills",
+            [this] { StatisticalEquipmentGoodSkills(); });
+    ops.Add("GoodsManager.RefreshGoodsLanguageText", [this] { RefreshGoodsLanguageText(); });
+    ops.Add("GoodsManager.ClickGoodsItemListener", [this](int position, bool isEquipment) {
+        ClickGoodsItemListener(position, isEquipment);
     });
-    registry->Add("GoodsManager.SetGoodUpgradeData", [](int position, bool isEquipment) {
-        GoodsManager& goods = Live();
-        goods.SetGoodUpgradeData(goods.upgradeGoodPanel.Get(), position, isEquipment);
+    ops.Add("GoodsManager.SetGoodUpgradeData", [this](int position, bool isEquipment) {
+        SetGoodUpgradeData(upgradeGoodPanel.Get(), position, isEquipment);
     });
-    registry->Add("GoodsManager.UpgradeGood", [] { Live().UpgradeGood(); });
-    registry->Add("GoodsManager.EquipmentGood", [] { Live().EquipmentGood(); });
-    registry->Add("GoodsManager.GetGoodQualityBg",
-                  [](int quality) { return Live().GetGoodQualityBg(quality); });
-    registry->Add("GoodsManager.AddGoodNum",
-                  [](int index, int num) { Live().AddGoodNum(index, num); });
-    registry->Add("GoodsManager.GetCopiesOwned", [] { return Live().GetCopiesOwned(); });
-    registry->Add("GoodsManager.GetEquipmentData", [] { return Live().equipmentData; });
-    registry->Add("GoodsManager.GetBagData", [] { return Live().bagData; });
-    registry->Add("GoodsManager.GetChooseGood", [] { return Live().chooseGood; });
-    registry->Add("GoodsManager.GetSlotCount", [] { return Live().SlotCount(); });
-    registry->Add("GoodsManager.GetUpgradeCopies",
-                  [](int level) { return goods::CopiesNeeded(level); });
-    registry->Add("GoodsManager.GetUpgradePrice",
-                  [](int level) { return goods::UpgradePrice(level); });
+    ops.Add("GoodsManager.UpgradeGood", [this] { UpgradeGood(); });
+    ops.Add("GoodsManager.EquipmentGood", [this] { EquipmentGood(); });
+    ops.Add("GoodsManager.GetGoodQualityBg",
+            [this](int quality) { return GetGoodQualityBg(quality); });
+    ops.Add("GoodsManager.AddGoodNum", [this](int index, int num) { AddGoodNum(index, num); });
+    ops.Add("GoodsManager.GetCopiesOwned", [this] { return GetCopiesOwned(); });
+    ops.Add("GoodsManager.GetEquipmentData", [this] { return equipmentData; });
+    ops.Add("GoodsManager.GetBagData", [this] { return bagData; });
+    ops.Add("GoodsManager.GetChooseGood", [this] { return chooseGood; });
+    ops.Add("GoodsManager.GetSlotCount", [this] { return SlotCount(); });
+    ops.Add("GoodsManager.GetUpgradeCopies", [](int level) { return goods::CopiesNeeded(level); });
+    ops.Add("GoodsManager.GetUpgradePrice", [](int level) { return goods::UpgradePrice(level); });
 }
 
 }  // namespace progression

@@ -333,7 +333,7 @@ void GoodsManager::ClickGoodsItemListener(int position, bool isEquipment) {
     const std::vector<int>& list = isEquipment ? equipmentData : bagData;
     if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return;
     SetGoodUpgradeData(upgradeGoodPanel.Get(), position, isEquipment);
-    if (ui::UiManager* ui = ui::UiManager::instance) ui->ShowUpgradeGoodPanel();
+    if (ui::UiManager* ui = game_.Find<ui::UiManager>()) ui->ShowUpgradeGoodPanel();
 }
 
 void GoodsManager::SetGoodUpgradeData(engine::Node* panel, int position, bool isEquipment) {
@@ -404,7 +404,7 @@ void GoodsManager::RefreshGoodDetailsData(engine::Node* panel,
                                           const core::GoodsDetails& goodsDetails) {
     InitGoodUpgradeData(panel, goodsDetails);
     InitData();
-    if (ui::UiManager* ui = ui::UiManager::instance) ui->PlayUpgradeGoodAnimation();
+    if (ui::UiManager* ui = game_.Find<ui::UiManager>()) ui->PlayUpgradeGoodAnimation();
 }
 
 // --- texts ----------------------------------------------------------------------------------
@@ -417,7 +417,7 @@ void GoodsManager::RefreshGoodsLanguageText() {
             SetText(page->Find("noEquipmentText/text"), texts.noEquipment);
         }
     }
-    if (ui::UiManager* ui = ui::UiManager::instance) {
+    if (ui::UiManager* ui = game_.Find<ui::UiManager>()) {
         if (engine::Node* mask = ui->Find("upgradeGoodMask")) {
             if (!texts.equipmentFull.empty()) SetText(mask->Find("message"), texts.equipmentFull);
         }

@@ -1,46 +1,42 @@
-// The crew's script operations ("BoatMemberManager.RandomUnlockMember", ...). They
-// outlive a scene (a restart makes a new one), so each reaches the running manager.
+// The crew's script operations ("BoatMemberManager.RandomUnlockMember", ...). They belong to
+// the scene, so each acts on this manager and goes with it.
 #include "core/Game.h"
-#include "core/LiveInstance.h"
+#include "core/faces/CrewFishersFace.h"
 #include "engine/script/OperationRegistry.h"
 #include "progression/BoatMemberManager.h"
 
 namespace progression {
-namespace {
-
-constexpr auto Live = core::LiveInstance<BoatMemberManager>;
-
-}  // namespace
+namespace {}  // namespace
 
 void BoatMemberManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    const auto add = [registry](const char* name, auto operation) {
-        registry->Add(std::string("BoatMemberManager.") + name, operation);
+    engine::script::ScopedOperations& ops = game_.Operations();
+    const auto add = [&ops](const char* name, auto operation) {
+        ops.Add(std::string("BoatMemberManager.") + name, operation);
     };
-    add("RandomUnlockMember", [] { Live().RandomUnlockMember(); });
-    add("GetNoMemberUnlock", [] { return Live().GetNoMemberUnlock(); });
-    add("HirePrice", [] { return Live().HirePrice(); });
-    add("ShowGetNewMemberDialog", [](bool isBag, int memberIndex, int position) {
-        Live().ShowGetNewMemberDialog(isBag, memberIndex, position);
+    add("RandomUnlockMember", [this] { RandomUnlockMember(); });
+    add("GetNoMemberUnlock", [this] { return GetNoMemberUnlock(); });
+    add("HirePrice", [this] { return HirePrice(); });
+    add("ShowGetNewMemberDialog", [this](bool isBag, int memberIndex, int position) {
+        ShowGetNewMemberDialog(isBag, memberIndex, position);
     });
-    add("UnlockMember", [](int memberIndex, int bagPosition, bool isBag) {
-        Live().UnlockMember(memberIndex, bagPosition, isBag);
+    add("UnlockMember", [this](int memberIndex, int bagPosition, bool isBag) {
+        UnlockMember(memberIndex, bagPosition, isBag);
     });
-    add("UnlockMemberCallback", [](bool isBag) { Live().UnlockMemberCallback(isBag); });
+    add("UnlockMemberCallback", [this](bool isBag) { UnlockMemberCallback(isBag); });
     add("MemberUpgradeClickListener",
-        [](int position) { Live().MemberUpgradeClickListener(position); });
-    add("UpgradeMember", [] { Live().UpgradeMember(); });
-    add("ClickLeftMemberListener", [](int position) { Live().ClickLeftMemberListener(position); });
-    add("HideMemberMessageDialog", [] { Live().HideMemberMessageDialog(); });
-    add("RefreshRandomUnlockMemberData", [] { Live().RefreshRandomUnlockMemberData(); });
-    add("RefreshMemberDiamondsColor", [] { Live().RefreshMemberDiamondsColor(); });
+        [this](int position) { MemberUpgradeClickListener(position); });
+    add("UpgradeMember", [this] { UpgradeMember(); });
+    add("ClickLeftMemberListener", [this](int position) { ClickLeftMemberListener(position); });
+    add("HideMemberMessageDialog", [this] { HideMemberMessageDialog(); });
+    add("RefreshRandomUnlockMemberData", [this] { RefreshRandomUnlockMemberData(); });
+    add("RefreshMemberDiamondsColor", [this] { RefreshMemberDiamondsColor(); });
     add("RefreshMemberDataForPosition",
-        [](int position) { Live().RefreshMemberDataForPosition(position); });
-    add("RefreshBoatMemberLanguageText", [] { Live().RefreshBoatMemberLanguageText(); });
-    add("CheckGetNewMember", [] { Live().CheckGetNewMember(); });
-    add("GetChooseMemberPosition", [] { return Live().chooseMemberPosition; });
-    add("GetFisherCount", [] { return static_cast<int>(Live().fishers.Count()); });
+        [this](int position) { RefreshMemberDataForPosition(position); });
+    add("RefreshBoatMemberLanguageText", [this] { RefreshBoatMemberLanguageText(); });
+    add("CheckGetNewMember", [this] { CheckGetNewMember(); });
+    add("GetChooseMemberPosition", [this] { return chooseMemberPosition; });
+    add("GetFisherCount",
+        [this] { return static_cast<int>(game_.Get<core::CrewFishersFace>().CrewFisherCount()); });
 }
 
 }  // namespace progression

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/SkillTexts.h"
+#include "core/faces/CrewFishersFace.h"
 #include "core/language/LanguageData.h"
 #include "core/language/TextFormat.h"
 #include "engine/core/Log.h"
@@ -98,7 +99,6 @@ engine::Node* BoatMemberManager::Panel(const char* name) const {
 }
 
 void BoatMemberManager::Awake() {
-    instance = this;
     cardTemplate_ = LoadCardTemplate("memberCard.json", "memberCard", "MemberUpgradeClickListener");
     hireCardTemplate_ =
         LoadCardTemplate("memberHireCard.json", "memberHireCard", "RandomUnlockMember");
@@ -120,7 +120,6 @@ void BoatMemberManager::Awake() {
                 button->Bind("RandomUnlockMember", [this] { RandomUnlockMember(); });
             }
         }
-        fishers.Attach(root);
     }
     RegisterOperations();
 }
@@ -140,7 +139,8 @@ void BoatMemberManager::Start() {
     }
     InitBoatMemberLeftListData();
     InitLanguageText();
-    fishers.Refresh(Members().buyMemberIndex, memberIconSprites2);
+    game_.Get<core::CrewFishersFace>().RefreshCrewFishers(Members().buyMemberIndex,
+                                                          memberIconSprites2);
 }
 
 // --- the crew list --------------------------------------------------------------------------

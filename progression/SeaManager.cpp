@@ -112,22 +112,11 @@ std::vector<std::string> NumberedSprites(const char* format, std::size_t count) 
 
 }  // namespace
 
-SeaManager* SeaManager::instance = nullptr;
-
-SeaManager::SeaManager(core::Game& game) : core::Manager(game) {}
-
-SeaManager::~SeaManager() {
-    if (instance == this) instance = nullptr;
+SeaManager::SeaManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::SeaFace>(*this);
 }
 
-namespace {
-// Script operations outlive a scene (a restart makes a new one): they reach the
-// running manager, never a captured one.
-SeaManager& Live() {
-    if (!SeaManager::instance) throw engine::script::OperationError("no game scene is running");
-    return *SeaManager::instance;
-}
-}  // namespace
+SeaManager::~SeaManager() = default;
 
 core::IllustratedHandbookData& SeaManager::Book() const {
     return game_.Get<core::GameManager>().gameData.bookData;
@@ -142,7 +131,6 @@ int SeaManager::ReadNowPoint() const {
 }
 
 void SeaManager::Awake() {
-    instance = this;
     content = LoadSeaContent(core::Services().contentDir + "/scene.json");
     nowPoint = ReadNowPoint();
     const std::size_t points =
@@ -671,38 +659,31 @@ void SeaManager::SetExperienceDialogBottomCenter() {
 }
 
 void SeaManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("SeaManager.GoNextPoint", [] { Live().GoNextPoint(); });
-    registry->Add("SeaManager.ReturnFirstSea", [] { Live().ReturnFirstSea(); });
-    registry->Add("SeaManager.GetNextPointNeedMoney",
-                  [] { return Live().GetNextPointNeedMoney(); });
-    registry->Add("SeaManager.InitPointData", [] { Live().InitPointData(); });
-    registry->Add("SeaManager.RefreshPointMoneyData", [] { Live().RefreshPointMoneyData(); });
-    registry->Add("SeaManager.UnlockDeepWaterLevelMember",
-                  [] { Live().UnlockDeepWaterLevelMember(); });
-    registry->Add("SeaManager.InitTopSeaIconAndName", [] { Live().InitTopSeaIconAndName(); });
-    registry->Add("SeaManager.SetSeaBlack", [] { Live().SetSeaBlack(); });
-    registry->Add("SeaManager.SetSeaNormal", [] { Live().SetSeaNormal(); });
-    registry->Add("SeaManager.ChangeSeaBgColor", [] { Live().ChangeSeaBgColor(); });
-    registry->Add("SeaManager.InitExperienceData", [] { Live().InitExperienceData(); });
-    registry->Add("SeaManager.RefreshFishingExperienceValue",
-                  [](int numOfFishing) { Live().RefreshFishingExperienceValue(numOfFishing); });
-    registry->Add("SeaManager.InitData", [] { Live().InitData(); });
-    registry->Add("SeaManager.InitBookData", [](bool isBoss) {
-        SeaManager& sea = Live();
-        sea.InitBookData(sea.illustratedBookContent.Get(), isBoss);
-    });
-    registry->Add("SeaManager.RefreshSeaText", [] { Live().RefreshSeaText(); });
-    registry->Add("SeaManager.GetNowPoint", [] { return Live().nowPoint; });
-    registry->Add("SeaManager.GetReturnExperience",
-                  [] { return Live().ComputeReturnExperience(); });
-    if (!registry->Has("UiManager.ChangeExperienceText")) {
-        registry->Add("UiManager.ChangeExperienceText", [] { Live().ChangeExperienceText(); });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("SeaManager.GoNextPoint", [this] { GoNextPoint(); });
+    ops.Add("SeaManager.ReturnFirstSea", [this] { ReturnFirstSea(); });
+    ops.Add("SeaManager.GetNextPointNeedMoney", [this] { return GetNextPointNeedMoney(); });
+    ops.Add("SeaManager.InitPointData", [this] { InitPointData(); });
+    ops.Add("SeaManager.RefreshPointMoneyData", [this] { RefreshPointMoneyData(); });
+    ops.Add("SeaManager.UnlockDeepWaterLevelMember", [this] { UnlockDeepWaterLevelMember(); });
+    ops.Add("SeaManager.InitTopSeaIconAndName", [this] { InitTopSeaIconAndName(); });
+    ops.Add("SeaManager.SetSeaBlack", [this] { SetSeaBlack(); });
+    ops.Add("SeaManager.SetSeaNormal", [this] { SetSeaNormal(); });
+    ops.Add("SeaManager.ChangeSeaBgColor", [this] { ChangeSeaBgColor(); });
+    ops.Add("SeaManager.InitExperienceData", [this] { InitExperienceData(); });
+    ops.Add("SeaManager.RefreshFishingExperienceValue",
+            [this](int numOfFishing) { RefreshFishingExperienceValue(numOfFishing); });
+    ops.Add("SeaManager.InitData", [this] { InitData(); });
+    ops.Add("SeaManager.InitBookData",
+            [this](bool isBoss) { InitBookData(illustratedBookContent.Get(), isBoss); });
+    ops.Add("SeaManager.RefreshSeaText", [this] { RefreshSeaText(); });
+    ops.Add("SeaManager.GetNowPoint", [this] { return nowPoint; });
+    ops.Add("SeaManager.GetReturnExperience", [this] { return ComputeReturnExperience(); });
+    if (!ops.Has("UiManager.ChangeExperienceText")) {
+        ops.Add("UiManager.ChangeExperienceText", [this] { ChangeExperienceText(); });
     }
-    if (!registry->Has("UiManager.ReturnFirstSeaRefreshData")) {
-        registry->Add("UiManager.ReturnFirstSeaRefreshData",
-                      [] { Live().ReturnFirstSeaRefreshData(); });
+    if (!ops.Has("UiManager.ReturnFirstSeaRefreshData")) {
+        ops.Add("UiManager.ReturnFirstSeaRefreshData", [this] { ReturnFirstSeaRefreshData(); });
     }
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/faces/SeaFace.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -35,13 +36,10 @@ struct IllustratedHandbookData;
 
 namespace progression {
 
-class SeaManager : public core::Manager {
+class SeaManager : public core::Manager, public core::SeaFace {
   public:
     explicit SeaManager(core::Game& game);
     ~SeaManager() override;
-
-    // The SeaManager of the running scene, or nullptr.
-    static SeaManager* instance;
 
     // p from the preference, the sea content, the scene nodes, the sea colour,
     // the script operations.
@@ -72,21 +70,21 @@ class SeaManager : public core::Manager {
 
     // --- sea colour (tweens on the game clock) -----------------------------------------
     // A boss arrives: the sea darkens over 2 s.
-    void SetSeaBlack();
+    void SetSeaBlack() override;
     // The boss is gone: back to the point's colour over 2 s.
-    void SetSeaNormal();
+    void SetSeaNormal() override;
     // After a move: to the new point's colour over 4 s.
     void ChangeSeaBgColor();
 
     // --- fish experience and the fish book ---------------------------------------------
     // Stars, experience and the reward percentage of the fish-experience dialog.
-    void InitExperienceData();
+    void InitExperienceData() override;
     // The experience a return would give for this fish count.
     void RefreshFishingExperienceValue(int numOfFishing);
     // Fills the book list with the ordinary fish or the bosses.
     void InitBookData(engine::Node* content, bool isBoss);
     // Fills the new-fish dialog for bag item `position`.
-    void InitGetNewFishData(engine::Node* panel, int position);
+    void InitGetNewFishData(engine::Node* panel, int position) override;
 
     // --- the return to the first sea ---------------------------------------------------
     // The experience the offer shows: the current fish count's worth.

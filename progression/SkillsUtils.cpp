@@ -6,11 +6,11 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/faces/WheelFace.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "progression/GoodsManager.h"
-#include "rewards/ShopManager.h"
 
 namespace progression {
 namespace {
@@ -39,8 +39,9 @@ const std::vector<int>& Equipment() {
 
 int TurntableMultiple() {
     auto* gameManager = core::GameManager::instance;
-    return gameManager ? gameManager->GameObject().Get<rewards::ShopManager>().TurntableMultiple()
-                       : 1;
+    const core::WheelFace* wheel =
+        gameManager ? gameManager->GameObject().Find<core::WheelFace>() : nullptr;
+    return wheel ? wheel->TurntableMultiple() : 1;
 }
 
 // The whole part of a float as an int; NaN gives 0 and values past the int range
@@ -259,6 +260,36 @@ int SkillsUtils::GetHowManyFishALittleExperience(int fishNum) {
         static_cast<float>(Config::oneFishingExperienceHowManyFish) /
         (OneIfZero(totals.fishingExperienceDouble) * totals.fishingExperience + 1.0f);
     return TruncToInt(static_cast<float>(fishNum) / perPoint);
+}
+
+namespace {
+
+class BonusRules final : public core::BonusFace {
+  public:
+    Money GetFishActualValue(float value, core::MoneyUnit unit, bool isBoss) const override {
+        return SkillsUtils::GetFishActualValue(value, unit, isBoss);
+    }
+    float GetFishPerSecondTime() const override { return SkillsUtils::GetFishPerSecondTime(); }
+    int GetShoalOfNum() const override { return SkillsUtils::GetShoalOfNum(); }
+    float GetShoalOfFishTime() const override { return SkillsUtils::GetShoalOfFishTime(); }
+    float GetIdleFishingTime() const override { return SkillsUtils::GetIdleFishingTime(); }
+    BossDamage GetBossDamage(int normalDamage) const override {
+        return SkillsUtils::GetBossDamage(normalDamage);
+    }
+    std::string GetPackageValue(const std::vector<int>& moneyBoxMultiple) const override {
+        return SkillsUtils::GetPackageValue(moneyBoxMultiple);
+    }
+    const core::Addition& CurrentAddition() const override {
+        return SkillsUtils::CurrentAddition();
+    }
+};
+
+}  // namespace
+
+core::BonusFace& SkillsUtils::Face() {
+    // Stateless: one for every game.
+    static BonusRules rules;
+    return rules;
 }
 
 }  // namespace progression

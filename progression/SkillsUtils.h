@@ -14,15 +14,12 @@
 #include <vector>
 
 #include "core/data/GameData.h"
+#include "core/faces/BonusFace.h"
 #include "core/money/Money.h"
 
 namespace progression {
 
-// The outcome of one hit on a boss.
-struct BossDamage {
-    int damage = 0;
-    bool isCrit = false;
-};
+using core::BossDamage;
 
 class SkillsUtils {
   public:
@@ -78,6 +75,9 @@ class SkillsUtils {
 
     // The totals of the running game (all zero without one).
     static const core::Addition& CurrentAddition();
+
+    // These rules as the face the other features use (BoatSkillsManager provides it).
+    static core::BonusFace& Face();
 };
 
 }  // namespace progression

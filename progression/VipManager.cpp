@@ -1,13 +1,13 @@
 // The VIP model: experience, purchases, the reset, the mending of a damaged record and
 // the script operations. The screens are filled in VipScreens.cpp.
 #include "progression/VipManager.h"
+#include "ads/AdsManager.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/LiveInstance.h"
 #include "core/prefs/Config.h"
 #include "core/save/GameDataUtils.h"
 #include "engine/core/Log.h"
@@ -19,11 +19,7 @@
 
 namespace progression {
 
-VipManager* VipManager::instance = nullptr;
-
 namespace {
-
-constexpr auto Live = core::LiveInstance<VipManager>;
 
 // Every tree skill and every level reached, `sign` times (+1 adds, -1 takes away).
 void AddVipShare(core::GameManager& gameManager, const core::VipData& vip, int sign) {
@@ -41,16 +37,17 @@ void AddVipShare(core::GameManager& gameManager, const core::VipData& vip, int s
 
 }  // namespace
 
-VipManager::~VipManager() {
-    if (instance == this) instance = nullptr;
-}
+VipManager::~VipManager() = default;
 
 core::VipData& VipManager::Data() const {
     return game_.Get<core::GameManager>().gameData.vipData;
 }
 
 void VipManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(
+            ads->RegisterVipReward([this] { VipExperience::GrantAdExperience(game_); }));
+    }
     MendRecord();
     FindNodes();
     BuildLevelList();
@@ -88,7 +85,7 @@ void VipManager::Save() {
 }
 
 void VipManager::StatisticalVipSkills() {
-    if (auto* gameManager = core::GameManager::instance) SumVipSkills(*gameManager);
+    if (auto* gameManager = game_.Find<core::GameManager>()) SumVipSkills(*gameManager);
 }
 
 void VipManager::AddVipExperienceValue(int value) {
@@ -184,30 +181,32 @@ bool VipManager::ResetVipData() {
 }
 
 void VipManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("VipManager.AddVipExperienceValue",
-                  [](int value) { Live().AddVipExperienceValue(value); });
-    registry->Add("VipManager.UpgradeVipSkills",
-                  [](int i, int j) { return Live().UpgradeVipSkills(i, j); });
-    registry->Add("VipManager.CanUpgradeVipSkill",
-                  [](int i, int j) { return Live().CanUpgradeVipSkill(i, j); });
-    registry->Add("VipManager.ResetVipData", [] { return Live().ResetVipData(); });
-    registry->Add("VipManager.CanResetVipData", [] { return Live().CanResetVipData(); });
-    registry->Add("VipManager.VipLevelDetailsItemClickListener",
-                  [](int position) { Live().VipLevelDetailsItemClickListener(position); });
-    registry->Add("VipManager.VipSkillClickListener",
-                  [](int i, int j) { Live().VipSkillClickListener(i, j); });
-    registry->Add("VipManager.InitSkillData", [] { Live().InitSkillData(); });
-    registry->Add("VipManager.RefreshVipLevel", [] { Live().RefreshVipLevel(); });
-    registry->Add("VipManager.RefreshVipText", [] { Live().RefreshVipText(); });
-    registry->Add("VipManager.StatisticalVipSkills", [] { Live().StatisticalVipSkills(); });
-    registry->Add("VipManager.GetVipSkillState", [](int i, int j) {
-        return static_cast<int>(GetVipSkillState(Live().Data(), i, j));
-    });
-    registry->Add("VipManager.vipLevel", [] { return Live().Data().vipLevel; });
-    registry->Add("VipManager.skillsCount", [] { return Live().Data().skillsCount; });
-    registry->Add("VipManager.experienceValue", [] { return Live().Data().experienceValue; });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("VipExperience.AddVipExperienceValue",
+            [this](int value) { VipExperience::AddVipExperienceValue(game_, value); });
+    // The ad's reward as the game grants it: credited now, then shown counting in.
+    ops.Add("VipExperience.PlayVipGetValueAnimation",
+            [this] { VipExperience::GrantAdExperience(game_); });
+    ops.Add("VipManager.AddVipExperienceValue",
+            [this](int value) { AddVipExperienceValue(value); });
+    ops.Add("VipManager.UpgradeVipSkills", [this](int i, int j) { return UpgradeVipSkills(i, j); });
+    ops.Add("VipManager.CanUpgradeVipSkill",
+            [this](int i, int j) { return CanUpgradeVipSkill(i, j); });
+    ops.Add("VipManager.ResetVipData", [this] { return ResetVipData(); });
+    ops.Add("VipManager.CanResetVipData", [this] { return CanResetVipData(); });
+    ops.Add("VipManager.VipLevelDetailsItemClickListener",
+            [this](int position) { VipLevelDetailsItemClickListener(position); });
+    ops.Add("VipManager.VipSkillClickListener",
+            [this](int i, int j) { VipSkillClickListener(i, j); });
+    ops.Add("VipManager.InitSkillData", [this] { InitSkillData(); });
+    ops.Add("VipManager.RefreshVipLevel", [this] { RefreshVipLevel(); });
+    ops.Add("VipManager.RefreshVipText", [this] { RefreshVipText(); });
+    ops.Add("VipManager.StatisticalVipSkills", [this] { StatisticalVipSkills(); });
+    ops.Add("VipManager.GetVipSkillState",
+            [this](int i, int j) { return static_cast<int>(GetVipSkillState(Data(), i, j)); });
+    ops.Add("VipManager.vipLevel", [this] { return Data().vipLevel; });
+    ops.Add("VipManager.skillsCount", [this] { return Data().skillsCount; });
+    ops.Add("VipManager.experienceValue", [this] { return Data().experienceValue; });
 }
 
 void VipManager::RegisterDumpSection() {

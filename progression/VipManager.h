@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/VipData.h"
 #include "engine/scene/Node.h"
@@ -30,10 +31,7 @@ class VipManager : public core::Manager {
     explicit VipManager(core::Game& game) : core::Manager(game) {}
     ~VipManager() override;
 
-    // The VipManager of the running scene, or nullptr.
-    static VipManager* instance;
-
-    // Sets instance, mends a damaged VIP record (and its share of the bonus totals),
+    // Mends a damaged VIP record (and its share of the bonus totals),
     // finds the screens' nodes, builds the level list and the tree, registers the
     // script operations.
     void Awake() override;
@@ -149,6 +147,7 @@ class VipManager : public core::Manager {
     void Save();
 
     engine::LifeToken life_;                   // ends our delayed calls when the manager goes
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
     int shownSkillI_ = -1, shownSkillJ_ = -1;  // the skill the skill pop-up was filled with
 };
 

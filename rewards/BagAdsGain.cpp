@@ -16,6 +16,7 @@
 #include "core/base/BaseUtils.h"
 #include "core/base/ClockAnchor.h"
 #include "core/language/LanguageData.h"
+#include "core/language/TextsInUse.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/NodeSetters.h"
 #include "engine/scene/Text.h"
-#include "progression/Calls.h"
 #include "rewards/BagManager.h"
 #include "rewards/RightItemController.h"
 #include "ui/UiManager.h"
@@ -108,7 +108,7 @@ void BagManager::InitAdsGainData(int position) {
     Node* panel = Panel("adsGainPanel");
     const core::BagItemData* record = ItemData(position);
     if (!panel || !record || record->type != BagItemType::AdsGain) return;
-    const core::LanguageData& texts = progression::calls::Texts();
+    const core::LanguageData& texts = core::TextsInUse();
     Node* body = Body(panel);
     Node* message = body ? body->Find("message") : nullptr;
     Node* time = body ? body->Find("time") : nullptr;

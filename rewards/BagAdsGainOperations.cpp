@@ -1,7 +1,6 @@
 // The boost's operations for scripts ("BagManager.CheckAdsGain", ...). Like the bag's others,
-// each reaches the running BagManager, never a captured one.
+// they belong to the scene and act on this BagManager.
 #include "core/Game.h"
-#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "engine/script/OperationRegistry.h"
@@ -9,28 +8,20 @@
 
 namespace rewards {
 
-namespace {
-
-constexpr auto Live = core::LiveInstance<BagManager>;
-
-}  // namespace
+namespace {}  // namespace
 
 void BagManager::RegisterAdsGainOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("BagManager.AdsGainCountdown",
-                  [](float frameSeconds) { Live().AdsGainCountdown(frameSeconds); });
-    registry->Add("BagManager.CheckAdsGain", [] { Live().CheckAdsGain(); });
-    registry->Add("BagManager.InitAdsGainData",
-                  [](int position) { Live().InitAdsGainData(position); });
-    registry->Add("BagManager.AdsGainNoThank",
-                  [](int position) { Live().AdsGainNoThank(position); });
-    registry->Add("BagManager.LookAdsGain", [](int position) { Live().LookAdsGain(position); });
-    registry->Add("BagManager.LookAdsGainCallback", [] { Live().LookAdsGainCallback(); });
-    registry->Add("BagManager.AdsGainPosition",
-                  [] { return Live().PositionOf(Live().adsGainItem); });
-    if (!registry->Has("BaseUtils.GetGainTypeMessage")) {
-        registry->Add("BaseUtils.GetGainTypeMessage", [](int type) {
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("BagManager.AdsGainCountdown",
+            [this](float frameSeconds) { AdsGainCountdown(frameSeconds); });
+    ops.Add("BagManager.CheckAdsGain", [this] { CheckAdsGain(); });
+    ops.Add("BagManager.InitAdsGainData", [this](int position) { InitAdsGainData(position); });
+    ops.Add("BagManager.AdsGainNoThank", [this](int position) { AdsGainNoThank(position); });
+    ops.Add("BagManager.LookAdsGain", [this](int position) { LookAdsGain(position); });
+    ops.Add("BagManager.LookAdsGainCallback", [this] { LookAdsGainCallback(); });
+    ops.Add("BagManager.AdsGainPosition", [this] { return PositionOf(adsGainItem); });
+    if (!ops.Has("BaseUtils.GetGainTypeMessage")) {
+        ops.Add("BaseUtils.GetGainTypeMessage", [](int type) {
             return core::BaseUtils::GetGainTypeMessage(static_cast<core::GainType>(type));
         });
     }

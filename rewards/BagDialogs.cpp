@@ -11,8 +11,10 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/faces/SeaFace.h"
 #include "core/language/LanguageData.h"
 #include "core/language/TextFormat.h"
+#include "core/language/TextsInUse.h"
 #include "core/money/GoldNum.h"
 #include "core/money/Money.h"
 #include "engine/scene/Button.h"
@@ -22,8 +24,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
-#include "progression/Calls.h"
-#include "progression/SeaManager.h"
 #include "rewards/BagManager.h"
 #include "rewards/BoxManager.h"
 #include "rewards/BoxTexts.h"
@@ -41,7 +41,7 @@ using engine::NodeHandle;
 namespace {
 
 const core::LanguageData& Texts() {
-    return progression::calls::Texts();
+    return core::TextsInUse();
 }
 
 using engine::SetText;
@@ -485,7 +485,7 @@ void BagManager::ShowGetNewFishDialog(NodeHandle item, int position) {
     if (!panel) return;
     isShowRightItemDialog = true;
     SetText(Body(panel) ? Body(panel)->Find("claim/label") : nullptr, Texts().receive);
-    game_.Get<progression::SeaManager>().InitGetNewFishData(panel, position);
+    game_.Get<core::SeaFace>().InitGetNewFishData(panel, position);
     InitBoxDialog(*panel, item, game_.Get<ui::UiManager>().fishBookScaleTweener, position);
     // The lifted item lands on the dialog's picture: while it sits there it shows the new fish,
     // not the book every new-fish item wears in the bag.
@@ -522,7 +522,7 @@ void BagManager::ReceiveNewFish() {
     game_.Get<rewards::TaskManager>().AddTaskProgress(core::TaskType::CollectStars, 1);
     RemoveShownRecord();
     HideGetNewFishDialog(true);
-    game_.Get<progression::SeaManager>().InitExperienceData();
+    game_.Get<core::SeaFace>().InitExperienceData();
     if (engine::TaskRunner* tasks =
             game_.Context().scene ? game_.Scene().GetService<engine::TaskRunner>() : nullptr) {
         tasks->After(

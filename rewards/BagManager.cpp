@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "core/AppServices.h"
 #include "core/AudioManager.h"
 #include "core/Game.h"
@@ -15,6 +16,8 @@
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
 #include "core/data/SceneDataFile.h"
+#include "core/faces/BonusFace.h"
+#include "core/faces/CrewFace.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -29,8 +32,6 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/BoatMemberManager.h"
-#include "progression/SkillsUtils.h"
 #include "rewards/RightItemController.h"
 #include "rewards/TaskManager.h"
 #include "rewards/TreasureHuntManager.h"
@@ -43,8 +44,6 @@ using core::BagItemType;
 using engine::Ease;
 using engine::Node;
 using engine::NodeHandle;
-
-BagManager* BagManager::instance = nullptr;
 
 namespace {
 
@@ -98,11 +97,11 @@ using engine::SetText;
 
 }  // namespace
 
-BagManager::BagManager(core::Game& game) : core::Manager(game) {}
-
-BagManager::~BagManager() {
-    if (instance == this) instance = nullptr;
+BagManager::BagManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::BagFace>(*this);
 }
+
+BagManager::~BagManager() = default;
 
 core::GameData& BagManager::Data() const {
     return game_.Get<core::GameManager>().gameData;
@@ -125,7 +124,21 @@ Node* BagManager::Panel(const char* name) const {
 // --- life ------------------------------------------------------------------------------------
 
 void BagManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(
+            ads->Register(ads::RewardAdType::DoubleMoney,
+                          {[this] { DoubleReceiveMoneyBoxCallback(); }, "DoubleReceiveMoneyBox",
+                           [this] { RefreshMoneyBoxDialogAdsStates(); }}));
+        adUses_.push_back(
+            ads->Register(ads::RewardAdType::GetDiamondsBoxDiamond,
+                          {[this] { LookAdsGetDiamondCallback(nullptr); }, "LookAdsGetDiamonds",
+                           [this] { RefreshDiamondsBoxAdsBtnStates(true); }}));
+        adUses_.push_back(ads->Register(
+            ads::RewardAdType::GetDiamondsBoxDiamondMore,
+            {[this] { LookAdsDiamondsMoreCallback(nullptr); }, "LookAdsGetDiamondsMore", {}}));
+        adUses_.push_back(ads->Register(ads::RewardAdType::AdsGain,
+                                        {[this] { LookAdsGainCallback(); }, "LookAdsGain", {}}));
+    }
     if (engine::Scene* scene = game_.Context().scene) {
         if (Node* column = scene->Find(kColumnPath)) boxContent = column->Handle();
     }
@@ -203,7 +216,7 @@ void BagManager::AddBagData(BagItemType type, core::FishBookType fishBookType, i
     item.type = type;
     switch (type) {
         case BagItemType::Money:
-            item.moneyValue = progression::SkillsUtils::GetPackageValue(moneyBoxMultiple);
+            item.moneyValue = game_.Get<core::BonusFace>().GetPackageValue(moneyBoxMultiple);
             break;
         case BagItemType::GoodLevel1:
             item.openTime = now + Config::openGood1BoxTime;
@@ -304,10 +317,9 @@ void BagManager::SetItemLook(Node& item, BagItemType type, const core::BagItemDa
             SetActive(item.Find("icon"), false);
             Node* member = item.Find("memberIcon");
             SetActive(member, true);
-            const auto& sprites = game_.Get<progression::BoatMemberManager>().memberIconSprites2;
-            if (data.memberIndex >= 0 &&
-                static_cast<std::size_t>(data.memberIndex) < sprites.size())
-                SetSprite(member, sprites[static_cast<std::size_t>(data.memberIndex)]);
+            if (const std::string* sprite =
+                    game_.Get<core::CrewFace>().MemberIconSprite(data.memberIndex))
+                SetSprite(member, *sprite);
             break;
         }
         case BagItemType::AdsGain:
@@ -401,8 +413,7 @@ void BagManager::ClickRightItemClickListener(int position) {
         case BagItemType::Member:
             isShowRightItemDialog = true;
             rightItemId = record->id;
-            game_.Get<progression::BoatMemberManager>().ShowGetNewMemberDialog(
-                true, record->memberIndex, position);
+            game_.Get<core::CrewFace>().ShowGetNewMemberDialog(true, record->memberIndex, position);
             break;
         case BagItemType::AdsGain:
             if (record->gainTakeEffect) SetActive(child->Find("timeBadge"), false);

@@ -18,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/BagData.h"
 #include "core/data/GameEnums.h"
 #include "core/faces/BagColumnFace.h"
+#include "core/faces/BagFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -34,16 +36,13 @@ struct GameData;
 
 namespace rewards {
 
-class BagManager : public core::Manager, public core::BagColumnFace {
+class BagManager : public core::Manager, public core::BagColumnFace, public core::BagFace {
   public:
     explicit BagManager(core::Game& game);
     ~BagManager() override;
 
-    // The BagManager of the running scene, or nullptr.
-    static BagManager* instance;
-
     // --- life -------------------------------------------------------------------------------
-    // Sets instance, finds the column, loads the item template and the scene values, registers
+    // Finds the column, loads the item template and the scene values, registers
     // the script operations.
     void Awake() override;
     // Builds the column from the saved list, refreshes the money box's ad button, dates the
@@ -57,7 +56,8 @@ class BagManager : public core::Manager, public core::BagColumnFace {
     // on the kind: the fish book entry for Book, the multiple for IncomeDouble, the member for
     // Member, the boost for AdsGain), dates it, shows it and saves the model.
     void AddBagData(core::BagItemType type, core::FishBookType fishBookType, int bookIndex,
-                    int multiple, int memberIndex, bool gainTakeEffect, core::GainType gainType);
+                    int multiple, int memberIndex, bool gainTakeEffect,
+                    core::GainType gainType) override;
     // Builds one on-screen item per saved record, in order.
     void InitBagData();
     // Every item counting from a stored time keeps at most its own length left: a wall clock
@@ -83,7 +83,7 @@ class BagManager : public core::Manager, public core::BagColumnFace {
     // later. False when it is no longer in the bag.
     bool RemoveBagItem(core::BagItemId id);
     // The same for the record at `position` now.
-    bool RemoveBagItemForPosition(int position);
+    bool RemoveBagItemForPosition(int position) override;
     // Removes every treasure clue item.
     void RemoveDriftingBottleItem();
 
@@ -112,7 +112,7 @@ class BagManager : public core::Manager, public core::BagColumnFace {
     // Way B closing: the item shrinks away (isDestroy) or flies back into the column.
     void ClearBoxDialog(engine::Node& panel, bool isDestroy, engine::Sequence& tweener);
     bool IsShowRightItemDialog() const { return isShowRightItemDialog; }
-    void SetIsShowRightItemDialog(bool value) { isShowRightItemDialog = value; }
+    void SetIsShowRightItemDialog(bool value) override { isShowRightItemDialog = value; }
     bool IsHaveAdsGain() const { return isHaveAdsGain; }
     void SetIsHaveAdsGain(bool value) { isHaveAdsGain = value; }
 
@@ -264,6 +264,7 @@ class BagManager : public core::Manager, public core::BagColumnFace {
 
     std::unique_ptr<engine::Node> itemTemplate_;
     engine::LifeToken life_;
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
     // Diamonds of the open box already credited but not yet shown landing.
     int diamondsShownLater_ = 0;
 };

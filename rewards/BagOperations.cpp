@@ -1,103 +1,90 @@
-// The bag's operations for scripts ("BagManager.ReceiveMoneyBox", ...). They outlive a scene (a
-// restart makes a new one), so each reaches the running BagManager, never a captured one.
+// The bag's operations for scripts ("BagManager.ReceiveMoneyBox", ...). They belong to the
+// scene (a restart makes new ones), so each acts on this BagManager.
 #include <cstdint>
 
 #include "core/Game.h"
-#include "core/LiveInstance.h"
 #include "engine/script/OperationRegistry.h"
 #include "rewards/BagManager.h"
 
 namespace rewards {
 
-namespace {
-
-constexpr auto Live = core::LiveInstance<BagManager>;
-
-}  // namespace
+namespace {}  // namespace
 
 void BagManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add(
-        "BagManager.AddBagData", [](int type, int fishBookType, int bookIndex, int multiple,
-                                    int memberIndex, bool gainTakeEffect, int gainType) {
-            Live().AddBagData(static_cast<core::BagItemType>(type),
-                              static_cast<core::FishBookType>(fishBookType), bookIndex, multiple,
-                              memberIndex, gainTakeEffect, static_cast<core::GainType>(gainType));
-        });
-    registry->Add("BagManager.ClickRightItemClickListener",
-                  [](int position) { Live().ClickRightItemClickListener(position); });
-    registry->Add("BagManager.RefreshListPos", [] { Live().RefreshListPos(); });
-    registry->Add("BagManager.RemoveBagItemForPosition",
-                  [](int position) { return Live().RemoveBagItemForPosition(position); });
-    registry->Add("BagManager.RemoveDriftingBottleItem", [] { Live().RemoveDriftingBottleItem(); });
-    registry->Add("BagManager.InitMoneyBoxDialogData",
-                  [](int position) { Live().InitMoneyBoxDialogData(position); });
-    registry->Add("BagManager.ReceiveMoneyBox", [] { Live().ReceiveMoneyBox(); });
-    registry->Add("BagManager.DoubleReceiveMoneyBox", [] { Live().DoubleReceiveMoneyBox(); });
-    registry->Add("BagManager.DoubleReceiveMoneyBoxCallback",
-                  [] { Live().DoubleReceiveMoneyBoxCallback(); });
-    registry->Add("BagManager.RefreshMoneyBoxDialogAdsStates",
-                  [] { Live().RefreshMoneyBoxDialogAdsStates(); });
-    registry->Add("BagManager.InitDiamondBoxDialogData", [] { Live().InitDiamondBoxDialogData(); });
-    registry->Add("BagManager.LookAdsGetDiamonds", [] { Live().LookAdsGetDiamonds(); });
-    registry->Add("BagManager.LookAdsGetDiamondsMore", [] { Live().LookAdsGetDiamondsMore(); });
-    registry->Add("BagManager.LookAdsGetDiamondCallback",
-                  [] { Live().LookAdsGetDiamondCallback(nullptr); });
-    registry->Add("BagManager.LookAdsDiamondsMoreCallback",
-                  [] { Live().LookAdsDiamondsMoreCallback(nullptr); });
-    registry->Add("BagManager.ReceiveDiamond", [] { Live().ReceiveDiamond(); });
-    registry->Add("BagManager.RefreshDiamondsBoxAdsBtnStates",
-                  [](bool isReceive) { Live().RefreshDiamondsBoxAdsBtnStates(isReceive); });
-    registry->Add("BagManager.GetIsLookAdsGetDiamonds",
-                  [] { return Live().GetIsLookAdsGetDiamonds(); });
-    registry->Add("BagManager.GetDiamondsNum", [] { return Live().getDiamondsNum; });
-    registry->Add("BagManager.CheckGoodBoxTime", [] { Live().CheckGoodBoxTime(); });
-    registry->Add("BagManager.SetOpenGoodBoxCost", [] { Live().SetOpenGoodBoxCost(); });
-    registry->Add("BagManager.GetOpenBoxNeedDiamond",
-                  [](std::int64_t nowTime, std::int64_t receiveTime) {
-                      return BagManager::GetOpenBoxNeedDiamond(nowTime, receiveTime);
-                  });
-    registry->Add("BagManager.OpenBoxNeedDiamond", [] { return Live().openBoxNeedDiamond; });
-    registry->Add("BagManager.ReceiveGoodBox", [] { Live().ReceiveGoodBox(); });
-    registry->Add("BagManager.SetGoodBoxPositionNormal", [] { Live().SetGoodBoxPositionNormal(); });
-    registry->Add("BagManager.ReceiveNewFish", [] { Live().ReceiveNewFish(); });
-    registry->Add("BagManager.GoRotateTurntable", [] { Live().GoRotateTurntable(); });
-    registry->Add("BagManager.HideMoneyBoxDialog",
-                  [](bool isDestroy) { Live().HideMoneyBoxDialog(isDestroy); });
-    registry->Add("BagManager.HideDiamondBoxDialog",
-                  [](bool isDestroy) { Live().HideDiamondBoxDialog(isDestroy); });
-    registry->Add("BagManager.HideGoodBoxDialog",
-                  [](bool isDestroy) { Live().HideGoodBoxDialog(isDestroy); });
-    registry->Add("BagManager.HideGetNewFishDialog",
-                  [](bool isDestroy) { Live().HideGetNewFishDialog(isDestroy); });
-    registry->Add("BagManager.HideShopTurntableIncomeDialog",
-                  [](bool isDestroy) { Live().HideShopTurntableIncomeDialog(isDestroy); });
-    registry->Add("BagManager.HideAdsGainPanel",
-                  [](bool isDestroy) { Live().HideAdsGainPanel(isDestroy); });
-    registry->Add("BagManager.HideTaskDialog",
-                  [](bool isDestroy) { Live().HideTaskDialog(isDestroy); });
-    registry->Add("BagManager.IsShowRightItemDialog",
-                  [] { return Live().IsShowRightItemDialog(); });
-    registry->Add("BagManager.IsHaveAdsGain", [] { return Live().IsHaveAdsGain(); });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("BagManager.AddBagData", [this](int type, int fishBookType, int bookIndex, int multiple,
+                                            int memberIndex, bool gainTakeEffect, int gainType) {
+        AddBagData(static_cast<core::BagItemType>(type),
+                   static_cast<core::FishBookType>(fishBookType), bookIndex, multiple, memberIndex,
+                   gainTakeEffect, static_cast<core::GainType>(gainType));
+    });
+    ops.Add("BagManager.ClickRightItemClickListener",
+            [this](int position) { ClickRightItemClickListener(position); });
+    ops.Add("BagManager.RefreshListPos", [this] { RefreshListPos(); });
+    ops.Add("BagManager.RemoveBagItemForPosition",
+            [this](int position) { return RemoveBagItemForPosition(position); });
+    ops.Add("BagManager.RemoveDriftingBottleItem", [this] { RemoveDriftingBottleItem(); });
+    ops.Add("BagManager.InitMoneyBoxDialogData",
+            [this](int position) { InitMoneyBoxDialogData(position); });
+    ops.Add("BagManager.ReceiveMoneyBox", [this] { ReceiveMoneyBox(); });
+    ops.Add("BagManager.DoubleReceiveMoneyBox", [this] { DoubleReceiveMoneyBox(); });
+    ops.Add("BagManager.DoubleReceiveMoneyBoxCallback",
+            [this] { DoubleReceiveMoneyBoxCallback(); });
+    ops.Add("BagManager.RefreshMoneyBoxDialogAdsStates",
+            [this] { RefreshMoneyBoxDialogAdsStates(); });
+    ops.Add("BagManager.InitDiamondBoxDialogData", [this] { InitDiamondBoxDialogData(); });
+    ops.Add("BagManager.LookAdsGetDiamonds", [this] { LookAdsGetDiamonds(); });
+    ops.Add("BagManager.LookAdsGetDiamondsMore", [this] { LookAdsGetDiamondsMore(); });
+    ops.Add("BagManager.LookAdsGetDiamondCallback", [this] { LookAdsGetDiamondCallback(nullptr); });
+    ops.Add("BagManager.LookAdsDiamondsMoreCallback",
+            [this] { LookAdsDiamondsMoreCallback(nullptr); });
+    ops.Add("BagManager.ReceiveDiamond", [this] { ReceiveDiamond(); });
+    ops.Add("BagManager.RefreshDiamondsBoxAdsBtnStates",
+            [this](bool isReceive) { RefreshDiamondsBoxAdsBtnStates(isReceive); });
+    ops.Add("BagManager.GetIsLookAdsGetDiamonds", [this] { return GetIsLookAdsGetDiamonds(); });
+    ops.Add("BagManager.GetDiamondsNum", [this] { return getDiamondsNum; });
+    ops.Add("BagManager.CheckGoodBoxTime", [this] { CheckGoodBoxTime(); });
+    ops.Add("BagManager.SetOpenGoodBoxCost", [this] { SetOpenGoodBoxCost(); });
+    ops.Add("BagManager.GetOpenBoxNeedDiamond", [](std::int64_t nowTime, std::int64_t receiveTime) {
+        return BagManager::GetOpenBoxNeedDiamond(nowTime, receiveTime);
+    });
+    ops.Add("BagManager.OpenBoxNeedDiamond", [this] { return openBoxNeedDiamond; });
+    ops.Add("BagManager.ReceiveGoodBox", [this] { ReceiveGoodBox(); });
+    ops.Add("BagManager.SetGoodBoxPositionNormal", [this] { SetGoodBoxPositionNormal(); });
+    ops.Add("BagManager.ReceiveNewFish", [this] { ReceiveNewFish(); });
+    ops.Add("BagManager.GoRotateTurntable", [this] { GoRotateTurntable(); });
+    ops.Add("BagManager.HideMoneyBoxDialog",
+            [this](bool isDestroy) { HideMoneyBoxDialog(isDestroy); });
+    ops.Add("BagManager.HideDiamondBoxDialog",
+            [this](bool isDestroy) { HideDiamondBoxDialog(isDestroy); });
+    ops.Add("BagManager.HideGoodBoxDialog",
+            [this](bool isDestroy) { HideGoodBoxDialog(isDestroy); });
+    ops.Add("BagManager.HideGetNewFishDialog",
+            [this](bool isDestroy) { HideGetNewFishDialog(isDestroy); });
+    ops.Add("BagManager.HideShopTurntableIncomeDialog",
+            [this](bool isDestroy) { HideShopTurntableIncomeDialog(isDestroy); });
+    ops.Add("BagManager.HideAdsGainPanel", [this](bool isDestroy) { HideAdsGainPanel(isDestroy); });
+    ops.Add("BagManager.HideTaskDialog", [this](bool isDestroy) { HideTaskDialog(isDestroy); });
+    ops.Add("BagManager.IsShowRightItemDialog", [this] { return IsShowRightItemDialog(); });
+    ops.Add("BagManager.IsHaveAdsGain", [this] { return IsHaveAdsGain(); });
     RegisterAdsGainOperations();
-    registry->Add("BagManager.RightPosition", [] { return Live().RightPosition(); });
-    registry->Add("BagManager.ItemCount", [] { return Live().ItemCount(); });
+    ops.Add("BagManager.RightPosition", [this] { return RightPosition(); });
+    ops.Add("BagManager.ItemCount", [this] { return ItemCount(); });
     // Where a script taps to reach the item at a column position: [x, y] canvas units.
-    registry->Add("BagManager.ItemWorldPosition", [](int index) {
-        engine::Node* item = Live().ItemAt(index);
+    ops.Add("BagManager.ItemWorldPosition", [this](int index) {
+        engine::Node* item = ItemAt(index);
         if (!item) throw engine::script::OperationError("no bag item at that position");
         const engine::Vec2 at = item->Position();
         return std::vector<float>{at.x, at.y};
     });
     // The diamond box's ad grants are dispatched under the screen's name; they fill the box.
-    if (!registry->Has("UiManager.LookAdsGetDiamondCallback")) {
-        registry->Add("UiManager.LookAdsGetDiamondCallback",
-                      [] { Live().LookAdsGetDiamondCallback(nullptr); });
+    if (!ops.Has("UiManager.LookAdsGetDiamondCallback")) {
+        ops.Add("UiManager.LookAdsGetDiamondCallback",
+                [this] { LookAdsGetDiamondCallback(nullptr); });
     }
-    if (!registry->Has("UiManager.LookAdsDiamondsMoreCallback")) {
-        registry->Add("UiManager.LookAdsDiamondsMoreCallback",
-                      [] { Live().LookAdsDiamondsMoreCallback(nullptr); });
+    if (!ops.Has("UiManager.LookAdsDiamondsMoreCallback")) {
+        ops.Add("UiManager.LookAdsDiamondsMoreCallback",
+                [this] { LookAdsDiamondsMoreCallback(nullptr); });
     }
 }
 

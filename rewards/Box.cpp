@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
@@ -71,7 +72,9 @@ void Box::OnTriggerEnter(engine::Collider& /*self*/, engine::Collider& other) {
     isCaught_ = true;
     PlayBoxSound();
     if (type == core::BagItemType::DriftingBottle) {
-        if (TreasureHuntManager* hunt = TreasureHuntManager::instance) {
+        core::GameManager* game = core::GameManager::instance;
+        if (TreasureHuntManager* hunt =
+                game ? game->GameObject().Find<TreasureHuntManager>() : nullptr) {
             hunt->driftingBottle = {};
             hunt->PlayGetDriftingBottleAnimation();
         }

@@ -5,7 +5,6 @@
 
 #include "core/AppServices.h"
 #include "core/Game.h"
-#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -24,8 +23,6 @@
 
 namespace rewards {
 
-BoxCreater* BoxCreater::instance = nullptr;
-
 namespace {
 
 using core::BagItemType;
@@ -39,8 +36,6 @@ constexpr float kBandWidth = 800.0f;
 constexpr Vec2 kBottleRest{760.0f, 1120.0f};
 constexpr float kBoxScale = 1.3f;
 constexpr float kBoxRadius = 55.0f;  // template units, before kBoxScale
-
-constexpr auto Live = core::LiveInstance<BoxCreater>;
 
 engine::Random& Dice() {
     static engine::Random fallback;
@@ -92,12 +87,9 @@ std::unique_ptr<Node> BuildTemplate(const char* name, const char* sprite, BagIte
 
 BoxCreater::BoxCreater(core::Game& game) : core::Manager(game) {}
 
-BoxCreater::~BoxCreater() {
-    if (instance == this) instance = nullptr;
-}
+BoxCreater::~BoxCreater() = default;
 
 void BoxCreater::Awake() {
-    instance = this;
     BuildLayer();
     if (engine::Scene* scene = game_.Context().scene) {
         if (auto* physics = scene->GetService<engine::PhysicsWorld>()) {
@@ -249,7 +241,7 @@ engine::NodeHandle BoxCreater::CreateDriftingBottle() {
 }
 
 engine::NodeHandle BoxCreater::CreateDriftingBottle(const engine::NodeHandle& prefab) {
-    TreasureHuntManager* hunt = TreasureHuntManager::instance;
+    TreasureHuntManager* hunt = game_.Find<TreasureHuntManager>();
     // Two bottles at once would hand out two fragments for one sea.
     if (hunt && hunt->driftingBottle) return hunt->driftingBottle;
     Node* source = prefab.Get();
@@ -306,28 +298,24 @@ Vec2 BoxCreater::FloatingBoxPosition(int index) const {
 }
 
 void BoxCreater::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    const auto create = [registry](const char* name, engine::NodeHandle BoxCreater::*field) {
-        registry->Add(std::string("BoxCreater.") + name,
-                      [field] { Live().CreateBox(Live().*field); });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    const auto create = [this, &ops](const char* name, engine::NodeHandle BoxCreater::*field) {
+        ops.Add(std::string("BoxCreater.") + name, [this, field] { CreateBox(this->*field); });
     };
     create("CreateMoneyBox", &BoxCreater::moneyBox);
     create("CreateDiamondBox", &BoxCreater::diamondBox);
     create("CreateGood1Box", &BoxCreater::good1Box);
     create("CreateGood2Box", &BoxCreater::good2Box);
     create("CreateGood3Box", &BoxCreater::good3Box);
-    registry->Add("BoxCreater.CreateDriftingBottle", [] { Live().CreateDriftingBottle(); });
-    registry->Add("BoxCreater.FloatingBoxCount", [] { return Live().FloatingBoxCount(); });
-    registry->Add("BoxCreater.FloatingBoxX",
-                  [](int index) { return Live().FloatingBoxPosition(index).x; });
-    registry->Add("BoxCreater.FloatingBoxY",
-                  [](int index) { return Live().FloatingBoxPosition(index).y; });
-    registry->Add("BoxCreater.MoneyBoxTimer", [] { return Live().moneyBoxTimer; });
-    registry->Add("BoxCreater.DiamondBoxTimer", [] { return Live().diamondBoxTimer; });
-    registry->Add("BoxCreater.Good1BoxTimer", [] { return Live().good1BoxTimer; });
-    registry->Add("BoxCreater.Good2BoxTimer", [] { return Live().good2BoxTimer; });
-    registry->Add("BoxCreater.Good3BoxTimer", [] { return Live().good3BoxTimer; });
+    ops.Add("BoxCreater.CreateDriftingBottle", [this] { CreateDriftingBottle(); });
+    ops.Add("BoxCreater.FloatingBoxCount", [this] { return FloatingBoxCount(); });
+    ops.Add("BoxCreater.FloatingBoxX", [this](int index) { return FloatingBoxPosition(index).x; });
+    ops.Add("BoxCreater.FloatingBoxY", [this](int index) { return FloatingBoxPosition(index).y; });
+    ops.Add("BoxCreater.MoneyBoxTimer", [this] { return moneyBoxTimer; });
+    ops.Add("BoxCreater.DiamondBoxTimer", [this] { return diamondBoxTimer; });
+    ops.Add("BoxCreater.Good1BoxTimer", [this] { return good1BoxTimer; });
+    ops.Add("BoxCreater.Good2BoxTimer", [this] { return good2BoxTimer; });
+    ops.Add("BoxCreater.Good3BoxTimer", [this] { return good3BoxTimer; });
 }
 
 }  // namespace rewards

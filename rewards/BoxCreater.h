@@ -22,9 +22,6 @@ class BoxCreater : public core::Manager {
     explicit BoxCreater(core::Game& game);
     ~BoxCreater() override;
 
-    // The BoxCreater of the running scene, or nullptr.
-    static BoxCreater* instance;
-
     // Builds the layer and the templates, switches on the box tags, registers the operations.
     void Awake() override;
     // Starts the five timers from their stored times.

@@ -6,13 +6,11 @@
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/faces/GoodsFace.h"
 #include "engine/core/Random.h"
-#include "progression/GoodsManager.h"
 #include "rewards/ShopManager.h"
 
 namespace rewards {
-
-BoxManager* BoxManager::instance = nullptr;
 
 namespace {
 
@@ -23,12 +21,9 @@ constexpr int kEpicFirst = 8;
 
 }  // namespace
 
-BoxManager::~BoxManager() {
-    if (instance == this) instance = nullptr;
-}
+BoxManager::~BoxManager() = default;
 
 void BoxManager::Awake() {
-    instance = this;
     qualityBgSprites = {"goods/frame_ordinary", "goods/frame_superior", "goods/frame_epic"};
     // A tap on the box goes through the game manager, as every box tap of the scene does.
     if (engine::Scene* scene = game_.Context().scene) {
@@ -135,7 +130,7 @@ void BoxManager::GetRewardGood(int ordinaryNun, int superiorNum, int epicNum) {
     drawGroup(ordinaryNun, 0);
     drawGroup(superiorNum, kSuperiorFirst);
     drawGroup(epicNum, kEpicFirst);
-    game_.Get<progression::GoodsManager>().InitData();
+    game_.Get<core::GoodsFace>().InitData();
     manager.SaveGameData();
 }
 
@@ -159,7 +154,7 @@ void BoxManager::OpenBox() {
     const int index = rewardGoodsIndex[static_cast<std::size_t>(count)];
     if (index >= 0 && index < static_cast<int>(goods.size())) {
         const core::GoodsDetails& good = goods[static_cast<std::size_t>(index)];
-        const std::string& icon = game_.Get<progression::GoodsManager>().GoodSprite(good.picIndex);
+        const std::string& icon = game_.Get<core::GoodsFace>().GoodSprite(good.picIndex);
         const int quality = static_cast<int>(good.quality);
         const std::string& bg =
             qualityBgSprites[quality >= 0 && quality < 3 ? static_cast<std::size_t>(quality) : 0];

@@ -22,10 +22,7 @@ class BoxManager : public core::Manager {
     explicit BoxManager(core::Game& game) : core::Manager(game) {}
     ~BoxManager() override;
 
-    // The one BoxManager of the running scene, or nullptr.
-    static BoxManager* instance;
-
-    // Sets instance, finds the box-opening panel and registers the script operations.
+    // Finds the box-opening panel and registers the script operations.
     void Awake() override;
 
     // --- opening -----------------------------------------------------------------------------

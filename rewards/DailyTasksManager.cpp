@@ -37,13 +37,6 @@ constexpr float kRowHeight = 200.0f;
 constexpr float kRowGap = 20.0f;
 constexpr float kMessageHeight = 110.0f;
 
-DailyTasksManager& Live() {
-    if (!DailyTasksManager::instance) {
-        throw engine::script::OperationError("no game scene is running");
-    }
-    return *DailyTasksManager::instance;
-}
-
 using engine::SetText;
 
 // The scene's first list, from content/scene.json; empty when the file is unusable.
@@ -76,16 +69,20 @@ std::unique_ptr<engine::Node> PlainRow() {
 
 }  // namespace
 
-DailyTasksManager* DailyTasksManager::instance = nullptr;
-
-DailyTasksManager::~DailyTasksManager() {
-    if (instance == this) instance = nullptr;
+DailyTasksManager::DailyTasksManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::DailyTasksFace>(*this);
 }
+
+DailyTasksManager::~DailyTasksManager() = default;
 
 // --- life ---------------------------------------------------------------------------------------
 
 void DailyTasksManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(
+            ads->Register(ads::RewardAdType::SkipDailyTask,
+                          {[this] { LookAdsGetTaskRewardCallback(); }, "SkipTaskForPosition", {}}));
+    }
     LoadTaskData();
     if (engine::Scene* scene = game_.Context().scene) {
         engine::Node& root = scene->Root();
@@ -343,26 +340,24 @@ void DailyTasksManager::LookAdsGetTaskRewardCallback() {
 // --- script -------------------------------------------------------------------------------------
 
 void DailyTasksManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("DailyTasksManager.LoadTaskData", [] { Live().LoadTaskData(); });
-    registry->Add("DailyTasksManager.SaveTaskData", [] { Live().SaveTaskData(); });
-    registry->Add("DailyTasksManager.InitTaskData", [] { Live().InitTaskData(); });
-    registry->Add("DailyTasksManager.ResetTaskData",
-                  [](std::int64_t time) { Live().ResetTaskData(time); });
-    registry->Add("DailyTasksManager.AddTaskProgress", [](int type, int num) {
-        Live().AddTaskProgress(static_cast<core::DailyTaskType>(type), num);
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("DailyTasksManager.LoadTaskData", [this] { LoadTaskData(); });
+    ops.Add("DailyTasksManager.SaveTaskData", [this] { SaveTaskData(); });
+    ops.Add("DailyTasksManager.InitTaskData", [this] { InitTaskData(); });
+    ops.Add("DailyTasksManager.ResetTaskData", [this](std::int64_t time) { ResetTaskData(time); });
+    ops.Add("DailyTasksManager.AddTaskProgress", [this](int type, int num) {
+        AddTaskProgress(static_cast<core::DailyTaskType>(type), num);
     });
-    registry->Add("DailyTasksManager.CheckAllTaskFinish", [] { Live().CheckAllTaskFinish(); });
-    registry->Add("DailyTasksManager.CheckRemind", [] { Live().CheckRemind(); });
-    registry->Add("DailyTasksManager.IsRemind", [] { return Live().IsRemind(); });
-    registry->Add("DailyTasksManager.InitTaskDialogData", [] { Live().InitTaskDialogData(); });
-    registry->Add("DailyTasksManager.ReceiveTaskForPosition",
-                  [](int position) { Live().ReceiveTaskForPosition(position); });
-    registry->Add("DailyTasksManager.SkipTaskForPosition",
-                  [](int position) { Live().SkipTaskForPosition(position); });
-    registry->Add("DailyTasksManager.LookAdsGetTaskRewardCallback",
-                  [] { Live().LookAdsGetTaskRewardCallback(); });
+    ops.Add("DailyTasksManager.CheckAllTaskFinish", [this] { CheckAllTaskFinish(); });
+    ops.Add("DailyTasksManager.CheckRemind", [this] { CheckRemind(); });
+    ops.Add("DailyTasksManager.IsRemind", [this] { return IsRemind(); });
+    ops.Add("DailyTasksManager.InitTaskDialogData", [this] { InitTaskDialogData(); });
+    ops.Add("DailyTasksManager.ReceiveTaskForPosition",
+            [this](int position) { ReceiveTaskForPosition(position); });
+    ops.Add("DailyTasksManager.SkipTaskForPosition",
+            [this](int position) { SkipTaskForPosition(position); });
+    ops.Add("DailyTasksManager.LookAdsGetTaskRewardCallback",
+            [this] { LookAdsGetTaskRewardCallback(); });
 }
 
 }  // namespace rewards

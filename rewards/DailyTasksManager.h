@@ -6,24 +6,25 @@
 // waits to be received. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <memory>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/DailyRecords.h"
+#include "core/faces/DailyTasksFace.h"
 #include "engine/scene/Node.h"
 
 namespace rewards {
 
-class DailyTasksManager : public core::Manager {
+class DailyTasksManager : public core::Manager, public core::DailyTasksFace {
   public:
-    explicit DailyTasksManager(core::Game& game) : core::Manager(game) {}
+    explicit DailyTasksManager(core::Game& game);
     ~DailyTasksManager() override;
 
-    // The DailyTasksManager of the running scene, or nullptr.
-    static DailyTasksManager* instance;
-
-    // Sets instance, reads the stored list (the scene's list when none), finds the dialog and
+    // Reads the stored list (the scene's list when none), finds the dialog and
     // the reminder mark, registers the script operations.
     void Awake() override;
     // Renews the list on a new day and shows the reminder mark.
@@ -40,7 +41,7 @@ class DailyTasksManager : public core::Manager {
     void ResetTaskData(std::int64_t time);
     // Adds num to the first item of a kind, up to its target, and saves. An already finished
     // item of the kind ends the walk.
-    void AddTaskProgress(core::DailyTaskType type, int num);
+    void AddTaskProgress(core::DailyTaskType type, int num) override;
     // The record's isFinish: every item finished.
     void CheckAllTaskFinish();
     // The reminder mark shows exactly while some item is finished and not received.
@@ -68,6 +69,7 @@ class DailyTasksManager : public core::Manager {
     void RegisterOperations();
 
     std::unique_ptr<engine::Node> rowTemplate_;
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
 };
 
 }  // namespace rewards

@@ -19,7 +19,6 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
-#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/GameEnums.h"
 #include "core/data/RecordJson.h"
@@ -58,8 +57,6 @@ constexpr int kJackpotPosition = 7;
 constexpr float kLabelRadius = 200.0f;
 constexpr float kDiamondRadius = 270.0f;
 
-constexpr auto Live = core::LiveInstance<ShopManager>;
-
 using engine::SetText;
 
 // The wheel's scene values from content/scene.json; empty when the file is unusable.
@@ -90,16 +87,20 @@ engine::Vec2 SegmentPoint(int position, float radius) {
 
 }  // namespace
 
-ShopManager* ShopManager::instance = nullptr;
-
-ShopManager::~ShopManager() {
-    if (instance == this) instance = nullptr;
+ShopManager::ShopManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::WheelFace>(*this);
 }
+
+ShopManager::~ShopManager() = default;
 
 // --- life ---------------------------------------------------------------------------------------
 
 void ShopManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(ads->Register(ads::RewardAdType::RotateTurntable,
+                                        {[this] { LookAdsRotateTurntableCallback(); },
+                                         "LookAdsToRotate", [this] { RefreshLookAdsBtn(); }}));
+    }
     const core::SceneData scene = LoadScene();
     diamondsIndex = scene.diamondsIndex;
     boxNeedMoney = scene.boxNeedMoney;
@@ -613,29 +614,25 @@ void ShopManager::RefreshShopLanguageText() {
 // --- script -------------------------------------------------------------------------------------
 
 void ShopManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("ShopManager.LookAdsToRotate",
-                  [](bool isFree) { Live().LookAdsToRotate(isFree); });
-    registry->Add("ShopManager.LookAdsRotateTurntableCallback",
-                  [] { Live().LookAdsRotateTurntableCallback(); });
-    registry->Add("ShopManager.GetRewardForAngle",
-                  [](double angle) { return Live().GetRewardForAngle(static_cast<float>(angle)); });
-    registry->Add("ShopManager.CheckBagIsHaveIncome",
-                  [](int multiple) { Live().CheckBagIsHaveIncome(multiple); });
-    registry->Add("ShopManager.AddJackpotRewardNum",
-                  [](int add) { Live().AddJackpotRewardNum(add); });
-    registry->Add("ShopManager.CheckDoubleIncome", [] { Live().CheckDoubleIncome(); });
-    registry->Add("ShopManager.InitJackpotRewardNum", [] { Live().InitJackpotRewardNum(); });
-    registry->Add("ShopManager.CheckIsFirstRotate", [] { Live().CheckIsFirstRotate(); });
-    registry->Add("ShopManager.BuyBox", [](int level) { Live().BuyBox(level); });
-    registry->Add("ShopManager.RefreshGoodBoxDiamondData",
-                  [] { Live().RefreshGoodBoxDiamondData(); });
-    registry->Add("ShopManager.RefreshLookAdsBtn", [] { Live().RefreshLookAdsBtn(); });
-    registry->Add("ShopManager.RefreshShopLanguageText", [] { Live().RefreshShopLanguageText(); });
-    registry->Add("ShopManager.GetTurntableMultiple", [] { return Live().TurntableMultiple(); });
-    registry->Add("ShopManager.GetJackpotDiamondNum", [] { return Live().GetJackpotDiamondNum(); });
-    registry->Add("ShopManager.IsCanRotate", [] { return Live().IsCanRotate(); });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("ShopManager.LookAdsToRotate", [this](bool isFree) { LookAdsToRotate(isFree); });
+    ops.Add("ShopManager.LookAdsRotateTurntableCallback",
+            [this] { LookAdsRotateTurntableCallback(); });
+    ops.Add("ShopManager.GetRewardForAngle",
+            [this](double angle) { return GetRewardForAngle(static_cast<float>(angle)); });
+    ops.Add("ShopManager.CheckBagIsHaveIncome",
+            [this](int multiple) { CheckBagIsHaveIncome(multiple); });
+    ops.Add("ShopManager.AddJackpotRewardNum", [this](int add) { AddJackpotRewardNum(add); });
+    ops.Add("ShopManager.CheckDoubleIncome", [this] { CheckDoubleIncome(); });
+    ops.Add("ShopManager.InitJackpotRewardNum", [this] { InitJackpotRewardNum(); });
+    ops.Add("ShopManager.CheckIsFirstRotate", [this] { CheckIsFirstRotate(); });
+    ops.Add("ShopManager.BuyBox", [this](int level) { BuyBox(level); });
+    ops.Add("ShopManager.RefreshGoodBoxDiamondData", [this] { RefreshGoodBoxDiamondData(); });
+    ops.Add("ShopManager.RefreshLookAdsBtn", [this] { RefreshLookAdsBtn(); });
+    ops.Add("ShopManager.RefreshShopLanguageText", [this] { RefreshShopLanguageText(); });
+    ops.Add("ShopManager.GetTurntableMultiple", [this] { return TurntableMultiple(); });
+    ops.Add("ShopManager.GetJackpotDiamondNum", [this] { return GetJackpotDiamondNum(); });
+    ops.Add("ShopManager.IsCanRotate", [this] { return IsCanRotate(); });
 }
 
 }  // namespace rewards

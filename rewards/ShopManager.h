@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/BagData.h"
+#include "core/faces/WheelFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -20,13 +22,10 @@ class TweenRunner;
 
 namespace rewards {
 
-class ShopManager : public core::Manager {
+class ShopManager : public core::Manager, public core::WheelFace {
   public:
-    explicit ShopManager(core::Game& game) : core::Manager(game) {}
+    explicit ShopManager(core::Game& game);
     ~ShopManager() override;
-
-    // The ShopManager of the running scene, or nullptr.
-    static ShopManager* instance;
 
     // Reads the scene values (segments with diamonds, box prices), finds the panel and
     // registers the script operations.
@@ -38,7 +37,7 @@ class ShopManager : public core::Manager {
 
     // The wheel's income multiple every income is multiplied by: the one of the last check while
     // its item is still in the bag, else 1. It ends with its item however the item goes.
-    int TurntableMultiple() const;
+    int TurntableMultiple() const override;
     const std::vector<int>& BoxNeedMoney() const { return boxNeedMoney; }
 
     // A spin request: the free spin (isFree) or one paid for by a rewarded ad. Ignored while the
@@ -121,6 +120,7 @@ class ShopManager : public core::Manager {
 
     engine::NodeHandle panel_;
     engine::LifeToken life_;
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
 };
 
 }  // namespace rewards

@@ -9,10 +9,10 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
-#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/RecordJson.h"
 #include "core/data/SceneDataFile.h"
+#include "core/faces/GoodsFace.h"
 #include "core/prefs/Key.h"
 #include "core/records/Records.h"
 #include "engine/core/Log.h"
@@ -24,7 +24,6 @@
 #include "engine/script/OperationRegistry.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/GoodsManager.h"
 #include "ui/GuideManager.h"
 #include "ui/UiManager.h"
 
@@ -45,8 +44,6 @@ const engine::Color kDayLitColor{1.0f, 0.76f, 0.30f, 1.0f};
 const engine::Color kLastDayColor{0.80f, 0.88f, 1.0f, 1.0f};
 const engine::Color kLastDayLitColor{0.55f, 0.72f, 1.0f, 1.0f};
 constexpr const char* kDiamondIcon = "icon/diamond";
-
-constexpr auto Live = core::LiveInstance<SignInManager>;
 
 using engine::SetText;
 
@@ -92,16 +89,15 @@ engine::Node& Overlay(engine::Node& cell, const char* name, engine::Color color,
 
 }  // namespace
 
-SignInManager* SignInManager::instance = nullptr;
-
-SignInManager::~SignInManager() {
-    if (instance == this) instance = nullptr;
-}
+SignInManager::~SignInManager() = default;
 
 // --- life ---------------------------------------------------------------------------------------
 
 void SignInManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(ads->Register(ads::RewardAdType::DoubleSignIn,
+                                        {[this] { ReceiveSignInReward(true); }, {}, {}}));
+    }
     LoadSignData();
     FindNodes();
     RegisterOperations();
@@ -151,13 +147,13 @@ void SignInManager::FindNodes() {
         doubled->SetAnchoredPosition({-215.0f, y});
     }
     if (auto* button = ordinary->GetComponent<engine::Button>()) {
-        button->Bind("ReceiveSignInReward", [] {
-            if (instance) instance->ReceiveSignInReward(false);
+        button->Bind("ReceiveSignInReward", [this, alive = engine::Owner(life_)] {
+            if (alive.IsAlive()) ReceiveSignInReward(false);
         });
     }
     if (auto* button = doubled ? doubled->GetComponent<engine::Button>() : nullptr) {
-        button->Bind("ReceiveSignInRewardDouble", [] {
-            if (instance) instance->ReceiveSignInRewardDouble();
+        button->Bind("ReceiveSignInRewardDouble", [this, alive = engine::Owner(life_)] {
+            if (alive.IsAlive()) ReceiveSignInRewardDouble();
         });
     }
     ordinaryReceiveBtn = ordinary->Handle();
@@ -225,9 +221,11 @@ void SignInManager::OpenSignIn() {
     engine::Scene* scene = game_.Context().scene;
     auto* tweens = scene ? scene->GetService<engine::TweenRunner>() : nullptr;
     if (icon && tweens) {
-        tweens->Scale(*icon, 1.0f, kIconGrowSeconds).SetEase(engine::Ease::OutBack).OnComplete([] {
-            if (instance) instance->CheckSignIn();
-        });
+        tweens->Scale(*icon, 1.0f, kIconGrowSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .OnComplete([this, alive = engine::Owner(life_)] {
+                if (alive.IsAlive()) CheckSignIn();
+            });
     } else {
         CheckSignIn();
     }
@@ -298,7 +296,7 @@ void SignInManager::SetSignInItemData(engine::Node& item, int position) {
             item.Find("icon") ? item.Find("icon")->GetComponent<engine::Image>() : nullptr) {
         std::string sprite = kDiamondIcon;
         if (day.type == core::SignInRewardType::Equipment) {
-            const core::GoodsDetails* good = game_.Get<progression::GoodsManager>().Good(day.index);
+            const core::GoodsDetails* good = game_.Get<core::GoodsFace>().Good(day.index);
             sprite = GoodSprite(good ? good->picIndex : 0);
         }
         icon->sprite = sprite;
@@ -349,7 +347,7 @@ void SignInManager::ReceiveSignInReward(bool isDouble) {
             return;
         }
         goods[static_cast<std::size_t>(day.index)].num += amount;
-        game_.Get<progression::GoodsManager>().InitData();
+        game_.Get<core::GoodsFace>().InitData();
         manager.SaveGameData();
     } else {
         game_.Get<core::GameManager>().AddDiamond(amount);
@@ -366,24 +364,22 @@ void SignInManager::ReceiveSignInRewardDouble() {
 // --- script -------------------------------------------------------------------------------------
 
 void SignInManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("SignInManager.LoadSignData", [] { Live().LoadSignData(); });
-    registry->Add("SignInManager.SaveSignData", [] { Live().SaveSignData(); });
-    registry->Add("SignInManager.UnlockSignIn", [] { Live().UnlockSignIn(); });
-    registry->Add("SignInManager.OpenSignIn", [] { Live().OpenSignIn(); });
-    registry->Add("SignInManager.CheckSignIn", [] { Live().CheckSignIn(); });
-    registry->Add("SignInManager.InitSignInData", [] { Live().InitSignInData(); });
-    registry->Add("SignInManager.RefreshSignInListData", [] { Live().RefreshSignInListData(); });
-    registry->Add("SignInManager.RefreshReceiveBtn", [] { Live().RefreshReceiveBtn(); });
-    registry->Add("SignInManager.ReceiveSignInReward",
-                  [](bool isDouble) { Live().ReceiveSignInReward(isDouble); });
-    registry->Add("SignInManager.ReceiveSignInRewardDouble",
-                  [] { Live().ReceiveSignInRewardDouble(); });
-    registry->Add("SignInManager.ResetSignInData", [] { Live().ResetSignInData(); });
-    registry->Add("SignInManager.IsShowSignIn", [] { return Live().IsShowSignIn(); });
-    registry->Add("SignInManager.IsTodayReceived", [] { return Live().IsTodayReceived(); });
-    registry->Add("SignInManager.Index", [] { return Live().signInData.index; });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("SignInManager.LoadSignData", [this] { LoadSignData(); });
+    ops.Add("SignInManager.SaveSignData", [this] { SaveSignData(); });
+    ops.Add("SignInManager.UnlockSignIn", [this] { UnlockSignIn(); });
+    ops.Add("SignInManager.OpenSignIn", [this] { OpenSignIn(); });
+    ops.Add("SignInManager.CheckSignIn", [this] { CheckSignIn(); });
+    ops.Add("SignInManager.InitSignInData", [this] { InitSignInData(); });
+    ops.Add("SignInManager.RefreshSignInListData", [this] { RefreshSignInListData(); });
+    ops.Add("SignInManager.RefreshReceiveBtn", [this] { RefreshReceiveBtn(); });
+    ops.Add("SignInManager.ReceiveSignInReward",
+            [this](bool isDouble) { ReceiveSignInReward(isDouble); });
+    ops.Add("SignInManager.ReceiveSignInRewardDouble", [this] { ReceiveSignInRewardDouble(); });
+    ops.Add("SignInManager.ResetSignInData", [this] { ResetSignInData(); });
+    ops.Add("SignInManager.IsShowSignIn", [this] { return IsShowSignIn(); });
+    ops.Add("SignInManager.IsTodayReceived", [this] { return IsTodayReceived(); });
+    ops.Add("SignInManager.Index", [this] { return signInData.index; });
 }
 
 }  // namespace rewards

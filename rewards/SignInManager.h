@@ -6,9 +6,12 @@
 // Main thread only.
 #pragma once
 
+#include <vector>
+
 #include <array>
 #include <string>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/DailyRecords.h"
 #include "core/faces/SignInFace.h"
@@ -22,10 +25,7 @@ class SignInManager : public core::Manager, public core::SignInFace {
     explicit SignInManager(core::Game& game) : core::Manager(game) {}
     ~SignInManager() override;
 
-    // The SignInManager of the running scene, or nullptr.
-    static SignInManager* instance;
-
-    // Sets instance, reads the stored calendar, finds the dialog's cells and buttons and the
+    // Reads the stored calendar, finds the dialog's cells and buttons and the
     // main screen's sign-in button, registers the script operations.
     void Awake() override;
     // Checks the calendar 0.5 s (game clock) after the scene starts.
@@ -78,6 +78,7 @@ class SignInManager : public core::Manager, public core::SignInFace {
 
     bool isOfflineCheckDone_ = false;  // the start's offline earnings have had their turn
     engine::LifeToken life_;           // ends our delayed calls and tweens when the manager goes
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
 };
 
 }  // namespace rewards

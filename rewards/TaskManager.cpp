@@ -11,7 +11,6 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
-#include "core/LiveInstance.h"
 #include "core/base/BaseUtils.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -50,9 +49,6 @@ constexpr float kStoryDelaySeconds = 0.35f;
 
 using engine::SetText;
 
-// Script operations outlive a scene (a restart makes a new one): they reach the live manager.
-constexpr auto Live = core::LiveInstance<TaskManager>;
-
 void Bump(const char* key) {
     PlayerPrefsUtils::SetInt(key, PlayerPrefsUtils::GetInt(key) + 1);
 }
@@ -63,11 +59,11 @@ void Raise(const char* key, int level) {
 
 }  // namespace
 
-TaskManager* TaskManager::instance = nullptr;
-
-TaskManager::~TaskManager() {
-    if (instance == this) instance = nullptr;
+TaskManager::TaskManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::MainTasksFace>(*this);
 }
+
+TaskManager::~TaskManager() = default;
 
 core::TaskData& TaskManager::Data() const {
     return game_.Get<core::GameManager>().gameData.taskData;
@@ -104,7 +100,10 @@ std::string TaskManager::ProgressPercentText(int a, int n) {
 // --- life ---------------------------------------------------------------------------------------
 
 void TaskManager::Awake() {
-    instance = this;
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(ads->Register(ads::RewardAdType::ReceiveTask,
+                                        {[this] { ReceiveTaskCallback(); }, {}, {}}));
+    }
     if (engine::Scene* scene = game_.Context().scene) {
         if (engine::Node* panel = scene->Root().FindDeep("taskPanel")) taskPanel = panel->Handle();
     }
@@ -351,9 +350,8 @@ void TaskManager::ReceiveTaskCallback() {
     game_.Get<ui::UiManager>().PlayGetDiamondAnimation(current->rewardDiamondsNum);
 
     if (paid == 0 || paid == 5) {
-        const auto story = [paid] {
-            if (!instance) return;
-            ui::StoryManager& stories = instance->game_.Get<ui::StoryManager>();
+        const auto story = [this, paid] {
+            ui::StoryManager& stories = game_.Get<ui::StoryManager>();
             if (paid == 0) {
                 stories.ShowNpcFirstComeStory();
             } else {
@@ -403,38 +401,31 @@ void TaskManager::ClearTaskNum() {
 // --- script -------------------------------------------------------------------------------------
 
 void TaskManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    registry->Add("TaskManager.AddTaskProgress", [](int type, int maxLevel) {
-        Live().AddTaskProgress(static_cast<TaskType>(type), maxLevel);
+    engine::script::ScopedOperations& ops = game_.Operations();
+    ops.Add("TaskManager.AddTaskProgress", [this](int type, int maxLevel) {
+        AddTaskProgress(static_cast<TaskType>(type), maxLevel);
     });
     // Progress towards task `index` of the chain (the current one for -1).
-    registry->Add("TaskManager.GetTaskProgressNum", [](int index) {
-        TaskManager& manager = Live();
-        const auto& chain = manager.Data().task;
-        if (index < 0) index = manager.Data().index;
+    ops.Add("TaskManager.GetTaskProgressNum", [this](int index) {
+        const auto& chain = Data().task;
+        if (index < 0) index = Data().index;
         if (index < 0 || static_cast<std::size_t>(index) >= chain.size()) {
             throw engine::script::OperationError("no task at that index");
         }
-        return manager.GetTaskProgressNum(chain[static_cast<std::size_t>(index)]);
+        return GetTaskProgressNum(chain[static_cast<std::size_t>(index)]);
     });
-    registry->Add("TaskManager.RefreshTaskProgress", [] { Live().RefreshTaskProgress(); });
-    registry->Add("TaskManager.InitTaskData", [] {
-        TaskManager& manager = Live();
-        manager.InitTaskData(manager.task.Get());
-    });
-    registry->Add("TaskManager.InitTaskDialogData", [](int position) {
-        TaskManager& manager = Live();
-        manager.InitTaskDialogData(manager.taskPanel.Get(), position);
-    });
-    registry->Add("TaskManager.ReceiveTaskReward", [] { Live().ReceiveTaskReward(); });
-    registry->Add("TaskManager.ReceiveTaskCallback", [] { Live().ReceiveTaskCallback(); });
-    registry->Add("TaskManager.ClearTaskNum", [] { Live().ClearTaskNum(); });
-    registry->Add("TaskManager.IsChainOver", [] { return Live().IsChainOver(); });
-    registry->Add("BaseUtils.GetTaskTitle", [](int type) {
+    ops.Add("TaskManager.RefreshTaskProgress", [this] { RefreshTaskProgress(); });
+    ops.Add("TaskManager.InitTaskData", [this] { InitTaskData(task.Get()); });
+    ops.Add("TaskManager.InitTaskDialogData",
+            [this](int position) { InitTaskDialogData(taskPanel.Get(), position); });
+    ops.Add("TaskManager.ReceiveTaskReward", [this] { ReceiveTaskReward(); });
+    ops.Add("TaskManager.ReceiveTaskCallback", [this] { ReceiveTaskCallback(); });
+    ops.Add("TaskManager.ClearTaskNum", [this] { ClearTaskNum(); });
+    ops.Add("TaskManager.IsChainOver", [this] { return IsChainOver(); });
+    ops.Add("BaseUtils.GetTaskTitle", [](int type) {
         return core::BaseUtils::GetTaskTitle(static_cast<core::TaskTitleType>(type));
     });
-    registry->Add("BaseUtils.GetTaskMessage", [](int type, int target) {
+    ops.Add("BaseUtils.GetTaskMessage", [](int type, int target) {
         return core::BaseUtils::GetTaskMessage(static_cast<TaskType>(type), target);
     });
 }

@@ -9,23 +9,24 @@
 // the time, so such a task can be complete the moment it becomes current. Main thread only.
 #pragma once
 
+#include <vector>
+
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/GameEnums.h"
 #include "core/data/TaskData.h"
+#include "core/faces/MainTasksFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
 namespace rewards {
 
-class TaskManager : public core::Manager {
+class TaskManager : public core::Manager, public core::MainTasksFace {
   public:
-    explicit TaskManager(core::Game& game) : core::Manager(game) {}
+    explicit TaskManager(core::Game& game);
     ~TaskManager() override;
 
-    // The TaskManager of the running scene, or nullptr.
-    static TaskManager* instance;
-
-    // Sets instance, adds the progress bar and reward line to the task dialog, binds its receive
+    // Adds the progress bar and reward line to the task dialog, binds its receive
     // button and registers the script operations.
     void Awake() override;
     // Takes the bag's first item as taskIcon and its badge as task (the bag is built by now),
@@ -35,7 +36,7 @@ class TaskManager : public core::Manager {
     // Counts progress of a kind: the always-tracked kinds whatever the current task, the others
     // only while the current task is of that kind. maxLevel is the new level for MemberLevel and
     // UpgradeBoatLevel, else the amount (1).
-    void AddTaskProgress(core::TaskType type, int maxLevel);
+    void AddTaskProgress(core::TaskType type, int maxLevel) override;
     // What the player has done towards a task of this kind (compare with its targetNum).
     int GetTaskProgressNum(const core::TaskDetail& taskDetail) const;
     // The progress bar, badge and finish state of the current task; marks it finished (and
@@ -77,7 +78,8 @@ class TaskManager : public core::Manager {
     // taskIcon and task from the bag column's first item.
     void FindTaskIcon();
 
-    engine::LifeToken life_;  // ends our delayed calls when the manager goes
+    engine::LifeToken life_;                   // ends our delayed calls when the manager goes
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
 };
 
 }  // namespace rewards

@@ -5,7 +5,6 @@
 #include "core/AppServices.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/LiveInstance.h"
 #include "core/data/TreasureData.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -21,16 +20,12 @@
 
 namespace rewards {
 
-TreasureHuntManager* TreasureHuntManager::instance = nullptr;
-
 namespace {
 
 constexpr float kMinBottleDelaySeconds = 300.0f;
 constexpr float kMaxBottleDelaySeconds = 600.0f;
 constexpr float kTreasureBtnGrowSeconds = 0.3f;
 constexpr int kTreasureBoxLevel = 2;  // the legend box
-
-constexpr auto Live = core::LiveInstance<TreasureHuntManager>;
 
 engine::Random& Dice() {
     static engine::Random fallback;
@@ -40,11 +35,11 @@ engine::Random& Dice() {
 
 }  // namespace
 
-TreasureHuntManager::TreasureHuntManager(core::Game& game) : core::Manager(game) {}
-
-TreasureHuntManager::~TreasureHuntManager() {
-    if (instance == this) instance = nullptr;
+TreasureHuntManager::TreasureHuntManager(core::Game& game) : core::Manager(game) {
+    game_.Provide<core::TreasureHuntFace>(*this);
 }
+
+TreasureHuntManager::~TreasureHuntManager() = default;
 
 core::TreasureData& TreasureHuntManager::Data() const {
     return game_.Get<core::GameManager>().gameData.treasureData;
@@ -61,8 +56,7 @@ int TreasureHuntManager::FragmentCount() const {
 // --- life ---------------------------------------------------------------------------------------
 
 void TreasureHuntManager::Awake() {
-    instance = this;
-    boxCreater = BoxCreater::instance;
+    boxCreater = game_.Find<BoxCreater>();
     if (fragmentIcons.empty()) fragmentIcons.assign(12, "treasure/fragment");
     if (engine::Scene* scene = game_.Context().scene) {
         engine::Node& root = scene->Root();
@@ -106,7 +100,7 @@ void TreasureHuntManager::SendBottle() {
     // left to carry.
     const int found = HaveFragmentNum();
     if (found < 0 || found >= FragmentCount()) return;
-    if (BoxCreater* creater = boxCreater ? boxCreater : BoxCreater::instance) {
+    if (BoxCreater* creater = boxCreater ? boxCreater : game_.Find<BoxCreater>()) {
         creater->CreateDriftingBottle();
     }
 }
@@ -168,10 +162,9 @@ void TreasureHuntManager::CloseFullMapPanel() {
 // --- operations ---------------------------------------------------------------------------------
 
 void TreasureHuntManager::RegisterOperations() {
-    engine::script::OperationRegistry* registry = game_.Context().operations;
-    if (!registry) return;
-    const auto plain = [registry](const char* name, void (TreasureHuntManager::*method)()) {
-        registry->Add(std::string("TreasureHuntManager.") + name, [method] { (Live().*method)(); });
+    engine::script::ScopedOperations& ops = game_.Operations();
+    const auto plain = [this, &ops](const char* name, void (TreasureHuntManager::*method)()) {
+        ops.Add(std::string("TreasureHuntManager.") + name, [this, method] { (this->*method)(); });
     };
     plain("CheckSeaCreateBottle", &TreasureHuntManager::CheckSeaCreateBottle);
     plain("SendBottle", &TreasureHuntManager::SendBottle);
@@ -187,28 +180,26 @@ void TreasureHuntManager::RegisterOperations() {
     plain("PlayFullMapAnimation", &TreasureHuntManager::PlayFullMapAnimation);
     plain("ShowFullMapPanel", &TreasureHuntManager::ShowFullMapPanel);
     plain("HideFullMapPanel", &TreasureHuntManager::HideFullMapPanel);
-    registry->Add("TreasureHuntManager.UnfoldReel", [](bool isPlot) { Live().UnfoldReel(isPlot); });
-    registry->Add("TreasureHuntManager.PutAwayReel",
-                  [](bool isShowNext) { Live().PutAwayReel(isShowNext); });
-    registry->Add("TreasureHuntManager.ReelText",
-                  [](bool isPlot) { return Live().ReelText(isPlot); });
-    registry->Add("TreasureHuntManager.HaveFragmentNum", [] { return Live().HaveFragmentNum(); });
+    ops.Add("TreasureHuntManager.UnfoldReel", [this](bool isPlot) { UnfoldReel(isPlot); });
+    ops.Add("TreasureHuntManager.PutAwayReel",
+            [this](bool isShowNext) { PutAwayReel(isShowNext); });
+    ops.Add("TreasureHuntManager.ReelText", [this](bool isPlot) { return ReelText(isPlot); });
+    ops.Add("TreasureHuntManager.HaveFragmentNum", [this] { return HaveFragmentNum(); });
     // For scripts that start a hunt part-way: the count is clamped to the fragments there are.
-    registry->Add("TreasureHuntManager.SetHaveFragmentNum", [](int count) {
-        Live().Data().haveFragmentNum = std::clamp(count, 0, Live().FragmentCount());
-        Live().game_.Get<core::GameManager>().SaveGameData();
+    ops.Add("TreasureHuntManager.SetHaveFragmentNum", [this](int count) {
+        Data().haveFragmentNum = std::clamp(count, 0, FragmentCount());
+        game_.Get<core::GameManager>().SaveGameData();
     });
-    registry->Add("TreasureHuntManager.IsCanNext", [] { return Live().isCanNext; });
-    registry->Add("TreasureHuntManager.IsFullMapCanDismiss",
-                  [] { return Live().isFullMapCanDismiss; });
-    registry->Add("TreasureHuntManager.HasDriftingBottle",
-                  [] { return static_cast<bool>(Live().driftingBottle); });
-    registry->Add("TreasureHuntManager.DriftingBottleX", [] {
-        const engine::Node* node = Live().driftingBottle.Get();
+    ops.Add("TreasureHuntManager.IsCanNext", [this] { return isCanNext; });
+    ops.Add("TreasureHuntManager.IsFullMapCanDismiss", [this] { return isFullMapCanDismiss; });
+    ops.Add("TreasureHuntManager.HasDriftingBottle",
+            [this] { return static_cast<bool>(driftingBottle); });
+    ops.Add("TreasureHuntManager.DriftingBottleX", [this] {
+        const engine::Node* node = driftingBottle.Get();
         return node ? node->Position().x : 0.0f;
     });
-    registry->Add("TreasureHuntManager.DriftingBottleY", [] {
-        const engine::Node* node = Live().driftingBottle.Get();
+    ops.Add("TreasureHuntManager.DriftingBottleY", [this] {
+        const engine::Node* node = driftingBottle.Get();
         return node ? node->Position().y : 0.0f;
     });
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/faces/TreasureHuntFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -25,16 +26,13 @@ namespace rewards {
 
 class BoxCreater;
 
-class TreasureHuntManager : public core::Manager {
+class TreasureHuntManager : public core::Manager, public core::TreasureHuntFace {
   public:
     explicit TreasureHuntManager(core::Game& game);
     ~TreasureHuntManager() override;
 
-    // The TreasureHuntManager of the running scene, or nullptr.
-    static TreasureHuntManager* instance;
-
     // --- life -----------------------------------------------------------------------------
-    // Sets instance, finds the panels (building their views where the layout has none), binds
+    // Finds the panels (building their views where the layout has none), binds
     // their buttons and registers the script operations.
     void Awake() override;
     // Shows the treasure button once a fragment is found, then CheckSeaCreateBottle.
@@ -44,7 +42,7 @@ class TreasureHuntManager : public core::Manager {
     // After a start or a sea change: a bottle still floating goes; when the current sea holds
     // the next fragment, a bottle is sent 300 to 600 s (game clock) later. A delay already
     // running is not cancelled by a later sea change.
-    void CheckSeaCreateBottle();
+    void CheckSeaCreateBottle() override;
     // Sends the bottle now unless the hunt is complete or a bottle floats already.
     void SendBottle();
     // The fragment view's receive button: counts the fragment (the first one also adds the

@@ -111,19 +111,20 @@ void TreasureHuntManager::BuildHuntViews() {
 
 void TreasureHuntManager::BindButtons() {
     Node* view = fragmentView.Get();
-    BindTo(view ? view->Find("receive") : nullptr, [] {
-        if (instance) instance->ReceiveFragment();
+    BindTo(view ? view->Find("receive") : nullptr, [this, alive = engine::Owner(life_)] {
+        if (alive.IsAlive()) ReceiveFragment();
     });
-    BindTo(reel.Get(), [] {
-        if (instance) instance->Next();
+    BindTo(reel.Get(), [this, alive = engine::Owner(life_)] {
+        if (alive.IsAlive()) Next();
     });
-    BindTo(fullMap.Get(), [] {
-        if (instance) instance->CloseFullMapPanel();
+    BindTo(fullMap.Get(), [this, alive = engine::Owner(life_)] {
+        if (alive.IsAlive()) CloseFullMapPanel();
     });
     Node* details = game_.Get<ui::UiManager>().Find("treasureDetailsPanel");
-    BindTo(details ? details->Find("content/body/receive") : nullptr, [] {
-        if (instance) instance->ReceiveTreasure();
-    });
+    BindTo(details ? details->Find("content/body/receive") : nullptr,
+           [this, alive = engine::Owner(life_)] {
+               if (alive.IsAlive()) ReceiveTreasure();
+           });
 }
 
 // --- the bottle and the fragment ----------------------------------------------------------------

@@ -78,6 +78,10 @@ StoryManager::~StoryManager() {
 // --- life ---------------------------------------------------------------------------------------
 
 void StoryManager::Awake() {
+    if (ads::AdsManager* ads = ads::AdsManager::instance) {
+        adUses_.push_back(ads->Register(ads::RewardAdType::SkipStory,
+                                        {[this] { QuickBackgroundCallback(); }, {}, {}}));
+    }
     if (!game_.Context().guides) GuideManager::StoreFirstTimeFlagsSeen();
     FindNodes();
     RegisterOperations();

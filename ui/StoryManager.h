@@ -10,9 +10,12 @@
 // the game clock. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include <functional>
 #include <string>
 
+#include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
@@ -124,7 +127,8 @@ class StoryManager : public core::Manager {
     std::string StoryLine(int index) const;
 
     bool isIntroRunning_ = false;
-    engine::LifeToken life_;  // ends our timers and tweens when the manager goes
+    engine::LifeToken life_;                   // ends our timers and tweens when the manager goes
+    std::vector<ads::AdRegistration> adUses_;  // our ad purposes, registered while we live
 };
 
 }  // namespace ui

@@ -148,7 +148,9 @@ std::optional<std::string> MonkeyWatch::AfterAction(GameApp& app) {
     }
 
     // The bag column: every item settles inside the screen (sliding in from the top is fine).
-    if (const rewards::BagManager* bag = rewards::BagManager::instance) {
+    const core::GameManager* running = core::GameManager::instance;
+    if (const rewards::BagManager* bag =
+            running ? running->GameObject().Find<rewards::BagManager>() : nullptr) {
         std::string outside;
         // The column has no scrolling: past about nine items the slots themselves lie below the
         // screen's edge, and those items wait there until the ones above are taken.

@@ -221,6 +221,8 @@ class ScopedOperations {
 
     // False when there is no registry (bare test scenes): Add does nothing then.
     bool Available() const { return registry_ != nullptr; }
+    // Whether anyone (this owner or another) registered `name`; false without a registry.
+    bool Has(const std::string& name) const { return registry_ && registry_->Has(name); }
 
     template <class F>
     void Add(std::string name, F callable) {

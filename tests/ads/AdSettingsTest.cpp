@@ -1,4 +1,5 @@
-// Ad units from the build's file, the ad-button names, and the VIP experience rule.
+// Ad units from the build's file and the VIP experience rule (the ad-button names are
+// checked against the real game in tests/app/AdGrantTableTest.cpp).
 #include <gtest/gtest.h>
 
 #include "ads/AdButtons.h"
@@ -28,16 +29,6 @@ TEST(AdUnits, FormalPicksProductionAndDamageFallsBackToTestUnits) {
     }
     EXPECT_EQ(ads::LoadAdUnits("/no/such/ads.json", true).admob.rewarded,
               ads::TestAdUnits().admob.rewarded);
-}
-
-TEST(AdButtons, RecognisesRewardedAdOperationsWithPrefixOrArguments) {
-    EXPECT_TRUE(ads::IsRewardedAdOperation("DoubleOfflineRevenueData"));
-    EXPECT_TRUE(ads::IsRewardedAdOperation("GameManager.DoubleOfflineRevenueData"));
-    EXPECT_TRUE(ads::IsRewardedAdOperation("LookAdsToRotate(false)"));
-    EXPECT_TRUE(ads::IsRewardedAdOperation("SkipTaskForPosition(2)"));
-    EXPECT_FALSE(ads::IsRewardedAdOperation("ReceiveTask")) << "interstitial purposes pay at once";
-    EXPECT_FALSE(ads::IsRewardedAdOperation("ShowShopPanel"));
-    EXPECT_FALSE(ads::IsRewardedAdOperation(""));
 }
 
 TEST(VipExperience, HundredPointsMakeOneLevelWithItsPointAndItsRewardsOnce) {

@@ -1,11 +1,12 @@
-// The table of rewarded-ad purposes to the operations that pay them, against the
-// real game's operations: the ads tests replace every grant, so a renamed
-// operation would only show as a warning line at the moment a player is not paid.
+// The rewarded-ad purposes against the real game's registrations: the ads tests replace
+// every grant, so a purpose nobody registers would only show as a warning line at the
+// moment a player is not paid.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "ads/AdButtons.h"
 #include "ads/AdsManager.h"
 #include "app/GameApp.h"
 #include "app/GameSetup.h"
@@ -53,16 +54,29 @@ class AdGrantTable : public testing::Test {
     std::unique_ptr<GameApp> app_;
 };
 
-TEST_F(AdGrantTable, EveryPurposeNamesAnOperationOfTheGame) {
+TEST_F(AdGrantTable, EveryPurposeHasAGrantOfTheGame) {
     for (int type = 0; type < ads::kRewardAdTypeCount; ++type) {
-        const std::string operation =
-            ads::AdsManager::GrantOperationName(static_cast<ads::RewardAdType>(type));
-        EXPECT_FALSE(operation.empty()) << "purpose " << type;
-        EXPECT_TRUE(app_->Operations().Has(operation)) << "purpose " << type << ": " << operation;
+        EXPECT_TRUE(ads::AdsManager::instance->HasGrant(static_cast<ads::RewardAdType>(type)))
+            << "purpose " << type;
     }
 }
 
-TEST_F(AdGrantTable, AGrantThroughTheTableRunsTheFeaturesOperation) {
+TEST_F(AdGrantTable, RecognisesTheRegisteredAdButtonsWithPrefixOrArguments) {
+    EXPECT_TRUE(ads::IsRewardedAdOperation("DoubleOfflineRevenueData"));
+    EXPECT_TRUE(ads::IsRewardedAdOperation("GameManager.DoubleOfflineRevenueData"));
+    EXPECT_TRUE(ads::IsRewardedAdOperation("LookAdsToRotate(false)"));
+    EXPECT_TRUE(ads::IsRewardedAdOperation("SkipTaskForPosition(2)"));
+    for (const char* name :
+         {"DoubleReceiveMoneyBox", "LookAdsGetDiamonds", "LookAdsGetDiamondsMore",
+          "LookAdsContinueToChallenge", "LookAdsGain"}) {
+        EXPECT_TRUE(ads::IsRewardedAdOperation(name)) << name;
+    }
+    EXPECT_FALSE(ads::IsRewardedAdOperation("ReceiveTask")) << "interstitial purposes pay at once";
+    EXPECT_FALSE(ads::IsRewardedAdOperation("ShowShopPanel"));
+    EXPECT_FALSE(ads::IsRewardedAdOperation(""));
+}
+
+TEST_F(AdGrantTable, AGrantRunsTheFeaturesRegisteredCallback) {
     // The wheel's grant spins the wheel: no second spin is possible until it stops.
     ASSERT_EQ(app_->Operations().Call("ShopManager.IsCanRotate", {}), true);
     ads::AdsManager::instance->GrantReward(ads::RewardAdType::RotateTurntable);

@@ -71,7 +71,7 @@ class TimedChallengeTest : public testing::Test {
 
     static bool Ready() {
         return core::GameManager::instance != nullptr &&
-               TimedChallengeManager::instance != nullptr &&
+               core::GameManager::instance->GameObject().Find<TimedChallengeManager>() &&
                !core::GameManager::instance->GameObject()
                     .Get<fishing::FishCreaterManager>()
                     .fishPrefabs.empty();
@@ -89,7 +89,9 @@ class TimedChallengeTest : public testing::Test {
     static std::int64_t Now() { return core::BaseUtils::GetTimeStamp(true); }
 
     core::GameManager& Manager() { return *core::GameManager::instance; }
-    TimedChallengeManager& Challenge() { return *TimedChallengeManager::instance; }
+    TimedChallengeManager& Challenge() {
+        return Manager().GameObject().Get<TimedChallengeManager>();
+    }
     ui::UiManager& Ui() { return *ui::UiManager::instance; }
     ChallengeScreens& Screens() { return Manager().GameObject().Get<ChallengeScreens>(); }
     core::ChallengeData& Data() { return Manager().gameData.challengeData; }

@@ -5,6 +5,7 @@
 #include "BoatSeaFixture.h"
 #include "core/base/BaseUtils.h"
 #include "core/data/SkillData.h"
+#include "core/faces/CrewFishersFace.h"
 #include "core/prefs/Config.h"
 #include "engine/scene/Text.h"
 #include "progression/BoatMemberManager.h"
@@ -73,7 +74,7 @@ TEST_F(MemberTest, FirstHireFromTheOfferIsFreeAndAddsItsSkillsOnce) {
     EXPECT_FLOAT_EQ(Manager().GetAddition().fishValue, before.fishValue + 0.1f);
     ExpectTotalsMatchARebuild();
     EXPECT_EQ(core::PlayerPrefsUtils::GetInt(core::Key::taskHaveMember), 1);
-    EXPECT_EQ(Crew().fishers.Count(), 1u);
+    EXPECT_EQ(game_->Get<core::CrewFishersFace>().CrewFisherCount(), 1u);
 
     // Pressing the hire once more (a second tap during the close) hires nobody again.
     Crew().UnlockMember(0, 0, false);

@@ -1,5 +1,5 @@
 // The shipped-content game scene for the bag tests, with the wall clock moving along with the
-// frames and an ad manager on desktop networks that grants through the script registry.
+// frames and an ad manager on desktop networks that grants through the features' registrations.
 // Frames are stepped by hand.
 #pragma once
 
@@ -27,7 +27,6 @@ class BagFixture : public testsupport::ShippedGameFixture {
         adMob_ = first.get();
         ads_ = std::make_unique<ads::AdsManager>(std::move(first), std::move(second),
                                                  ads::TestAdUnits());
-        ads_->SetOperations(&operations_);
         ads_->SetGameSceneCheck([] { return true; });
         ads_->SetRefreshButtons([] {});
         ads_->SetVipReward([] {});

@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/MemberFishers.h"
+#include "fishing/MemberFishers.h"
 #include "ui/UiManager.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(BoatViewTest, TheTopBarLeavesTheBoatAndItsCrewInViewAtEveryBoatLevel) {
         barBottom = std::min(barBottom, engine::WorldRect(*node).y);
     }
 
-    progression::MemberFishers crew;
+    fishing::MemberFishers crew;
     crew.Attach(scene.Root());
     ASSERT_NE(crew.Group(), nullptr);
     std::vector<int> everyone;

@@ -1,4 +1,4 @@
-#include "progression/MemberFishers.h"
+#include "fishing/MemberFishers.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/Image.h"
 #include "fishing/Angler.h"
 
-namespace progression {
+namespace fishing {
 namespace {
 
 constexpr const char* kGroupName = "memberFishers";
@@ -22,7 +22,7 @@ std::unique_ptr<engine::Node> MakeFigure(int memberIndex, const std::string& ico
     animator.DeclareParameter("Fish", engine::AnimParamKind::Trigger);
     // Fish appear below the boat, in the water under the figure.
     figure->CreateChild("target").SetLocalPosition({0.0f, -500.0f});
-    figure->AddComponent<fishing::Angler>();
+    figure->AddComponent<Angler>();
     return figure;
 }
 
@@ -79,4 +79,4 @@ engine::Vec2 MemberFishers::DeckPosition(std::size_t n) {
     return {kMiddleX + side * step - kSpacing * 0.5f * side, kDeckY};
 }
 
-}  // namespace progression
+}  // namespace fishing

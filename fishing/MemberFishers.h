@@ -10,7 +10,7 @@
 
 #include "engine/scene/Node.h"
 
-namespace progression {
+namespace fishing {
 
 class MemberFishers {
   public:
@@ -32,4 +32,4 @@ class MemberFishers {
     engine::NodeHandle group_;
 };
 
-}  // namespace progression
+}  // namespace fishing
