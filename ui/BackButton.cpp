@@ -41,7 +41,8 @@ void FindLastCloseButton(engine::Scene& scene, engine::Node& node, engine::Butto
             const engine::Vec2 centre = engine::WorldCenter(node);
             const bool onScreen = centre.x >= 0.0f && centre.x <= engine::kCanvasWidth &&
                                   centre.y >= 0.0f && centre.y <= engine::kCanvasHeight;
-            if (onScreen && engine::FindInParents<engine::Button>(engine::HitTest(scene, centre)) == button) {
+            if (onScreen &&
+                engine::FindInParents<engine::Button>(engine::HitTest(scene, centre)) == button) {
                 found = button;
             }
         }
