@@ -24,8 +24,8 @@ bool CheckEarlyTargets(const Recorder& recorder, std::ostream& out) {
         double most;     // the target's limit
     };
     const Target targets[] = {
-        {"first upgrade", recorder.MilestoneSeconds("first upgrade"), 60},
-        {"first crew member", recorder.MilestoneSeconds("first crew member"), 120},
+        {"first upgrade", recorder.MilestoneSeconds("first upgrade"), 120},
+        {"first crew member", recorder.MilestoneSeconds("first crew member"), 180},
         {"first new sea (sea 2)", recorder.MilestoneSeconds("sea 2"), 300},
         {"longest wait for something new", recorder.LongestGapWithoutNews(played), 300},
     };

@@ -33,6 +33,7 @@ bool GameDriver::Start() {
     app::AppOptions app;
     app.headless = true;
     app.dataDir = options_.dataDir;
+    app.contentDir = options_.contentDir;
     app.adsMode = options_.adsMode;
     app.seed = options_.seed;
     app.wallClock = options_.wallClockUnixSeconds;

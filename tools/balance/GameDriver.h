@@ -24,7 +24,8 @@ struct DriverOptions {
     double wallClockUnixSeconds = 1767254400.0;  // 2026-01-01 08:00 UTC
     float frameSeconds = 1.0f / 30.0f;
     std::string adsMode = "always";
-    std::string dataDir;  // a fresh folder the driver may fill and remove
+    std::string dataDir;     // a fresh folder the driver may fill and remove
+    std::string contentDir;  // empty: the shipped content
 };
 
 class GameDriver {

@@ -16,6 +16,7 @@ constexpr double kTendSeconds = 8.0;     // play between two looks at the screen
 constexpr double kSampleSeconds = 60.0;  // play between two rows of the CSV
 constexpr double kIncomeWindowSeconds = 120.0;
 constexpr double kDaySeconds = 86400.0;
+constexpr double kOpeningMinutes = 5.0;
 constexpr int kMostBuysAtOnce = 60;
 constexpr int kTurntableTask = 3;         // the main task kind "spin the wheel"
 constexpr double kBusyTendSeconds = 1.5;  // while a story or dialog holds the screen
@@ -109,9 +110,13 @@ void Player::Play(double days, double playSeconds, const std::function<void(doub
                 const double away = at - game_.WallClock();
                 if (away > 0) game_.Away(away);
             }
-            first = false;
             std::uniform_real_distribution<double> minutes(session.minMinutes, session.maxMinutes);
             double seconds = minutes(random_) * 60.0;
+            // Every new player plays the opening through, sweeping as the story asks, before
+            // their own habit takes over.
+            sweeping_ = strategy_.sweeps || first;
+            if (first) seconds = std::max(seconds, kOpeningMinutes * 60.0);
+            first = false;
             if (playSeconds > 0) seconds = std::min(seconds, playSeconds - game_.PlayedSeconds());
             PlaySession(seconds);
             if (progress) {
@@ -131,7 +136,7 @@ void Player::PlaySession(double seconds) {
         const bool free = game_.Call("UiManager.IsScreenFree").get<bool>();
         const double chunk =
             std::min(free ? kTendSeconds : kBusyTendSeconds, end - game_.PlayedSeconds());
-        if (strategy_.sweeps && free) {
+        if (sweeping_ && free) {
             game_.Sweep(chunk);
         } else {
             game_.Run(chunk);
@@ -175,7 +180,13 @@ void Player::Tend() {
                      game_.Call("UiManager.IsScreenFree").dump().c_str(),
                      state_["ui"]["activePanels"].dump().c_str(),
                      state_["runtime"]["money"].dump().c_str());
+        std::string bag;
+        for (const json& item : state_["gameData"]["bagData"]["data"]) bag += std::to_string(item.value("type", -1)) + " ";
+        const json& tasks = state_["gameData"]["taskData"];
+        std::fprintf(stderr, "    bag [%s] fish %s progress %s task %d %s\n", bag.c_str(), state_["runtime"]["fishCount"].dump().c_str(), game_.Call("TaskManager.GetTaskProgressNum", {tasks.value("index", 0)}).dump().c_str(), tasks.value("index", 0),
+                     tasks["task"][static_cast<std::size_t>(tasks.value("index", 0))].dump().c_str());
     }
+    WatchBosses();
     ClearStoriesAndHints();
     TakeDailies();
     Crew();
@@ -186,11 +197,30 @@ void Player::Tend() {
     BuyUpgrades();
 }
 
+void Player::WatchBosses() {
+    const bool present = game_.Call("FishCreaterManager.HasBoss").get<bool>();
+    if (present && !bossPresent_) {
+        recorder_.Note({game_.PlayedSeconds(), Days(), "boss",
+                        "boss of sea " + std::to_string(game_.Call("SeaManager.GetNowPoint").get<int>())},
+                       "first boss");
+    }
+    bossPresent_ = present;
+    int caught = 0;
+    for (const json& boss : state_["gameData"]["bookData"]["bossFishBookData"]) caught += boss.value("isGet", false) ? 1 : 0;
+    if (caught > bossesCaught_) {
+        bossesCaught_ = caught;
+        recorder_.Note({game_.PlayedSeconds(), Days(), "boss caught", std::to_string(caught) + " bosses in the book"},
+                       "first boss caught");
+    }
+}
+
 void Player::ClearStoriesAndHints() {
+    bool acted = false;
     // Story lines come one after another; each waits for its text to be typed.
     for (int i = 0; i < 12 && game_.Call("StoryManager.IsCanClick").get<bool>(); ++i) {
         game_.Call("StoryManager.NextStory");
         game_.Run(0.6);
+        acted = true;
     }
     static const char* const kHints[] = {"QuickUpgradeGuide",
                                          "TaskGuide",
@@ -204,9 +234,10 @@ void Player::ClearStoriesAndHints() {
         if (game_.Has("GuideManager.IsShow" + name) &&
             game_.Call("GuideManager.IsShow" + name).get<bool>()) {
             game_.Call("GuideManager.Hide" + name);
+            acted = true;
         }
     }
-    state_ = game_.State();
+    if (acted) state_ = game_.State();
     const json& panels = state_["ui"]["activePanels"];
     if (Contains(panels, "getNewMemberPanel") &&
         !game_.Call("BagManager.IsShowRightItemDialog").get<bool>()) {
@@ -263,7 +294,7 @@ void Player::ClearStoriesAndHints() {
         game_.Run(0.5);
     }
     if (Contains(panels, "seaAreaDialog")) game_.Call("UiManager.HideSeaAreaDialog", {false});
-    state_ = game_.State();
+    if (!panels.empty()) state_ = game_.State();
 }
 
 void Player::WaitForAds() {
@@ -359,7 +390,14 @@ void Player::BuyUpgrades() {
         recorder_.Note({game_.PlayedSeconds(), Days(), "upgrade", what}, "first upgrade");
         recorder_.Bought({game_.PlayedSeconds(), (game_.WallClock() - startWall_) / kDaySeconds,
                           bestGain, what});
-        state_["gameData"] = game_.State()["gameData"];
+        // The model moves as the purchase did; no need to read the whole state again.
+        json& boatModel = state_["gameData"]["boatData"];
+        if (best == -1) {
+            boatModel["boatLevel"] = level + 1;
+        } else {
+            json& skill = boatModel["boatSkills"][static_cast<std::size_t>(best)];
+            skill["level"] = skill.value("level", 0) + 1;
+        }
     }
 }
 
@@ -484,8 +522,7 @@ void Player::TakeBagItem() {
                 if (game_.Call("UiManager.IsShowGetNewMemberPanel").get<bool>()) {
                     game_.Call("UiManager.HideGetNewMemberDialog");
                 }
-                ++members_;
-                recorder_.Note(
+                                recorder_.Note(
                     {game_.PlayedSeconds(), Days(), "crew", "crew member hired from an offer"},
                     "first crew member");
                 break;
@@ -496,10 +533,6 @@ void Player::TakeBagItem() {
                 game_.Call("BagManager.LookAdsGain", {position});
                 WaitForAds();
                 recorder_.Note({game_.PlayedSeconds(), Days(), "feature", "boost"}, "first boost");
-                break;
-            case 11:  // a treasure clue
-                open();
-                game_.Call("TreasureHuntManager.PutAwayReel", {false});
                 break;
             default:
                 continue;
@@ -533,7 +566,9 @@ void Player::TakeDailies() {
         const bool taskWantsSpin =
             index >= 0 && static_cast<std::size_t>(index) < tasks["task"].size() &&
             tasks["task"][static_cast<std::size_t>(index)].value("taskType", -1) == kTurntableTask;
-        if ((free && taskWantsSpin) || strategy_.watchesAds) {
+        // A paid spin is worth its ad when no income multiple runs: one at a time.
+        const bool multipleRuns = state_["runtime"].value("turntableMultiple", 1) > 1;
+        if ((free && taskWantsSpin) || (strategy_.watchesAds && !free && !multipleRuns)) {
             game_.Call("ShopManager.LookAdsToRotate", {free});
             if (!free) WaitForAds();
             game_.Run(6.0);
@@ -588,7 +623,8 @@ void Player::Crew() {
         if (cheapest < 0 || diamonds - cheapestPrice < keep) return;
         game_.Call("BoatMemberManager.MemberUpgradeClickListener", {cheapest});
         diamonds = game_.Call("GameManager.GetDiamondsNum").get<int>();
-        state_["gameData"] = game_.State()["gameData"];
+        json& member = state_["gameData"]["membersData"]["memberData"][static_cast<std::size_t>(cheapest)];
+        member["level"] = member.value("level", 0) + 1;
     }
 }
 
@@ -656,10 +692,11 @@ void Player::Sample() {
     s.vipLevel = data["vipData"].value("vipLevel", 0);
     s.fishCaught = runtime.value("fishCount", 0);
     recorder_.Add(s);
-    if (s.vipLevel > 0)
-        recorder_.Note({s.playSeconds, s.days, "vip", "VIP level 1"}, "first VIP level");
-    (void)members_;
-    (void)spunFreeWheel_;
+    if (s.vipLevel > vipLevel_) {
+        vipLevel_ = s.vipLevel;
+        recorder_.Note({s.playSeconds, s.days, "vip", "VIP level " + std::to_string(s.vipLevel)},
+                       "first VIP level");
+    }
 }
 
 }  // namespace balance

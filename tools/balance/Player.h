@@ -35,6 +35,7 @@ class Player {
     // One look at the screen: stories, hints, dialogs, the bag, purchases, the sea.
     void Tend();
     void TendSafely();
+    void WatchBosses();
     void ClearStoriesAndHints();
     void TakeBagItem();
     void TakeDailies();
@@ -64,10 +65,12 @@ class Player {
     double windowEarned_ = 0.0;
     double windowSeconds_ = 0.0;
     double income_ = 0.0;
+    bool sweeping_ = true;
     int returns_ = 0;
+    int vipLevel_ = 0;
+    bool bossPresent_ = false;
+    int bossesCaught_ = 0;
     int maxPoint_ = 1;
-    int members_ = 0;
-    bool spunFreeWheel_ = false;
     std::set<std::string> reported_;
 };
 

@@ -28,13 +28,14 @@ struct Arguments {
     std::uint64_t seed = 1;
     float frameSeconds = 1.0f / 30.0f;
     std::string out = ".";
+    std::string content;  // empty: the shipped content folder
     bool check = false;
     bool progress = true;
 };
 
 const char* kUsage =
     "usage: balance [--strategy active|idle|ads] [--days N] [--minutes N] [--seed N]\n"
-    "               [--frame-time S] [--out DIR] [--check] [--quiet]\n";
+    "               [--frame-time S] [--content DIR] [--out DIR] [--check] [--quiet]\n";
 
 bool Parse(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
@@ -48,6 +49,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
             char* end = nullptr;
             if (key == "--strategy") {
                 args.strategy = v;
+            } else if (key == "--content") {
+                args.content = v;
             } else if (key == "--out") {
                 args.out = v;
             } else if (key == "--days") {
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
     options.seed = args.seed;
     options.frameSeconds = args.frameSeconds;
     options.dataDir = dataDir;
+    options.contentDir = args.content;
     const balance::Strategy strategy = balance::StrategyNamed(args.strategy);
     // The first opening comes at the strategy's first sitting on the first day.
     options.wallClockUnixSeconds = 1767225600.0 + strategy.sessions.front().startHour * 3600.0;
