@@ -1,5 +1,6 @@
 #include "GameDriver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ GameDriver::~GameDriver() {
 
 bool GameDriver::Start() {
     app::AppOptions app;
-    app.headless = true;
+    app.headless = !options_.window;
     app.dataDir = options_.dataDir;
     app.contentDir = options_.contentDir;
     app.adsMode = options_.adsMode;
@@ -102,11 +103,32 @@ void GameDriver::Sweep(double seconds) {
     sweepPhase_ = at;
 }
 
+void GameDriver::Stroke(float fromX, float fromY, float toX, float toY, double seconds) {
+    const float frame = options_.frameSeconds;
+    const int moves = std::max(1, static_cast<int>(seconds / frame));
+    app_->Pointer(app::PointerPhase::Down, {fromX, fromY});
+    app_->Frame(frame);
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        app_->Pointer(app::PointerPhase::Move,
+                      {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t});
+        app_->Frame(frame);
+        playedSeconds_ += frame;
+    }
+    app_->Pointer(app::PointerPhase::Up, {toX, toY});
+    app_->Frame(frame);
+    playedSeconds_ += 2 * frame;
+}
+
 void GameDriver::Away(double seconds) {
     if (engine::ManualWallClock* wall = app_->GetManualWallClock()) wall->Advance(seconds);
     app_->Restart();
     app::RegisterEngineOperations(*app_);
     WaitForGameScene();
+}
+
+bool GameDriver::Screenshot(const std::string& path) {
+    return app_->Screenshot(path);
 }
 
 nlohmann::json GameDriver::State() const {

@@ -26,6 +26,7 @@ struct DriverOptions {
     std::string adsMode = "always";
     std::string dataDir;     // a fresh folder the driver may fill and remove
     std::string contentDir;  // empty: the shipped content
+    bool window = false;     // a desktop window (under Xvfb in CI) instead of headless
 };
 
 class GameDriver {
@@ -48,9 +49,15 @@ class GameDriver {
     // Rakes the sea in the scenario runner's zig-zag for `seconds` (pointer down, a move
     // each frame, up), starting in open water.
     void Sweep(double seconds);
+    // One finger stroke from `from` to `to` (canvas units) over `seconds`: down, a move
+    // each frame, up.
+    void Stroke(float fromX, float fromY, float toX, float toY, double seconds);
     // Closes the game, lets `seconds` pass on the wall clock and opens it again; the
     // game's own checks (offline earnings, the calendar day) run as it starts.
     void Away(double seconds);
+
+    // Renders the current frame to a PNG; false when it could not be written.
+    bool Screenshot(const std::string& path);
 
     // The state as a scenario dump has it ("gameData", "runtime", "prefs", ...).
     nlohmann::json State() const;

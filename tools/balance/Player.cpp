@@ -17,6 +17,11 @@ constexpr double kSampleSeconds = 60.0;  // play between two rows of the CSV
 constexpr double kIncomeWindowSeconds = 120.0;
 constexpr double kDaySeconds = 86400.0;
 constexpr double kOpeningMinutes = 5.0;
+constexpr double kGoodBoxRecheckSeconds = 120.0;
+// About five strokes a second across the boss, as a player fighting one does; about half
+// of them land a hit.
+constexpr float kStrokeReach = 300.0f;   // canvas units either side of the boss
+constexpr double kStrokeSeconds = 0.15;  // one stroke across it
 constexpr int kMostBuysAtOnce = 60;
 constexpr int kTurntableTask = 3;         // the main task kind "spin the wheel"
 constexpr double kBusyTendSeconds = 1.5;  // while a story or dialog holds the screen
@@ -128,6 +133,23 @@ void Player::Play(double days, double playSeconds, const std::function<void(doub
     }
 }
 
+void Player::TakeScreenshots(std::vector<double> minutes, std::string folder) {
+    std::sort(minutes.begin(), minutes.end());
+    shotMinutes_ = std::move(minutes);
+    shotFolder_ = std::move(folder);
+}
+
+void Player::ScreenshotIfDue() {
+    while (!shotMinutes_.empty() && game_.PlayedSeconds() >= shotMinutes_.front() * 60.0) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/play-%02.0fmin.png", shotMinutes_.front());
+        if (!game_.Screenshot(shotFolder_ + name)) {
+            std::fprintf(stderr, "balance: could not write %s%s\n", shotFolder_.c_str(), name);
+        }
+        shotMinutes_.erase(shotMinutes_.begin());
+    }
+}
+
 void Player::PlaySession(double seconds) {
     const double end = game_.PlayedSeconds() + seconds;
     while (game_.PlayedSeconds() < end) {
@@ -136,7 +158,9 @@ void Player::PlaySession(double seconds) {
         const bool free = game_.Call("UiManager.IsScreenFree").get<bool>();
         const double chunk =
             std::min(free ? kTendSeconds : kBusyTendSeconds, end - game_.PlayedSeconds());
-        if (sweeping_ && free) {
+        if (sweeping_ && free && game_.Call("FishCreaterManager.HasBoss").get<bool>()) {
+            FightBoss(chunk);
+        } else if (sweeping_ && free) {
             game_.Sweep(chunk);
         } else {
             game_.Run(chunk);
@@ -148,6 +172,7 @@ void Player::PlaySession(double seconds) {
             windowEarned_ = 0;
             windowSeconds_ = 0;
         }
+        ScreenshotIfDue();
         if (game_.PlayedSeconds() >= nextSample_) {
             Sample();
             nextSample_ = game_.PlayedSeconds() + kSampleSeconds;
@@ -181,10 +206,15 @@ void Player::Tend() {
                      state_["ui"]["activePanels"].dump().c_str(),
                      state_["runtime"]["money"].dump().c_str());
         std::string bag;
-        for (const json& item : state_["gameData"]["bagData"]["data"]) bag += std::to_string(item.value("type", -1)) + " ";
+        for (const json& item : state_["gameData"]["bagData"]["data"])
+            bag += std::to_string(item.value("type", -1)) + " ";
         const json& tasks = state_["gameData"]["taskData"];
-        std::fprintf(stderr, "    bag [%s] fish %s progress %s task %d %s\n", bag.c_str(), state_["runtime"]["fishCount"].dump().c_str(), game_.Call("TaskManager.GetTaskProgressNum", {tasks.value("index", 0)}).dump().c_str(), tasks.value("index", 0),
-                     tasks["task"][static_cast<std::size_t>(tasks.value("index", 0))].dump().c_str());
+        std::fprintf(
+            stderr, "    bag [%s] fish %s progress %s task %d %s\n", bag.c_str(),
+            state_["runtime"]["fishCount"].dump().c_str(),
+            game_.Call("TaskManager.GetTaskProgressNum", {tasks.value("index", 0)}).dump().c_str(),
+            tasks.value("index", 0),
+            tasks["task"][static_cast<std::size_t>(tasks.value("index", 0))].dump().c_str());
     }
     WatchBosses();
     ClearStoriesAndHints();
@@ -197,19 +227,40 @@ void Player::Tend() {
     BuyUpgrades();
 }
 
+void Player::FightBoss(double seconds) {
+    // Strokes up and down across the boss where it swims, as fast as a finger goes.
+    for (double fought = 0; fought < seconds;) {
+        const json at = game_.Call("FishCreaterManager.BossPosition");
+        if (!at.is_array() || at.size() != 2) {
+            game_.Sweep(seconds - fought);
+            return;
+        }
+        const float x = at[0].get<float>();
+        const float y = at[1].get<float>();
+        const float reach = kStrokeReach * (strokeDown_ ? 1.0f : -1.0f);
+        strokeDown_ = !strokeDown_;
+        const double before = game_.PlayedSeconds();
+        game_.Stroke(x, y + reach, x, y - reach, kStrokeSeconds);
+        fought += game_.PlayedSeconds() - before;
+    }
+}
+
 void Player::WatchBosses() {
     const bool present = game_.Call("FishCreaterManager.HasBoss").get<bool>();
     if (present && !bossPresent_) {
-        recorder_.Note({game_.PlayedSeconds(), Days(), "boss",
-                        "boss of sea " + std::to_string(game_.Call("SeaManager.GetNowPoint").get<int>())},
-                       "first boss");
+        recorder_.Note(
+            {game_.PlayedSeconds(), Days(), "boss",
+             "boss of sea " + std::to_string(game_.Call("SeaManager.GetNowPoint").get<int>())},
+            "first boss");
     }
     bossPresent_ = present;
     int caught = 0;
-    for (const json& boss : state_["gameData"]["bookData"]["bossFishBookData"]) caught += boss.value("isGet", false) ? 1 : 0;
+    for (const json& boss : state_["gameData"]["bookData"]["bossFishBookData"])
+        caught += boss.value("isGet", false) ? 1 : 0;
     if (caught > bossesCaught_) {
         bossesCaught_ = caught;
-        recorder_.Note({game_.PlayedSeconds(), Days(), "boss caught", std::to_string(caught) + " bosses in the book"},
+        recorder_.Note({game_.PlayedSeconds(), Days(), "boss caught",
+                        std::to_string(caught) + " bosses in the book"},
                        "first boss caught");
     }
 }
@@ -476,16 +527,21 @@ void Player::TakeBagItem() {
                 break;
             case 2:
             case 3:
-            case 4: {  // equipment box
+            case 4: {  // equipment box: free once its timer has run, else diamonds
+                if (game_.PlayedSeconds() < goodBoxWaitUntil_) continue;
                 open();
+                const int cost = game_.Call("BagManager.OpenBoxNeedDiamond").get<int>();
+                if (cost > 0) {
+                    // Not worth diamonds a hire needs; looked at again later.
+                    game_.Call("BagManager.HideGoodBoxDialog", {false});
+                    goodBoxWaitUntil_ = game_.PlayedSeconds() + kGoodBoxRecheckSeconds;
+                    break;
+                }
                 game_.Call("BagManager.ReceiveGoodBox");
                 game_.Run(0.6);
                 for (int tap = 0; tap < 16 && game_.Call("BoxManager.IsOpen").get<bool>(); ++tap) {
                     game_.Call("BoxManager.OpenBox");
                     game_.Run(0.4);
-                }
-                if (game_.Call("BagManager.IsShowRightItemDialog").get<bool>()) {
-                    game_.Call("BagManager.HideGoodBoxDialog", {false});
                 }
                 recorder_.Note({game_.PlayedSeconds(), Days(), "box", "equipment box"},
                                "first equipment box");
@@ -522,7 +578,7 @@ void Player::TakeBagItem() {
                 if (game_.Call("UiManager.IsShowGetNewMemberPanel").get<bool>()) {
                     game_.Call("UiManager.HideGetNewMemberDialog");
                 }
-                                recorder_.Note(
+                recorder_.Note(
                     {game_.PlayedSeconds(), Days(), "crew", "crew member hired from an offer"},
                     "first crew member");
                 break;
@@ -623,7 +679,8 @@ void Player::Crew() {
         if (cheapest < 0 || diamonds - cheapestPrice < keep) return;
         game_.Call("BoatMemberManager.MemberUpgradeClickListener", {cheapest});
         diamonds = game_.Call("GameManager.GetDiamondsNum").get<int>();
-        json& member = state_["gameData"]["membersData"]["memberData"][static_cast<std::size_t>(cheapest)];
+        json& member =
+            state_["gameData"]["membersData"]["memberData"][static_cast<std::size_t>(cheapest)];
         member["level"] = member.value("level", 0) + 1;
     }
 }

@@ -13,6 +13,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,12 +31,16 @@ class Player {
     // `playSeconds` of play when it is above 0. `progress` gets the fraction done.
     void Play(double days, double playSeconds, const std::function<void(double)>& progress);
 
+    // Screenshots at these minutes of play, written as <folder>/play-<minutes>min.png.
+    void TakeScreenshots(std::vector<double> minutes, std::string folder);
+
   private:
     void PlaySession(double seconds);
     // One look at the screen: stories, hints, dialogs, the bag, purchases, the sea.
     void Tend();
     void TendSafely();
     void WatchBosses();
+    void FightBoss(double seconds);
     void ClearStoriesAndHints();
     void TakeBagItem();
     void TakeDailies();
@@ -47,6 +52,7 @@ class Player {
     void WaitForAds();
     void CloseInterstitial();
     void Sample();
+    void ScreenshotIfDue();
 
     double Money();
     double Days() const { return (game_.WallClock() - startWall_) / 86400.0; }
@@ -69,6 +75,10 @@ class Player {
     int returns_ = 0;
     int vipLevel_ = 0;
     bool bossPresent_ = false;
+    double goodBoxWaitUntil_ = 0.0;
+    std::vector<double> shotMinutes_;
+    std::string shotFolder_;
+    bool strokeDown_ = true;
     int bossesCaught_ = 0;
     int maxPoint_ = 1;
     std::set<std::string> reported_;

@@ -31,11 +31,14 @@ struct Arguments {
     std::string content;  // empty: the shipped content folder
     bool check = false;
     bool progress = true;
+    bool window = false;
+    std::vector<double> shots;  // minutes of play
 };
 
 const char* kUsage =
     "usage: balance [--strategy active|idle|ads] [--days N] [--minutes N] [--seed N]\n"
-    "               [--frame-time S] [--content DIR] [--out DIR] [--check] [--quiet]\n";
+    "               [--frame-time S] [--content DIR] [--out DIR] [--check] [--quiet]\n"
+    "               [--window] [--screenshots MIN,MIN,...]\n";
 
 bool Parse(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
@@ -43,12 +46,22 @@ bool Parse(int argc, char** argv, Arguments& args) {
         const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (key == "--check") {
             args.check = true;
+        } else if (key == "--window") {
+            args.window = true;
         } else if (key == "--quiet") {
             args.progress = false;
         } else if (const char* v = (key.rfind("--", 0) == 0) ? value() : nullptr) {
             char* end = nullptr;
             if (key == "--strategy") {
                 args.strategy = v;
+            } else if (key == "--screenshots") {
+                // "5,20,60": minutes of play
+                for (const char* at = v; *at != '\0';) {
+                    args.shots.push_back(std::strtod(at, &end));
+                    if (end == at) return false;
+                    at = *end == ',' ? end + 1 : end;
+                }
+                end = nullptr;
             } else if (key == "--content") {
                 args.content = v;
             } else if (key == "--out") {
@@ -107,6 +120,7 @@ int main(int argc, char** argv) {
     options.frameSeconds = args.frameSeconds;
     options.dataDir = dataDir;
     options.contentDir = args.content;
+    options.window = args.window;
     const balance::Strategy strategy = balance::StrategyNamed(args.strategy);
     // The first opening comes at the strategy's first sitting on the first day.
     options.wallClockUnixSeconds = 1767225600.0 + strategy.sessions.front().startHour * 3600.0;
@@ -120,6 +134,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         balance::Player player(game, strategy, recorder, args.seed);
+        if (!args.shots.empty()) player.TakeScreenshots(args.shots, args.out);
         player.Play(args.days, args.minutes * 60.0, [&](double fraction) {
             if (!args.progress) return;
             const double wall =

@@ -15,9 +15,13 @@ FISH_VALUE = [20, 160, 1_200, 10_000, 80_000, 640_000, 5_200_000, 40_000_000, 32
               2_600_000_000, 20_000_000_000, 160_000_000_000]
 
 # A boss pays its value with every catch bonus, but its HP is 20 x its value and a
-# hit deals about max(10, fish experience) damage, so its value has to stay on the
-# scale of the fish experience a player has there, not on the scale of the fish.
-BOSS_VALUE = [20, 40, 70, 110, 160, 230, 320, 450, 650, 900, 1300, 1800]
+# hit deals max(10, fish experience) x 0.8 to 1.2, so its value has to stay on the
+# scale of the fish experience a player has there, not on the scale of the fish: a
+# player stroking across it lands about 60 hits in its 22 s, so a boss may carry at
+# most 60 x 0.8 x max(10, EXPECTED_FISH_EXPERIENCE) / 20 (24 on the first run, 240
+# after the first return, 312 and 408 later). tools/content-check holds every boss to
+# that. Its worth is its stars: each multiplies every catch through the book factor.
+BOSS_VALUE = [20, 22, 24, 110, 160, 230, 260, 285, 310, 340, 375, 405]
 
 FISH_STARS = [1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3]
 BOSS_STARS = [1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5]
