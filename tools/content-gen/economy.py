@@ -30,7 +30,9 @@ BOSS_STARS = [1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5]
 # before the way to p + 1 is paid. gen.py prices the sea points so that the model
 # player meets these times; everything else is priced against the income the
 # player has when it comes on offer.
-SEA_STAY_SECONDS = [180, 300, 480, 600, 900, 1200, 1500, 1800, 2400, 3000, 3600]
+# The first hour moves quickly (a new sea every few minutes while the player learns);
+# from sea point 7 on a sea takes sittings, so sea point 12 is a goal for weeks.
+SEA_STAY_SECONDS = [180, 300, 480, 150, 200, 300, 900, 3600, 7200, 9000, 10800]
 
 # The fish experience a player has when they first reach sea point p: none on the
 # first run, the story's gift of 100 after the first return (the sixth main task
