@@ -198,6 +198,7 @@ void Player::TendSafely() {
 
 void Player::Tend() {
     state_ = game_.State();
+    // BALANCE_TRACE=1: one line per look, for finding what holds a run up.
     if (std::getenv("BALANCE_TRACE")) {
         std::fprintf(stderr, "%.1f story %s can %s free %s panels %s money %s\n",
                      game_.PlayedSeconds(), game_.Call("StoryManager.States").dump().c_str(),
