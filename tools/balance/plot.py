@@ -107,6 +107,11 @@ def summary(folder, milestones):
         clock(milestones[s]["longestGapWithoutTenPercent"]) for s in names) + " |")
     lines.append("")
     lines.append("Plots: " + ", ".join(f"[{n}]({n}.png)" for n, *_ in FIGURES) + ".")
+    shots = sorted(n for n in os.listdir(folder) if n.startswith("play-") and n.endswith(".png"))
+    if shots:
+        lines.append("")
+        lines.append("A first hour of *active* played in the window: " +
+                     ", ".join(f"[{n[5:-4]}]({n})" for n in shots) + ".")
     with open(os.path.join(folder, "summary.md"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
