@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/AppServices.h"
 #include "core/Game.h"
@@ -438,6 +439,14 @@ void FishCreaterManager::RegisterOperations() {
         operations->Add("FishCreaterManager.HasBoss", [creater] {
             auto* self = creater();
             return self && self->ActiveBoss() != nullptr;
+        });
+        // Where a finger strokes to fight the boss: [x, y] canvas units, empty without one.
+        operations->Add("FishCreaterManager.BossPosition", [creater] {
+            auto* self = creater();
+            BossFish* boss = self ? self->ActiveBoss() : nullptr;
+            if (boss == nullptr) return std::vector<float>{};
+            const engine::Vec2 at = boss->GetNode().Position();
+            return std::vector<float>{at.x, at.y};
         });
     }
     if (game_.Context().addDumpSection) {

@@ -463,6 +463,7 @@ void CheckGameData(const GameData& data, Findings& findings) {
     CheckTotalLimits(data, findings);
     CheckBag(data, findings);
     CheckBook(data, findings);
+    CheckBossesBeatable(data, findings);
     CheckTasks(data, findings);
     CheckChallenge(data, findings);
     CheckTreasure(data, seaPoints, findings);

@@ -37,6 +37,8 @@ std::array<double, core::Addition::kCount> MaxTotals(const core::GameData& gameD
 void CheckTotalLimits(const core::GameData& gameData, Findings& findings);
 
 void CheckGameData(const core::GameData& gameData, Findings& findings);
+// Every boss can be fought down in its time at the fish experience its sea expects.
+void CheckBossesBeatable(const core::GameData& gameData, Findings& findings);
 void CheckScene(const SceneData& scene, const core::GameData& gameData, Findings& findings);
 void CheckSeaLayout(const SeaLayout& layout, Findings& findings, const Ptr& at);
 // scene is null when scene.json is missing or unreadable. With language the logo

@@ -15,9 +15,13 @@ FISH_VALUE = [20, 160, 1_200, 10_000, 80_000, 640_000, 5_200_000, 40_000_000, 32
               2_600_000_000, 20_000_000_000, 160_000_000_000]
 
 # A boss pays its value with every catch bonus, but its HP is 20 x its value and a
-# hit deals about max(10, fish experience) damage, so its value has to stay on the
-# scale of the fish experience a player has there, not on the scale of the fish.
-BOSS_VALUE = [20, 40, 70, 110, 160, 230, 320, 450, 650, 900, 1300, 1800]
+# hit deals max(10, fish experience) x 0.8 to 1.2, so its value has to stay on the
+# scale of the fish experience a player has there, not on the scale of the fish: a
+# player stroking across it lands about 60 hits in its 22 s, so a boss may carry at
+# most 60 x 0.8 x max(10, EXPECTED_FISH_EXPERIENCE) / 20 (24 on the first run, 240
+# after the first return, 312 and 408 later). tools/content-check holds every boss to
+# that. Its worth is its stars: each multiplies every catch through the book factor.
+BOSS_VALUE = [20, 22, 24, 110, 160, 230, 260, 285, 310, 340, 375, 405]
 
 FISH_STARS = [1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3]
 BOSS_STARS = [1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5]
@@ -26,7 +30,9 @@ BOSS_STARS = [1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5]
 # before the way to p + 1 is paid. gen.py prices the sea points so that the model
 # player meets these times; everything else is priced against the income the
 # player has when it comes on offer.
-SEA_STAY_SECONDS = [180, 300, 480, 600, 900, 1200, 1500, 1800, 2400, 3000, 3600]
+# The first hour moves quickly (a new sea every few minutes while the player learns);
+# from sea point 7 on a sea takes sittings, so sea point 12 is a goal for weeks.
+SEA_STAY_SECONDS = [180, 300, 480, 150, 200, 300, 900, 3600, 7200, 9000, 10800]
 
 # The fish experience a player has when they first reach sea point p: none on the
 # first run, the story's gift of 100 after the first return (the sixth main task

@@ -252,7 +252,9 @@ def book_data():
 
 # The main task chain: (title, kind, goal, diamonds). Task 0 is a first catch; the
 # reward of task 5 starts the fish-experience story, which sends the player back to
-# the first sea, so task 6 is that return.
+# the first sea, so task 6 is that return. Only task 3 asks for a wheel spin: the
+# first spin is free and every later one costs an ad, so a later spin task would
+# stop the chain for a player who never watches one.
 TASKS = [
     ("FishingTimeNow", "FishingNum", 10, 5),
     ("QuickLearnMan", "UpgradeBoatSkill", 3, 5),
@@ -266,7 +268,7 @@ TASKS = [
     ("TheHigherTheBetter", "UpgradeBoatLevel", 3, 10),
     ("GoToBetterSea", "GoThreeSea", 1, 10),
     ("TheHigherTheBetter", "MemberLevel", 3, 15),
-    ("RotateTime", "Turntable", 2, 10),
+    ("Upgrade", "UpgradeBoatSkill", 25, 10),
     ("Upgrade", "UpgradeBoatSkill", 15, 15),
     ("TheMoreTheBetter", "FishingNum", 500, 15),
     ("Stars", "CollectStars", 15, 20),
@@ -279,7 +281,7 @@ TASKS = [
     ("Stars", "CollectStars", 30, 25),
     ("TheMoreTheBetter", "FishingNum", 1500, 25),
     ("TheHigherTheBetter", "UpgradeBoatLevel", 7, 30),
-    ("RotateTime", "Turntable", 3, 20),
+    ("TheMoreTheBetter", "FishingNum", 3000, 20),
     ("BecomeAMaster", "FishingExperience", 200, 30),
     ("QuickLearnMan", "HadMember", 5, 30),
     ("Stars", "CollectStars", 50, 35),

@@ -178,6 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
               "/bookData/bossFishBookData/0/value"},
         Fault{"BossMissingForASea", false, "/bookData/bossFishBookData/11", nullptr,
               "/bookData/bossFishBookData"},
+        // 25 -> 500 HP: more than 60 hits of a first-run player (8 at least) deal.
+        Fault{"FirstBossTooStrongForAFirstRun", false, "/bookData/bossFishBookData/0/value", "25",
+              "/bookData/bossFishBookData/0/value"},
+        Fault{"DeepBossTooStrongForItsSea", false, "/bookData/bossFishBookData/11/value", "5000",
+              "/bookData/bossFishBookData/11/value"},
         Fault{"DeeperFishWorthLess", false, "/bookData/ordinaryFishBookData/3/value", "1",
               "/bookData/ordinaryFishBookData/3/value"},
         Fault{"FlagTaskWithAGoalOfTwo", false, "/taskData/task/4/targetNum", "2",
