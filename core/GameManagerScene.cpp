@@ -9,11 +9,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "fishing/ObjectPool.h"
 #include "fishing/TimedChallengeManager.h"
 #include "progression/SkillsUtils.h"
 
@@ -290,7 +290,7 @@ void GameManager::ClearAllFishAndBoss() {
 void GameManager::ClearAllFish() {
     engine::Node* layer = fishContent.Get();
     if (layer == nullptr) return;
-    auto& pool = fishing::ObjectPool::Instance();
+    auto& pool = engine::ObjectPool::Instance();
     for (const auto& fish : layer->Children()) {
         if (fish->IsActiveSelf()) pool.Unspawn(*fish);
     }
@@ -310,7 +310,7 @@ int GameManager::CaptureShoalOfFish(engine::Vec2 position) {
     const engine::Node* prefab = batterTextPrefab.Get();
     if (captureShoalOfFishNum == 0 && layer && prefab) {
         shoalOfFishBatterText =
-            fishing::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
+            engine::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
         if (engine::Node* label = shoalOfFishBatterText.Get()) {
             label->SetPosition(position);
             label->SetLocalScale(prefab->LocalScale());
@@ -349,7 +349,7 @@ void GameManager::BatterCountDown(float frameSeconds) {
     if (batterTimer <= 0) return;
     batterTimer -= frameSeconds;
     if (batterTimer <= 0) {
-        fishing::ObjectPool::Instance().Unspawn(shoalOfFishBatterText);
+        engine::ObjectPool::Instance().Unspawn(shoalOfFishBatterText);
         shoalOfFishBatterText = engine::NodeHandle();
         captureShoalOfFishNum = 0;
     }
@@ -370,7 +370,7 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
         return;
     }
     engine::NodeHandle effect =
-        fishing::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
+        engine::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
     engine::Node* node = effect.Get();
     auto* runner = node ? engine::TweenRunner::Of(*node) : nullptr;
     if (runner == nullptr) {
@@ -383,7 +383,7 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
         .SetEase(engine::Ease::Linear)
         .SetLink(engine::Owner(life_))
         .OnComplete([this, effect] {
-            fishing::ObjectPool::Instance().Unspawn(effect);
+            engine::ObjectPool::Instance().Unspawn(effect);
             game_.Get<fishing::TimedChallengeManager>().UpdateChallengeProgress();
         });
 }
