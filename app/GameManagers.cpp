@@ -34,13 +34,13 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<progression::SeaManager>();
     game->Add<progression::BoatSkillsManager>();
     game->Add<progression::BoatMemberManager>();
-    game->Add<progression::GoodsManager>();
+    game->Provide<core::EquipmentFace>(game->Add<progression::GoodsManager>());
     game->Add<progression::VipManager>();
     game->Add<fishing::FishCreaterManager>();
     game->Add<fishing::TimedChallengeManager>();
     game->Add<rewards::BagManager>();
     game->Add<rewards::BoxManager>();
-    game->Add<rewards::ShopManager>();
+    game->Provide<core::WheelFace>(game->Add<rewards::ShopManager>());
     game->Add<rewards::TaskManager>();
     game->Add<rewards::DailyTasksManager>();
     game->Add<rewards::SignInManager>();

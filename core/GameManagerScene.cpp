@@ -15,7 +15,7 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "fishing/TimedChallengeManager.h"
-#include "progression/SkillsUtils.h"
+#include "core/base/SkillsUtils.h"
 
 namespace core {
 namespace {
@@ -324,8 +324,8 @@ int GameManager::CaptureShoalOfFish(engine::Vec2 position) {
     ++captureShoalOfFishNum;
     if (label) SetLabelText(*label, "countText", "(" + std::to_string(captureShoalOfFishNum) + ")");
 
-    int multiple = progression::SkillsUtils::GetShoalOfFishDoubleNum(captureShoalOfFishNum);
-    const int maxMultiple = progression::SkillsUtils::GetShoalFishDoubleMax();
+    int multiple = SkillsUtils::GetShoalOfFishDoubleNum(captureShoalOfFishNum);
+    const int maxMultiple = SkillsUtils::GetShoalFishDoubleMax();
     if (multiple >= maxMultiple) {
         multiple = maxMultiple;
         if (label) {

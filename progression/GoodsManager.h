@@ -18,6 +18,7 @@
 
 #include "core/Manager.h"
 #include "core/data/GoodsData.h"
+#include "core/faces/EquipmentFace.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Button;
 
 namespace progression {
 
-class GoodsManager : public core::Manager {
+class GoodsManager : public core::Manager, public core::EquipmentFace {
   public:
     explicit GoodsManager(core::Game& game) : core::Manager(game) {}
     ~GoodsManager() override;
@@ -99,7 +100,7 @@ class GoodsManager : public core::Manager {
     // --- queries ------------------------------------------------------------------------------
     // The good at a position of the model's goods list, or nullptr.
     const core::GoodsDetails* Good(int index) const;
-    const std::vector<int>& EquipmentData() const { return equipmentData; }
+    const std::vector<int>& EquipmentData() const override { return equipmentData; }
     const std::vector<std::string>& GetGoodsSprites() const { return goodsSprites; }
     // The picture of a good by picture index; the first picture for an index outside.
     const std::string& GoodSprite(int picIndex) const;

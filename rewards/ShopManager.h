@@ -11,6 +11,7 @@
 
 #include "core/Manager.h"
 #include "core/data/BagData.h"
+#include "core/faces/WheelFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -20,7 +21,7 @@ class TweenRunner;
 
 namespace rewards {
 
-class ShopManager : public core::Manager {
+class ShopManager : public core::Manager, public core::WheelFace {
   public:
     explicit ShopManager(core::Game& game) : core::Manager(game) {}
     ~ShopManager() override;
@@ -38,7 +39,7 @@ class ShopManager : public core::Manager {
 
     // The wheel's income multiple every income is multiplied by: the one of the last check while
     // its item is still in the bag, else 1. It ends with its item however the item goes.
-    int TurntableMultiple() const;
+    int TurntableMultiple() const override;
     const std::vector<int>& BoxNeedMoney() const { return boxNeedMoney; }
 
     // A spin request: the free spin (isFree) or one paid for by a rewarded ad. Ignored while the

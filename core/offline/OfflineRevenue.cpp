@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/base/SkillsUtils.h"
 #include "core/money/GoldNum.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -22,7 +23,6 @@
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
 #include "progression/BoatMemberManager.h"
-#include "progression/SkillsUtils.h"
 #include "ui/UiManager.h"
 
 namespace core {
@@ -164,7 +164,7 @@ void OfflineRevenue::SetOfflineRevenueData(GameManager& game, float leaveTime, f
     } else {
         SetText(panel, "content/body/timeText", TimeText(leaveTime, maxTime, "", "h"));
     }
-    game.actualValue = progression::SkillsUtils::GetOfflineRevenue(leaveTime);
+    game.actualValue = SkillsUtils::GetOfflineRevenue(leaveTime);
     SetText(panel, "content/body/moneyText", MoneyText(game.actualValue));
     if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
     game.AddMoney(game.actualValue);
