@@ -3,7 +3,6 @@
 #include "ads/AdsManager.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/offline/OfflineRevenue.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
@@ -82,7 +81,7 @@ void RefreshAllAdsBtn(core::Game& game) {
     game.Get<rewards::ShopManager>().RefreshLookAdsBtn();
     game.Get<rewards::BagManager>().RefreshMoneyBoxDialogAdsStates();
     game.Get<rewards::BagManager>().RefreshDiamondsBoxAdsBtnStates(true);
-    core::OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(game.Get<core::GameManager>());
+    game.Get<core::GameManager>().RefreshOfflineRevenueAdsBtnStates();
 }
 
 int LastAdButtonCount() {

@@ -7,7 +7,6 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
-#include "core/offline/OfflineRevenue.h"
 #include "core/prefs/Config.h"
 #include "engine/core/Log.h"
 #include "engine/script/OperationRegistry.h"
@@ -82,7 +81,7 @@ AdsManager::AdsManager(std::unique_ptr<AdNetwork> first, std::unique_ptr<AdNetwo
     isGameScene_ = [] { return core::GameManager::instance != nullptr; };
     grants_[static_cast<std::size_t>(RewardAdType::DoubleOfflineRevenue)] = [] {
         if (core::GameManager* game = core::GameManager::instance) {
-            core::OfflineRevenue::DoubleOfflineRevenueDataCallback(*game);
+            game->DoubleOfflineRevenueDataCallback();
         }
     };
 }

@@ -13,6 +13,7 @@
 #include "rewards/BoxCreater.h"
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
+#include "rewards/OfflineRevenue.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TaskManager.h"
@@ -46,6 +47,7 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<rewards::SignInManager>();
     game->Add<rewards::BoxCreater>();
     game->Add<rewards::TreasureHuntManager>();
+    game->Add<rewards::OfflineRevenue>();
     game->Add<ui::StoryManager>();
     game->Add<ui::GuideManager>();
     // Last: its notice draws over every panel.

@@ -12,7 +12,7 @@
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
 #include "core/base/SkillsUtils.h"
-#include "core/offline/OfflineRevenue.h"
+#include "core/faces/OfflineRevenueFace.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
@@ -195,29 +195,30 @@ void GameManager::GameTimeSave(float frameSeconds) {
 
 // --- offline revenue ------------------------------------------------------------------
 
-// The offline check, its dialog and the doubling live in core/offline/OfflineRevenue.
+// The offline check, its dialog and the doubling are the rewards feature's
+// (rewards/OfflineRevenue), reached through core::OfflineRevenueFace.
 void GameManager::CheckOfflineRevenue() {
-    OfflineRevenue::CheckOfflineRevenue(*this);
+    game_.Get<OfflineRevenueFace>().CheckOfflineRevenue();
 }
 
 void GameManager::SetOfflineRevenueData(float leaveTime, float maxTime) {
-    OfflineRevenue::SetOfflineRevenueData(*this, leaveTime, maxTime);
+    game_.Get<OfflineRevenueFace>().SetOfflineRevenueData(leaveTime, maxTime);
 }
 
 void GameManager::RefreshOfflineRevenueAdsBtnStates() {
-    OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(*this);
+    game_.Get<OfflineRevenueFace>().RefreshOfflineRevenueAdsBtnStates();
 }
 
 void GameManager::DoubleOfflineRevenueData() {
-    OfflineRevenue::DoubleOfflineRevenueData(*this);
+    game_.Get<OfflineRevenueFace>().DoubleOfflineRevenueData();
 }
 
 void GameManager::DoubleOfflineRevenueDataCallback() {
-    OfflineRevenue::DoubleOfflineRevenueDataCallback(*this);
+    game_.Get<OfflineRevenueFace>().DoubleOfflineRevenueDataCallback();
 }
 
 void GameManager::ShowAddOfflineRevenueTime() {
-    OfflineRevenue::ShowAddOfflineRevenueTime(*this);
+    game_.Get<OfflineRevenueFace>().ShowAddOfflineRevenueTime();
 }
 
 // --- rewards ------------------------------------------------------------------------------
