@@ -6,6 +6,7 @@
 #include "fishing/TimedChallengeManager.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/BoatSkillsManager.h"
+#include "progression/BonusTotals.h"
 #include "progression/GoodsManager.h"
 #include "progression/SeaManager.h"
 #include "progression/VipManager.h"
@@ -37,6 +38,7 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<progression::BoatMemberManager>();
     game->Provide<core::EquipmentFace>(game->Add<progression::GoodsManager>());
     game->Add<progression::VipManager>();
+    game->Add<progression::BonusTotals>();
     game->Add<fishing::FishCreaterManager>();
     game->Add<fishing::TimedChallengeManager>();
     game->Add<rewards::BagManager>();

@@ -35,6 +35,8 @@
 
 namespace core {
 
+class BonusSourcesFace;
+
 class GameManager : public core::Manager {
   public:
     explicit GameManager(core::Game& game);
@@ -235,6 +237,8 @@ class GameManager : public core::Manager {
     void EndBoatWaves();
     engine::Node* CurrentBoat() const;
 
+    // Found at the first total added: every entry of a rebuild passes here.
+    BonusSourcesFace* bonusSources_ = nullptr;
     float pointProgress_ = 0;
     float goNextSeaSecondsLeft_ = 0;  // real time left of the sea-change transition
     bool loggedMissingNodes_ = false;
