@@ -33,7 +33,7 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<core::GameManager>();
     game->Add<ui::UiManager>();
     game->Add<core::SettingManager>();
-    game->Add<progression::SeaManager>();
+    game->Provide<core::SeaPriceFace>(game->Add<progression::SeaManager>());
     game->Add<progression::BoatSkillsManager>();
     game->Add<progression::BoatMemberManager>();
     game->Provide<core::EquipmentFace>(game->Add<progression::GoodsManager>());

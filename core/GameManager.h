@@ -28,6 +28,7 @@
 
 #include "core/Manager.h"
 #include "core/data/GameData.h"
+#include "core/events/Event.h"
 #include "core/money/Money.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
@@ -36,6 +37,7 @@
 namespace core {
 
 class BonusSourcesFace;
+class SeaPriceFace;
 
 class GameManager : public core::Manager {
   public:
@@ -227,6 +229,10 @@ class GameManager : public core::Manager {
     engine::Color colorWhite{1.0f, 1.0f, 1.0f, 1.0f};      // boss damage
 
   private:
+    // The sea-progress bar is the last of the money's refreshes.
+    core::Subscription moneySubscription_;
+    // Found at wake: every money change measures against the next sea point's price.
+    SeaPriceFace* seaPrice_ = nullptr;
     void FindSceneNodes();
     void RegisterOperations();
     void RegisterDumpSections();

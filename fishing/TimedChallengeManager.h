@@ -20,6 +20,7 @@
 
 #include "core/Manager.h"
 #include "core/data/ChallengeData.h"
+#include "core/events/Event.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -147,6 +148,8 @@ class TimedChallengeManager : public core::Manager {
     int chooseBlindBoxPosition = -1;            // the box the player picked; -1: none yet
 
   private:
+    // The join button follows the diamonds.
+    core::Subscription diamondsSubscription_;
     // One of the possible targets at random; a fallback while the list is empty.
     int PickTarget() const;
     void FindNodes();

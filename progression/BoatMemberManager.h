@@ -21,6 +21,7 @@
 #include "core/Manager.h"
 #include "core/data/BagItemId.h"
 #include "core/data/MembersData.h"
+#include "core/events/Event.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 #include "progression/MemberFishers.h"
@@ -143,6 +144,9 @@ class BoatMemberManager : public core::Manager {
     MemberFishers fishers;
 
   private:
+    // The hire offers follow the diamonds, the texts the language.
+    core::Subscription diamondsSubscription_;
+    core::Subscription languageSubscription_;
     core::MembersData& Members() const;
     core::MemberData* MemberAt(int index) const;
     int Diamonds() const;

@@ -18,6 +18,7 @@
 
 #include "core/Manager.h"
 #include "core/data/GoodsData.h"
+#include "core/events/Event.h"
 #include "core/faces/EquipmentFace.h"
 #include "engine/scene/Node.h"
 
@@ -124,6 +125,7 @@ class GoodsManager : public core::Manager, public core::EquipmentFace {
     std::vector<std::string> goodQualitySprites;  // strip background by quality
 
   private:
+    core::Subscription languageSubscription_;
     std::vector<core::GoodsDetails>* Goods() const;
     void MendGoods();
     void LookUpNodes();

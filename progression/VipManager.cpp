@@ -51,6 +51,8 @@ core::VipData& VipManager::Data() const {
 
 void VipManager::Awake() {
     instance = this;
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(core::SubscriberOrder::Vip,
+                                                                     [this] { RefreshVipText(); });
     MendRecord();
     FindNodes();
     BuildLevelList();

@@ -20,6 +20,7 @@
 
 #include "core/Manager.h"
 #include "core/data/VipData.h"
+#include "core/events/Event.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -131,6 +132,7 @@ class VipManager : public core::Manager {
     engine::Node* SkillTree() const;
 
   private:
+    core::Subscription languageSubscription_;
     // The record as the VIP button shows it: the model less the points still held back.
     core::VipData ShownData() const;
 

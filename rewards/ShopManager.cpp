@@ -120,6 +120,10 @@ ShopManager::~ShopManager() {
 
 void ShopManager::Awake() {
     instance = this;
+    diamondsSubscription_ = game_.Events().diamondsChanged.Subscribe(
+        core::SubscriberOrder::Shop, [this](int) { RefreshGoodBoxDiamondData(); });
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::Shop, [this] { RefreshShopLanguageText(); });
     const core::SceneData scene = LoadScene();
     diamondsIndex = scene.diamondsIndex;
     boxNeedMoney = scene.boxNeedMoney;

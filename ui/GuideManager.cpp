@@ -137,6 +137,8 @@ GuideManager::~GuideManager() {
 
 void GuideManager::Awake() {
     Instance = this;
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::Guides, [this] { RefreshLanguageText(); });
     isQuiet = !game_.Context().guides;
     ReconcileFirstGameWithSignIn();
     FindNodes();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/events/Event.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -358,6 +359,12 @@ class UiManager : public core::Manager {
     int addExperienceValue = 0;
 
   private:
+    // The top bar follows the money and the diamonds, the sea-progress bar its fill, the
+    // upgrade panel the language.
+    core::Subscription moneySubscription_;
+    core::Subscription diamondsSubscription_;
+    core::Subscription pointProgressSubscription_;
+    core::Subscription languageSubscription_;
     engine::Scene& Scene() const;
     engine::TweenRunner* Tweens() const;
     engine::TaskRunner* Tasks() const;
