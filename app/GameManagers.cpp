@@ -1,5 +1,6 @@
 #include "app/GameManagers.h"
 
+#include "app/DevKeys.h"
 #include "core/GameManager.h"
 #include "core/SettingManager.h"
 #include "fishing/FishCreaterManager.h"
@@ -31,6 +32,8 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     // GameManager first: it loads the saved model before anyone reads it. The UI
     // comes next so panels exist when the feature managers wake and fill them.
     game->Add<core::GameManager>();
+    // The development keys step right after the game manager, whose counters they change.
+    game->Add<DevKeys>();
     game->Add<ui::UiManager>();
     game->Add<core::SettingManager>();
     game->Provide<core::SeaPriceFace>(game->Add<progression::SeaManager>());
@@ -40,9 +43,9 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     game->Add<progression::VipManager>();
     game->Add<progression::BonusTotals>();
     game->Add<fishing::FishCreaterManager>();
-    game->Add<fishing::TimedChallengeManager>();
-    game->Add<rewards::BagManager>();
-    game->Add<rewards::BoxManager>();
+    game->Provide<core::ChallengeFace>(game->Add<fishing::TimedChallengeManager>());
+    game->Provide<core::BagFace>(game->Add<rewards::BagManager>());
+    game->Provide<core::BoxFace>(game->Add<rewards::BoxManager>());
     game->Provide<core::WheelFace>(game->Add<rewards::ShopManager>());
     game->Add<rewards::TaskManager>();
     game->Add<rewards::DailyTasksManager>();

@@ -1,7 +1,6 @@
 // GameManager: start order, the frame loop, the counters and the offline check.
 // The boat and scene side is in GameManagerScene.cpp, the bonus totals in
-// GameManagerBonus.cpp, the development keys in GameManagerDemo.cpp and the script
-// operations in GameManagerScript.cpp.
+// GameManagerBonus.cpp and the script operations in GameManagerScript.cpp.
 #include "core/GameManager.h"
 
 #include <algorithm>
@@ -12,6 +11,8 @@
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
 #include "core/base/SkillsUtils.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/BoxFace.h"
 #include "core/faces/OfflineRevenueFace.h"
 #include "core/faces/SeaPriceFace.h"
 #include "core/prefs/Config.h"
@@ -20,8 +21,6 @@
 #include "core/prefs/PreferenceRanges.h"
 #include "core/prefs/StoreCommits.h"
 #include "core/save/GameDataUtils.h"
-#include "rewards/BagManager.h"
-#include "rewards/BoxManager.h"
 
 namespace core {
 
@@ -67,7 +66,6 @@ void GameManager::Start() {
 void GameManager::Update(const engine::FrameTime& frame) {
     const float seconds = frame.gameDeltaSeconds;
     BatterCountDown(seconds);
-    Demo();
     PerspectiveChanges();
     OneSecondAddMoney(seconds);
     GameTimeSave(seconds);
@@ -220,12 +218,11 @@ void GameManager::ShowAddOfflineRevenueTime() {
 // --- rewards ------------------------------------------------------------------------------
 
 void GameManager::AddBagData(BagItemType type) {
-    game_.Get<rewards::BagManager>().AddBagData(type, FishBookType::Ordinary, 0, 2, 0, false,
-                                                GainType::SeaFishDouble);
+    game_.Get<BagFace>().AddBagItem(type);
 }
 
 void GameManager::OpenBox() {
-    game_.Get<rewards::BoxManager>().OpenBox();
+    game_.Get<BoxFace>().OpenBox();
 }
 
 void GameManager::ChangeAdsGainStates(GainType type, bool isOpen) {

@@ -1,7 +1,6 @@
 // The hub of the running game: the saved model, money, diamonds and the fish
 // count, the per-frame loop (combo countdown, zoom, income per second, last-seen
-// clock), the boat shown, the shoal combo, the bonus totals and the development
-// keys.
+// clock), the boat shown, the shoal combo and the bonus totals.
 //
 // The three counters are written to the preferences at every change; the model is
 // written only when a feature calls SaveGameData. Every time is game-clock seconds
@@ -57,7 +56,8 @@ class GameManager : public core::Manager {
     // Boat rocking, InitBoat, fisher bobbing, InitData, the canvas start animation
     // (whose end runs CheckOfflineRevenue), the music and the landing sound.
     void Start() override;
-    // BatterCountDown, Demo, PerspectiveChanges, OneSecondAddMoney, GameTimeSave.
+    // BatterCountDown, PerspectiveChanges, OneSecondAddMoney, GameTimeSave (the development
+    // keys are the app's: app/DevKeys.h).
     void Update(const engine::FrameTime& frame) override;
 
     // --- the saved model ------------------------------------------------------
@@ -176,8 +176,6 @@ class GameManager : public core::Manager {
     // --- the steps of Update, public for tests -----------------------------------
     // frameSeconds: game-clock seconds of this frame.
     void BatterCountDown(float frameSeconds);
-    // The development keys; they act only in a --dev run.
-    void Demo();
     // The zoom step, then the sea backdrop kept at its laid-out size on the screen.
     void PerspectiveChanges();
     void KeepSeaBackdropUnzoomed();
@@ -229,20 +227,19 @@ class GameManager : public core::Manager {
     engine::Color colorWhite{1.0f, 1.0f, 1.0f, 1.0f};      // boss damage
 
   private:
-    // The sea-progress bar is the last of the money's refreshes.
-    core::Subscription moneySubscription_;
-    // Found at wake: every money change measures against the next sea point's price.
-    SeaPriceFace* seaPrice_ = nullptr;
     void FindSceneNodes();
     void RegisterOperations();
     void RegisterDumpSections();
-    void ResetToNewGame();
     void StartBoatRocking();
     void StartFisherBobbing();
     void StartCanvasAnimation();
     void EndBoatWaves();
     engine::Node* CurrentBoat() const;
 
+    // The sea-progress bar is the last of the money's refreshes.
+    core::Subscription moneySubscription_;
+    // Found at wake: every money change measures against the next sea point's price.
+    SeaPriceFace* seaPrice_ = nullptr;
     // Found at the first total added: every entry of a rebuild passes here.
     BonusSourcesFace* bonusSources_ = nullptr;
     float pointProgress_ = 0;

@@ -6,6 +6,8 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/base/SkillsUtils.h"
+#include "core/faces/ChallengeFace.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/Log.h"
@@ -14,8 +16,6 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "fishing/TimedChallengeManager.h"
-#include "core/base/SkillsUtils.h"
 
 namespace core {
 namespace {
@@ -363,7 +363,7 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
     engine::Node* layer = fishContent.Get();
     const engine::Node* prefab = challengeEffect.Get();
     const engine::Node* target = effectTarget.Get();
-    auto& challenge = game_.Get<fishing::TimedChallengeManager>();
+    auto& challenge = game_.Get<ChallengeFace>();
     if (layer == nullptr || prefab == nullptr || target == nullptr) {
         // Without the effect the fish still counts.
         challenge.UpdateChallengeProgress();
@@ -384,7 +384,7 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
         .SetLink(engine::Owner(life_))
         .OnComplete([this, effect] {
             engine::ObjectPool::Instance().Unspawn(effect);
-            game_.Get<fishing::TimedChallengeManager>().UpdateChallengeProgress();
+            game_.Get<ChallengeFace>().UpdateChallengeProgress();
         });
 }
 

@@ -21,6 +21,7 @@
 #include "core/Manager.h"
 #include "core/data/BagData.h"
 #include "core/data/GameEnums.h"
+#include "core/faces/BagFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -33,7 +34,7 @@ struct GameData;
 
 namespace rewards {
 
-class BagManager : public core::Manager {
+class BagManager : public core::Manager, public core::BagFace {
   public:
     explicit BagManager(core::Game& game);
     ~BagManager() override;
@@ -57,6 +58,11 @@ class BagManager : public core::Manager {
     // Member, the boost for AdsGain), dates it, shows it and saves the model.
     void AddBagData(core::BagItemType type, core::FishBookType fishBookType, int bookIndex,
                     int multiple, int memberIndex, bool gainTakeEffect, core::GainType gainType);
+    // AddBagData with the default details (floating boxes and bottles).
+    void AddBagItem(core::BagItemType type) override {
+        AddBagData(type, core::FishBookType::Ordinary, 0, 2, 0, false,
+                   core::GainType::SeaFishDouble);
+    }
     // Builds one on-screen item per saved record, in order.
     void InitBagData();
     // Every item counting from a stored time keeps at most its own length left: a wall clock
