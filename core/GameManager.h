@@ -240,7 +240,7 @@ class GameManager : public core::Manager {
     core::Subscription moneySubscription_;
     // Found at wake: every money change measures against the next sea point's price.
     SeaPriceFace* seaPrice_ = nullptr;
-    // Found at the first total added: every entry of a rebuild passes here.
+    // Found at the first rebuild or total added: every entry of a rebuild passes here.
     BonusSourcesFace* bonusSources_ = nullptr;
     float pointProgress_ = 0;
     float goNextSeaSecondsLeft_ = 0;  // real time left of the sea-change transition

@@ -8,13 +8,17 @@ namespace core {
 
 void GameManager::ClearBoatSkillsAddition() {
     gameData.boatData.addition = Addition{};
-    game_.Get<BonusSourcesFace>().SumAllSources();
+    if (bonusSources_ == nullptr) bonusSources_ = &game_.Get<BonusSourcesFace>();
+    bonusSources_->SumAllSources();
 }
 
 void GameManager::AddBoatAddition(SkillType type, float value, bool isInit) {
     float* total = gameData.boatData.addition.Total(type);
     if (total == nullptr) return;
     *total += value;
+    // Start-up sums show nothing but the sea offer's price again (a deep-water discount):
+    // the other entries of a rebuild, dozens of them, pass without a call.
+    if (isInit && type != SkillType::ReduceDeepWaterCost) return;
     if (bonusSources_ == nullptr) bonusSources_ = &game_.Get<BonusSourcesFace>();
     bonusSources_->TotalChanged(type, isInit);
 }
