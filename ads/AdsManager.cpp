@@ -7,7 +7,6 @@
 #include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
-#include "core/offline/OfflineRevenue.h"
 #include "core/prefs/Config.h"
 #include "engine/core/Log.h"
 
@@ -56,17 +55,17 @@ AdsManager::AdsManager(std::unique_ptr<AdNetwork> first, std::unique_ptr<AdNetwo
         }
     };
     isGameScene_ = [] { return core::GameManager::instance != nullptr; };
-    // The offline dialog belongs to the session's core, not to a scene's feature.
+    // The offline dialog is asked for by the game manager at every start, whatever the scene.
     registered_[static_cast<std::size_t>(RewardAdType::DoubleOfflineRevenue)].use =
         AdUse{[] {
                   if (core::GameManager* game = core::GameManager::instance) {
-                      core::OfflineRevenue::DoubleOfflineRevenueDataCallback(*game);
+                      game->DoubleOfflineRevenueDataCallback();
                   }
               },
               "DoubleOfflineRevenueData",
               [] {
                   if (core::GameManager* game = core::GameManager::instance) {
-                      core::OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(*game);
+                      game->RefreshOfflineRevenueAdsBtnStates();
                   }
               }};
 }

@@ -3,8 +3,9 @@
 #include "ads/AdButtons.h"
 #include "ads/AdsManager.h"
 #include "ads/desktop/DesktopAdNetwork.h"
+#include "core/Game.h"
 #include "core/GameManager.h"
-#include "core/offline/OfflineRevenue.h"
+#include "core/faces/OfflineRevenueFace.h"
 #include "engine/script/OperationRegistry.h"
 
 namespace ads {
@@ -68,14 +69,10 @@ void RegisterAdsOperations(engine::script::OperationRegistry& ops) {
     ops.Add("AdsManager.CloseAdvertisement", [] { return Live().CloseDesktopAd(); });
     ops.Add("AdsManager.RefreshAllAdsBtn", [] { RefreshAllAdsBtn(LiveGame()); });
     ops.Add("OfflineRevenue.ShowOfflineRevenueDialog", [](float leaveTime, float maxTime) {
-        LiveGame();
-        core::OfflineRevenue::ShowOfflineRevenueDialog(*core::GameManager::instance, leaveTime,
-                                                       maxTime);
+        LiveGame().Get<core::OfflineRevenueFace>().ShowOfflineRevenueDialog(leaveTime, maxTime);
     });
-    ops.Add("OfflineRevenue.HideOfflineRevenueDialog", [] {
-        LiveGame();
-        core::OfflineRevenue::HideOfflineRevenueDialog(*core::GameManager::instance);
-    });
+    ops.Add("OfflineRevenue.HideOfflineRevenueDialog",
+            [] { LiveGame().Get<core::OfflineRevenueFace>().HideOfflineRevenueDialog(); });
 }
 
 nlohmann::json AdsDump(const AdsManager& ads) {

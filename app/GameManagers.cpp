@@ -1,5 +1,6 @@
 #include "app/GameManagers.h"
 
+#include "app/DevKeys.h"
 #include "core/GameManager.h"
 #include "core/SettingManager.h"
 #include "fishing/ChallengeScreens.h"
@@ -7,6 +8,7 @@
 #include "fishing/TimedChallengeManager.h"
 #include "progression/BoatMemberManager.h"
 #include "progression/BoatSkillsManager.h"
+#include "progression/BonusTotals.h"
 #include "progression/GoodsManager.h"
 #include "progression/ProgressionPanels.h"
 #include "progression/SeaManager.h"
@@ -16,6 +18,7 @@
 #include "rewards/BoxCreater.h"
 #include "rewards/BoxManager.h"
 #include "rewards/DailyTasksManager.h"
+#include "rewards/OfflineRevenue.h"
 #include "rewards/RewardPanels.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SignInManager.h"
@@ -34,25 +37,31 @@ std::unique_ptr<core::Game> MakeGame(core::GameContext context) {
     // GameManager first: it loads the saved model before anyone reads it. The UI
     // comes next so panels exist when the feature managers wake and fill them.
     game->Add<core::GameManager>();
+    // The development keys step right after the game manager, whose counters they change.
+    game->Add<DevKeys>();
     game->Add<ui::UiManager>();
     game->Add<core::SettingManager>();
-    game->Add<progression::SeaManager>();
+    game->Provide<core::SeaPriceFace>(game->Add<progression::SeaManager>());
     game->Add<progression::SeaReturnScreen>();
     game->Provide<core::QuickUpgradeFace>(game->Add<progression::BoatSkillsManager>());
     game->Provide<core::NewMemberOfferFace>(game->Add<progression::BoatMemberManager>());
-    game->Add<progression::GoodsManager>();
+    game->Provide<core::EquipmentFace>(game->Add<progression::GoodsManager>());
     game->Add<progression::VipManager>();
+    game->Add<progression::BonusTotals>();
     game->Add<fishing::FishCreaterManager>();
-    game->Add<fishing::TimedChallengeManager>();
+    game->Provide<core::ChallengeFace>(game->Add<fishing::TimedChallengeManager>());
     game->Add<fishing::ChallengeScreens>();
-    game->Provide<core::BagColumnFace>(game->Add<rewards::BagManager>());
-    game->Add<rewards::BoxManager>();
-    game->Add<rewards::ShopManager>();
+    auto& bag = game->Add<rewards::BagManager>();
+    game->Provide<core::BagColumnFace>(bag);
+    game->Provide<core::BagFace>(bag);
+    game->Provide<core::BoxFace>(game->Add<rewards::BoxManager>());
+    game->Provide<core::WheelFace>(game->Add<rewards::ShopManager>());
     game->Add<rewards::TaskManager>();
     game->Add<rewards::DailyTasksManager>();
     game->Provide<core::SignInFace>(game->Add<rewards::SignInManager>());
     game->Add<rewards::BoxCreater>();
     game->Add<rewards::TreasureHuntManager>();
+    game->Add<rewards::OfflineRevenue>();
     game->Add<ui::StoryManager>();
     game->Add<ui::GuideManager>();
     game->Add<ui::BackButton>();

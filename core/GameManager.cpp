@@ -1,7 +1,6 @@
 // GameManager: start order, the frame loop, the counters and the offline check.
 // The boat and scene side is in GameManagerScene.cpp, the bonus totals in
-// GameManagerBonus.cpp, the development keys in GameManagerDemo.cpp and the script
-// operations in GameManagerScript.cpp.
+// GameManagerBonus.cpp and the script operations in GameManagerScript.cpp.
 #include "core/GameManager.h"
 
 #include <algorithm>
@@ -11,22 +10,17 @@
 #include "core/AudioManager.h"
 #include "core/Game.h"
 #include "core/base/BaseUtils.h"
-#include "core/offline/OfflineRevenue.h"
+#include "core/base/SkillsUtils.h"
+#include "core/faces/BagFace.h"
+#include "core/faces/BoxFace.h"
+#include "core/faces/OfflineRevenueFace.h"
+#include "core/faces/SeaPriceFace.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "core/prefs/PreferenceRanges.h"
 #include "core/prefs/StoreCommits.h"
 #include "core/save/GameDataUtils.h"
-#include "engine/scene/Image.h"
-#include "fishing/TimedChallengeManager.h"
-#include "progression/BoatMemberManager.h"
-#include "progression/SeaManager.h"
-#include "progression/SkillsUtils.h"
-#include "rewards/BagManager.h"
-#include "rewards/BoxManager.h"
-#include "rewards/ShopManager.h"
-#include "ui/UiManager.h"
 
 namespace core {
 
@@ -48,6 +42,10 @@ void GameManager::Awake() {
     money = core::Money::ParseOr(PlayerPrefsUtils::GetString(Key::money, "0"), core::Money(0));
     diamondsNum = PlayerPrefsUtils::GetInt(Key::diamond, 0);
     numberOfFishing = PlayerPrefsUtils::GetInt(Key::numberOfFish, 0);
+    seaPrice_ = game_.Find<SeaPriceFace>();
+    moneySubscription_ = game_.Events().moneyChanged.Subscribe(
+        SubscriberOrder::ProgressBar,
+        [this](const core::Money&, std::string_view) { RefreshPointProgress(); });
     FindSceneNodes();
     RegisterOperations();
     RegisterDumpSections();
@@ -68,7 +66,6 @@ void GameManager::Start() {
 void GameManager::Update(const engine::FrameTime& frame) {
     const float seconds = frame.gameDeltaSeconds;
     BatterCountDown(seconds);
-    Demo();
     PerspectiveChanges();
     OneSecondAddMoney(seconds);
     GameTimeSave(seconds);
@@ -97,15 +94,14 @@ void GameManager::AddMoney(const core::Money& add) {
     // late-game money spent much of its time turning big numbers into digits.
     const std::string decimal = money.ToString();
     PlayerPrefsUtils::SetString(Key::money, decimal);
-    game_.Get<ui::UiManager>().RefreshMoneyDecimal(decimal);
-    RefreshPointProgress();
+    game_.Events().moneyChanged.Publish(money, decimal);
 }
 
 void GameManager::ClearMoney() {
     money = core::Money(0);
-    PlayerPrefsUtils::SetString(Key::money, money.ToString());
-    game_.Get<ui::UiManager>().RefreshMoney(money);
-    RefreshPointProgress();
+    const std::string decimal = money.ToString();
+    PlayerPrefsUtils::SetString(Key::money, decimal);
+    game_.Events().moneyChanged.Publish(money, decimal);
 }
 
 void GameManager::AddDiamond(int add) {
@@ -114,8 +110,7 @@ void GameManager::AddDiamond(int add) {
     diamondsNum = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max()));
     PlayerPrefsUtils::SetInt(Key::diamond, diamondsNum);
-    game_.Get<ui::UiManager>().RefreshDiamond(diamondsNum);
-    NotifyDiamondData();
+    game_.Events().diamondsChanged.Publish(diamondsNum);
 }
 
 void GameManager::AddNumberOfFishing(int num) {
@@ -125,21 +120,20 @@ void GameManager::AddNumberOfFishing(int num) {
         numberOfFishing = num;
     }
     PlayerPrefsUtils::SetInt(Key::numberOfFish, numberOfFishing);
-    game_.Get<progression::SeaManager>().RefreshFishingExperienceValue(numberOfFishing);
+    game_.Events().fishCountChanged.Publish(numberOfFishing);
 }
 
 void GameManager::ClearNumberOfFishing() {
     numberOfFishing = 0;
     PlayerPrefsUtils::SetInt(Key::numberOfFish, numberOfFishing);
-    game_.Get<progression::SeaManager>().RefreshFishingExperienceValue(numberOfFishing);
+    game_.Events().fishCountChanged.Publish(numberOfFishing);
 }
 
 void GameManager::NotifyDiamondData() {
-    auto& members = game_.Get<progression::BoatMemberManager>();
-    members.RefreshRandomUnlockMemberData();
-    members.RefreshMemberDiamondsColor();
-    game_.Get<rewards::ShopManager>().RefreshGoodBoxDiamondData();
-    game_.Get<fishing::TimedChallengeManager>().RefreshChallengeJoinButton();
+    // Everything the diamonds can buy, without the counter (a script may have set the count
+    // to something the top bar is not to show).
+    game_.Events().diamondsChanged.PublishRanks(SubscriberOrder::TopBar + 1,
+                                                std::numeric_limits<int>::max(), diamondsNum);
 }
 
 float GameManager::PointProgressFill(const core::Money& money, const core::Money& next) {
@@ -159,17 +153,17 @@ float GameManager::PointProgressFill(const core::Money& money, const core::Money
 }
 
 void GameManager::RefreshPointProgress() {
-    pointProgress_ =
-        PointProgressFill(money, game_.Get<progression::SeaManager>().GetNextPointNeedMoney());
-    if (engine::Image* bar = game_.Get<ui::UiManager>().GetPointProgressImage()) {
-        bar->fillAmount = pointProgress_;
-    }
+    if (seaPrice_ == nullptr) return;
+    pointProgress_ = PointProgressFill(money, seaPrice_->GetNextPointNeedMoney());
+    game_.Events().pointProgressChanged.Publish(pointProgress_);
 }
 
 void GameManager::InitData() {
     AddMoney(core::Money(0));
-    game_.Get<ui::UiManager>().RefreshDiamond(diamondsNum);
-    game_.Get<progression::SeaManager>().RefreshFishingExperienceValue(numberOfFishing);
+    // The counter only: what the diamonds can buy is shown by each screen as it starts.
+    game_.Events().diamondsChanged.PublishRanks(SubscriberOrder::TopBar, SubscriberOrder::TopBar,
+                                                diamondsNum);
+    game_.Events().fishCountChanged.Publish(numberOfFishing);
 }
 
 // --- the frame steps ---------------------------------------------------------------
@@ -202,9 +196,10 @@ void GameManager::GameTimeSave(float frameSeconds) {
 
 // --- offline revenue ------------------------------------------------------------------
 
-// The offline check, its dialog and the doubling live in core/offline/OfflineRevenue.
+// The offline check, its dialog and the doubling are the rewards feature's
+// (rewards/OfflineRevenue), reached through core::OfflineRevenueFace.
 void GameManager::CheckOfflineRevenue() {
-    OfflineRevenue::CheckOfflineRevenue(*this);
+    game_.Get<OfflineRevenueFace>().CheckOfflineRevenue();
     startCheckRan = true;
 }
 
@@ -218,34 +213,33 @@ void GameManager::ReturnFromBackground() {
 }
 
 void GameManager::SetOfflineRevenueData(float leaveTime, float maxTime) {
-    OfflineRevenue::SetOfflineRevenueData(*this, leaveTime, maxTime);
+    game_.Get<OfflineRevenueFace>().SetOfflineRevenueData(leaveTime, maxTime);
 }
 
 void GameManager::RefreshOfflineRevenueAdsBtnStates() {
-    OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(*this);
+    game_.Get<OfflineRevenueFace>().RefreshOfflineRevenueAdsBtnStates();
 }
 
 void GameManager::DoubleOfflineRevenueData() {
-    OfflineRevenue::DoubleOfflineRevenueData(*this);
+    game_.Get<OfflineRevenueFace>().DoubleOfflineRevenueData();
 }
 
 void GameManager::DoubleOfflineRevenueDataCallback() {
-    OfflineRevenue::DoubleOfflineRevenueDataCallback(*this);
+    game_.Get<OfflineRevenueFace>().DoubleOfflineRevenueDataCallback();
 }
 
 void GameManager::ShowAddOfflineRevenueTime() {
-    OfflineRevenue::ShowAddOfflineRevenueTime(*this);
+    game_.Get<OfflineRevenueFace>().ShowAddOfflineRevenueTime();
 }
 
 // --- rewards ------------------------------------------------------------------------------
 
 void GameManager::AddBagData(BagItemType type) {
-    game_.Get<rewards::BagManager>().AddBagData(type, FishBookType::Ordinary, 0, 2, 0, false,
-                                                GainType::SeaFishDouble);
+    game_.Get<BagFace>().AddBagItem(type);
 }
 
 void GameManager::OpenBox() {
-    game_.Get<rewards::BoxManager>().OpenBox();
+    game_.Get<BoxFace>().OpenBox();
 }
 
 void GameManager::ChangeAdsGainStates(GainType type, bool isOpen) {

@@ -1,7 +1,6 @@
 // The hub of the running game: the saved model, money, diamonds and the fish
 // count, the per-frame loop (combo countdown, zoom, income per second, last-seen
-// clock), the boat shown, the shoal combo, the bonus totals and the development
-// keys.
+// clock), the boat shown, the shoal combo and the bonus totals.
 //
 // The three counters are written to the preferences at every change; the model is
 // written only when a feature calls SaveGameData. Every time is game-clock seconds
@@ -28,12 +27,16 @@
 
 #include "core/Manager.h"
 #include "core/data/GameData.h"
+#include "core/events/Event.h"
 #include "core/money/Money.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
 namespace core {
+
+class BonusSourcesFace;
+class SeaPriceFace;
 
 class GameManager : public core::Manager {
   public:
@@ -53,7 +56,8 @@ class GameManager : public core::Manager {
     // Boat rocking, InitBoat, fisher bobbing, InitData, the canvas start animation
     // (whose end runs CheckOfflineRevenue), the music and the landing sound.
     void Start() override;
-    // BatterCountDown, Demo, PerspectiveChanges, OneSecondAddMoney, GameTimeSave.
+    // BatterCountDown, PerspectiveChanges, OneSecondAddMoney, GameTimeSave (the development
+    // keys are the app's: app/DevKeys.h).
     void Update(const engine::FrameTime& frame) override;
 
     // --- the saved model ------------------------------------------------------
@@ -177,8 +181,6 @@ class GameManager : public core::Manager {
     // --- the steps of Update, public for tests -----------------------------------
     // frameSeconds: game-clock seconds of this frame.
     void BatterCountDown(float frameSeconds);
-    // The development keys; they act only in a --dev run.
-    void Demo();
     // The zoom step, then the sea backdrop kept at its laid-out size on the screen.
     void PerspectiveChanges();
     void KeepSeaBackdropUnzoomed();
@@ -236,13 +238,18 @@ class GameManager : public core::Manager {
     void FindSceneNodes();
     void RegisterOperations();
     void RegisterDumpSections();
-    void ResetToNewGame();
     void StartBoatRocking();
     void StartFisherBobbing();
     void StartCanvasAnimation();
     void EndBoatWaves();
     engine::Node* CurrentBoat() const;
 
+    // The sea-progress bar is the last of the money's refreshes.
+    core::Subscription moneySubscription_;
+    // Found at wake: every money change measures against the next sea point's price.
+    SeaPriceFace* seaPrice_ = nullptr;
+    // Found at the first rebuild or total added: every entry of a rebuild passes here.
+    BonusSourcesFace* bonusSources_ = nullptr;
     float pointProgress_ = 0;
     float goNextSeaSecondsLeft_ = 0;  // real time left of the sea-change transition
     bool loggedMissingNodes_ = false;

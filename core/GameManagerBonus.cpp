@@ -1,44 +1,26 @@
-// GameManager: the bonus totals every income passes through.
+// GameManager: the bonus totals every income passes through. The sources that feed
+// them and the prices shown from them are the features' (core::BonusSourcesFace).
 #include "core/Game.h"
 #include "core/GameManager.h"
-#include "progression/BoatMemberManager.h"
-#include "progression/BoatSkillsManager.h"
-#include "progression/GoodsManager.h"
-#include "progression/SeaManager.h"
-#include "progression/VipManager.h"
+#include "core/faces/BonusSourcesFace.h"
 
 namespace core {
 
 void GameManager::ClearBoatSkillsAddition() {
     gameData.boatData.addition = Addition{};
-    game_.Get<progression::BoatSkillsManager>().StatisticsBoatSkillsData();
-    game_.Get<progression::BoatMemberManager>().StatisticalAllMemberSkills();
-    game_.Get<progression::GoodsManager>().StatisticalEquipmentGoodSkills();
-    game_.Get<progression::VipManager>().StatisticalVipSkills();
-    // The sum may have dropped a deep-water discount (a return clears the boat skills).
-    game_.Get<progression::SeaManager>().RefreshPointMoneyData();
+    if (bonusSources_ == nullptr) bonusSources_ = &game_.Get<BonusSourcesFace>();
+    bonusSources_->SumAllSources();
 }
 
 void GameManager::AddBoatAddition(SkillType type, float value, bool isInit) {
     float* total = gameData.boatData.addition.Total(type);
     if (total == nullptr) return;
     *total += value;
-    // Boat and VIP skill purchases add their entries as start-up sums do (isInit), yet the
-    // sea offer must show the new price at once.
-    if (type == SkillType::ReduceDeepWaterCost)
-        game_.Get<progression::SeaManager>().RefreshPointMoneyData();
-    if (isInit) return;
-    switch (type) {
-        case SkillType::ReduceBoatUpgradeCost:
-        case SkillType::ReduceBoatUpgrade:
-            game_.Get<progression::BoatSkillsManager>().RefreshBoatSkillsLanguageText();
-            break;
-        case SkillType::ReduceDeepWaterCost:
-            game_.Get<progression::SeaManager>().InitPointData();
-            break;
-        default:
-            break;
-    }
+    // Start-up sums show nothing but the sea offer's price again (a deep-water discount):
+    // the other entries of a rebuild, dozens of them, pass without a call.
+    if (isInit && type != SkillType::ReduceDeepWaterCost) return;
+    if (bonusSources_ == nullptr) bonusSources_ = &game_.Get<BonusSourcesFace>();
+    bonusSources_->TotalChanged(type, isInit);
 }
 
 void GameManager::AddSkillValue(const SkillData& data, int level, bool isInit) {

@@ -6,16 +6,16 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/base/SkillsUtils.h"
+#include "core/faces/ChallengeFace.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "fishing/ObjectPool.h"
-#include "fishing/TimedChallengeManager.h"
-#include "progression/SkillsUtils.h"
 
 namespace core {
 namespace {
@@ -290,7 +290,7 @@ void GameManager::ClearAllFishAndBoss() {
 void GameManager::ClearAllFish() {
     engine::Node* layer = fishContent.Get();
     if (layer == nullptr) return;
-    auto& pool = fishing::ObjectPool::Instance();
+    auto& pool = engine::ObjectPool::Instance();
     for (const auto& fish : layer->Children()) {
         if (fish->IsActiveSelf()) pool.Unspawn(*fish);
     }
@@ -310,7 +310,7 @@ int GameManager::CaptureShoalOfFish(engine::Vec2 position) {
     const engine::Node* prefab = batterTextPrefab.Get();
     if (captureShoalOfFishNum == 0 && layer && prefab) {
         shoalOfFishBatterText =
-            fishing::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
+            engine::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
         if (engine::Node* label = shoalOfFishBatterText.Get()) {
             label->SetPosition(position);
             label->SetLocalScale(prefab->LocalScale());
@@ -324,8 +324,8 @@ int GameManager::CaptureShoalOfFish(engine::Vec2 position) {
     ++captureShoalOfFishNum;
     if (label) SetLabelText(*label, "countText", "(" + std::to_string(captureShoalOfFishNum) + ")");
 
-    int multiple = progression::SkillsUtils::GetShoalOfFishDoubleNum(captureShoalOfFishNum);
-    const int maxMultiple = progression::SkillsUtils::GetShoalFishDoubleMax();
+    int multiple = SkillsUtils::GetShoalOfFishDoubleNum(captureShoalOfFishNum);
+    const int maxMultiple = SkillsUtils::GetShoalFishDoubleMax();
     if (multiple >= maxMultiple) {
         multiple = maxMultiple;
         if (label) {
@@ -349,7 +349,7 @@ void GameManager::BatterCountDown(float frameSeconds) {
     if (batterTimer <= 0) return;
     batterTimer -= frameSeconds;
     if (batterTimer <= 0) {
-        fishing::ObjectPool::Instance().Unspawn(shoalOfFishBatterText);
+        engine::ObjectPool::Instance().Unspawn(shoalOfFishBatterText);
         shoalOfFishBatterText = engine::NodeHandle();
         captureShoalOfFishNum = 0;
     }
@@ -363,14 +363,14 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
     engine::Node* layer = fishContent.Get();
     const engine::Node* prefab = challengeEffect.Get();
     const engine::Node* target = effectTarget.Get();
-    auto& challenge = game_.Get<fishing::TimedChallengeManager>();
+    auto& challenge = game_.Get<ChallengeFace>();
     if (layer == nullptr || prefab == nullptr || target == nullptr) {
         // Without the effect the fish still counts.
         challenge.UpdateChallengeProgress();
         return;
     }
     engine::NodeHandle effect =
-        fishing::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
+        engine::ObjectPool::Instance().Spawn(*prefab, prefab->Name(), *layer);
     engine::Node* node = effect.Get();
     auto* runner = node ? engine::TweenRunner::Of(*node) : nullptr;
     if (runner == nullptr) {
@@ -383,8 +383,8 @@ void GameManager::CreateChallengeEffect(engine::Vec2 position) {
         .SetEase(engine::Ease::Linear)
         .SetLink(engine::Owner(life_))
         .OnComplete([this, effect] {
-            fishing::ObjectPool::Instance().Unspawn(effect);
-            game_.Get<fishing::TimedChallengeManager>().UpdateChallengeProgress();
+            engine::ObjectPool::Instance().Unspawn(effect);
+            game_.Get<ChallengeFace>().UpdateChallengeProgress();
         });
 }
 

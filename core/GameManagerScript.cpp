@@ -6,20 +6,19 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/SkillTexts.h"
+#include "core/base/SkillsUtils.h"
 #include "core/data/GameDataJson.h"
+#include "core/faces/WheelFace.h"
 #include "core/money/MoneyScriptValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/OperationRegistry.h"
 #include "engine/time/Time.h"
-#include "progression/SkillsUtils.h"
-#include "rewards/ShopManager.h"
 
 namespace core {
 namespace {
 
 using engine::script::OperationError;
 using engine::script::OperationRegistry;
-using progression::SkillsUtils;
 
 GameManager& Live() {
     if (GameManager::instance == nullptr) throw OperationError("no game is running");
@@ -169,7 +168,7 @@ void GameManager::RegisterDumpSections() {
             {"fishCount", self->numberOfFishing},
             {"addition", totals},
             {"timeScale", clock ? clock->TimeScale() : 1.0f},
-            {"turntableMultiple", self->game_.Get<rewards::ShopManager>().TurntableMultiple()},
+            {"turntableMultiple", self->game_.Get<WheelFace>().TurntableMultiple()},
             {"fishOnScreen", ActiveChildren(self->fishContent)},
             {"bossesOnScreen", ActiveChildren(self->bossContent)},
             {"boatIndex", self->boatIndex},

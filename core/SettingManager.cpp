@@ -14,14 +14,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "engine/script/OperationRegistry.h"
-#include "progression/BoatMemberManager.h"
-#include "progression/BoatSkillsManager.h"
-#include "progression/GoodsManager.h"
-#include "progression/SeaManager.h"
-#include "progression/VipManager.h"
-#include "rewards/ShopManager.h"
-#include "ui/GuideManager.h"
-#include "ui/UiManager.h"
 
 namespace core {
 namespace {
@@ -66,6 +58,11 @@ SettingManager::~SettingManager() {
 
 void SettingManager::Awake() {
     current = this;
+    languageSubscription_ =
+        game_.Events().languageChanged.Subscribe(SubscriberOrder::Settings, [this] {
+            InitLanguage();
+            RefreshSettingText();
+        });
     if (engine::Node* panel = game_.Scene().Root().FindDeep("settingPanel")) {
         settingPanel = panel->Handle();
     }
@@ -230,16 +227,9 @@ void SettingManager::SetLanguageIsInit() {
 }
 
 void SettingManager::RefreshAllTextForLanguage() {
-    InitLanguage();
-    RefreshSettingText();
-    game_.Get<progression::VipManager>().RefreshVipText();
-    game_.Get<progression::SeaManager>().RefreshSeaText();
-    game_.Get<ui::UiManager>().RefreshUpgradeDataLanguageText();
-    game_.Get<progression::BoatMemberManager>().RefreshBoatMemberLanguageText();
-    game_.Get<progression::BoatSkillsManager>().RefreshBoatSkillsLanguageText();
-    game_.Get<progression::GoodsManager>().RefreshGoodsLanguageText();
-    game_.Get<rewards::ShopManager>().RefreshShopLanguageText();
-    game_.Get<ui::GuideManager>().RefreshLanguageText();
+    // This panel first (it subscribed at wake), then every screen that keeps texts on show,
+    // in the order of core/events/SubscriberOrder.h.
+    game_.Events().languageChanged.Publish();
 }
 
 void RegisterSettingOperations(engine::script::OperationRegistry& operations) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/events/Event.h"
 #include "engine/scene/Node.h"
 
 namespace engine::script {
@@ -67,6 +68,7 @@ class SettingManager : public core::Manager {
     engine::NodeHandle settingPanel;
 
   private:
+    core::Subscription languageSubscription_;
     engine::Node* Panel(const char* name) const;
     void SetLabel(const char* name, const std::string& text) const;
     void ShowSwitch(const char* name, bool isOn) const;

@@ -21,12 +21,13 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class ObjectPool;
 class ParticleEmitter;
-}
+}  // namespace engine
 
 namespace fishing {
 
-class ObjectPool;
+using ObjectPool = engine::ObjectPool;
 
 class PooledEffects {
   public:

@@ -58,6 +58,8 @@ void TimedChallengeManager::Awake() {
         adUses_.push_back(ads->Register(ads::RewardAdType::DoubleChallengeReward,
                                         {[this] { DoubleChallengeRewardCallback(); }, {}, {}}));
     }
+    diamondsSubscription_ = game_.Events().diamondsChanged.Subscribe(
+        core::SubscriberOrder::Challenge, [this](int) { RefreshChallengeJoinButton(); });
     // A target of 0 or less could never be met (the count starts at 1): such entries are left
     // out, and a list with none left falls back to one target.
     for (const int target : core::LoadShippedSceneData().challengeFishTargetNum) {

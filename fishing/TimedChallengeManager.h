@@ -21,12 +21,14 @@
 #include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/ChallengeData.h"
+#include "core/events/Event.h"
+#include "core/faces/ChallengeFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
 namespace fishing {
 
-class TimedChallengeManager : public core::Manager {
+class TimedChallengeManager : public core::Manager, public core::ChallengeFace {
   public:
     explicit TimedChallengeManager(core::Game& game);
     ~TimedChallengeManager() override;
@@ -81,7 +83,7 @@ class TimedChallengeManager : public core::Manager {
     void InitNormalChallengeProgress();
     // One fish caught by touch reached the bar: the count goes up while the challenge runs
     // (not once it is won or lost, nor after its end time); reaching the target wins.
-    void UpdateChallengeProgress();
+    void UpdateChallengeProgress() override;
     // Once a second while open: a running challenge past its end time is lost; otherwise the
     // bar shows the time left. A clock set back so that more than 5 minutes seem left is held
     // to 5 minutes.
@@ -145,6 +147,8 @@ class TimedChallengeManager : public core::Manager {
     int chooseBlindBoxPosition = -1;            // the box the player picked; -1: none yet
 
   private:
+    // The join button follows the diamonds.
+    core::Subscription diamondsSubscription_;
     // One of the possible targets at random; a fallback while the list is empty.
     int PickTarget() const;
     void FindNodes();

@@ -21,6 +21,7 @@
 #include "core/Manager.h"
 #include "core/data/BagItemId.h"
 #include "core/data/MembersData.h"
+#include "core/events/Event.h"
 #include "core/faces/CrewFace.h"
 #include "core/faces/NewMemberOfferFace.h"
 #include "engine/scene/Node.h"
@@ -104,7 +105,7 @@ class BoatMemberManager : public core::Manager,
 
     // --- details panel and unlock card --------------------------------------------------------
     // Opens the details of the member hired at `position` of buyMemberIndex.
-    void ClickLeftMemberListener(int position);
+    void ClickLeftMemberListener(int position) override;
     void ShowMemberMessageDialog(const core::MemberData& data, int position);
     void SetLeftMemberMessageData(const core::MemberData& data, engine::Node* panel, int position);
     void RefreshLeftMemberMessageDataForUpgradeAfter(const core::MemberData& data,
@@ -143,6 +144,9 @@ class BoatMemberManager : public core::Manager,
     float getNewMemberTimer = 0;   // seconds since the last offer check
 
   private:
+    // The hire offers follow the diamonds, the texts the language.
+    core::Subscription diamondsSubscription_;
+    core::Subscription languageSubscription_;
     core::MembersData& Members() const;
     core::MemberData* MemberAt(int index) const;
     int Diamonds() const;

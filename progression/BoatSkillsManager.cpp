@@ -32,6 +32,7 @@
 #include "progression/RowStack.h"
 #include "progression/SeaContent.h"
 #include "progression/SkillsUtils.h"
+#include "ui/UiManager.h"
 
 namespace progression {
 namespace {
@@ -156,6 +157,13 @@ const core::Money& BoatSkillsManager::CurrentMoney() const {
 }
 
 void BoatSkillsManager::Awake() {
+    moneySubscription_ = game_.Events().moneyChanged.Subscribe(
+        core::SubscriberOrder::BoatRows,
+        [this, &ui = game_.Get<ui::UiManager>()](const core::Money&, std::string_view) {
+            RefreshSkillMoney(ui.shipsContent.Get(), false);
+        });
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::BoatSkills, [this] { RefreshBoatSkillsLanguageText(); });
     skillRowTemplate_ = LoadRowTemplate("boatSkillRow.json", "boatSkillRow", "UpgradeBoatSkill");
     boatRowTemplate_ = LoadRowTemplate("boatRow.json", "boatRow", "UpgradeBoat");
 

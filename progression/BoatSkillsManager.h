@@ -14,6 +14,7 @@
 
 #include "core/Manager.h"
 #include "core/data/BoatData.h"
+#include "core/events/Event.h"
 #include "core/faces/QuickUpgradeFace.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
@@ -87,6 +88,9 @@ class BoatSkillsManager : public core::Manager, public core::QuickUpgradeFace {
     bool IsQuickUpgradeOffered() const override { return quickUpgrade.isShowQuickUpgrade; }
 
   private:
+    // The rows' prices follow the money, their texts the language.
+    core::Subscription moneySubscription_;
+    core::Subscription languageSubscription_;
     core::BoatData& Boat() const;
     const core::Money& CurrentMoney() const;
     void RegisterOperations();

@@ -38,6 +38,8 @@ GoodsManager::~GoodsManager() = default;
 // --- life -----------------------------------------------------------------------------------
 
 void GoodsManager::Awake() {
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::Goods, [this] { RefreshGoodsLanguageText(); });
     goodsSprites.clear();
     for (std::size_t i = 0; i < 12; ++i) goodsSprites.push_back(GoodSpriteName(i));
     qualitySprites = {"goods/frame_ordinary", "goods/frame_superior", "goods/frame_epic"};

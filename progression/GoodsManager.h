@@ -18,6 +18,8 @@
 
 #include "core/Manager.h"
 #include "core/data/GoodsData.h"
+#include "core/events/Event.h"
+#include "core/faces/EquipmentFace.h"
 #include "core/faces/GoodsFace.h"
 #include "engine/scene/Node.h"
 
@@ -27,7 +29,7 @@ class Button;
 
 namespace progression {
 
-class GoodsManager : public core::Manager, public core::GoodsFace {
+class GoodsManager : public core::Manager, public core::GoodsFace, public core::EquipmentFace {
   public:
     explicit GoodsManager(core::Game& game);
     ~GoodsManager() override;
@@ -97,7 +99,7 @@ class GoodsManager : public core::Manager, public core::GoodsFace {
     // --- queries ------------------------------------------------------------------------------
     // The good at a position of the model's goods list, or nullptr.
     const core::GoodsDetails* Good(int index) const override;
-    const std::vector<int>& EquipmentData() const { return equipmentData; }
+    const std::vector<int>& EquipmentData() const override { return equipmentData; }
     const std::vector<std::string>& GetGoodsSprites() const { return goodsSprites; }
     // The picture of a good by picture index; the first picture for an index outside.
     const std::string& GoodSprite(int picIndex) const override;
@@ -121,6 +123,7 @@ class GoodsManager : public core::Manager, public core::GoodsFace {
     std::vector<std::string> goodQualitySprites;  // strip background by quality
 
   private:
+    core::Subscription languageSubscription_;
     std::vector<core::GoodsDetails>* Goods() const;
     void MendGoods();
     void LookUpNodes();

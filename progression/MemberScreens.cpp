@@ -99,6 +99,13 @@ engine::Node* BoatMemberManager::Panel(const char* name) const {
 }
 
 void BoatMemberManager::Awake() {
+    diamondsSubscription_ =
+        game_.Events().diamondsChanged.Subscribe(core::SubscriberOrder::Crew, [this](int) {
+            RefreshRandomUnlockMemberData();
+            RefreshMemberDiamondsColor();
+        });
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::Crew, [this] { RefreshBoatMemberLanguageText(); });
     cardTemplate_ = LoadCardTemplate("memberCard.json", "memberCard", "MemberUpgradeClickListener");
     hireCardTemplate_ =
         LoadCardTemplate("memberHireCard.json", "memberHireCard", "RandomUnlockMember");

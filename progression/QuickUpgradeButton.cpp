@@ -6,9 +6,9 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenRunner.h"
-#include "fishing/ObjectPool.h"
 #include "progression/Calls.h"
 #include "ui/UiManager.h"
 
@@ -126,7 +126,7 @@ void QuickUpgradeButton::ShowQuickUpgradeSkillMessage(const std::string& text) {
     const engine::Node* source = messageTemplate.Get();
     if (!holder || !source) return;
     // Quick upgrades come in bursts: the messages are reused rather than copied each time.
-    fishing::ObjectPool& pool = fishing::ObjectPool::Instance();
+    engine::ObjectPool& pool = engine::ObjectPool::Instance();
     const engine::NodeHandle handle = pool.Spawn(*source, kMessagePool, *holder, *holder);
     engine::Node* copy = handle.Get();
     if (!copy) return;
@@ -147,7 +147,7 @@ void QuickUpgradeButton::ShowQuickUpgradeSkillMessage(const std::string& text) {
         .Insert(0, tweens->Scale(*copy, 0.9f, 0.15f)
                        .SetEase(Ease::Linear)
                        .SetLoops(4, engine::LoopType::Yoyo))
-        .OnComplete([handle] { fishing::ObjectPool::Instance().Unspawn(handle); });
+        .OnComplete([handle] { engine::ObjectPool::Instance().Unspawn(handle); });
 }
 
 }  // namespace progression

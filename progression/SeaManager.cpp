@@ -131,6 +131,14 @@ int SeaManager::ReadNowPoint() const {
 }
 
 void SeaManager::Awake() {
+    core::GameEvents& events = game_.Events();
+    moneySubscription_ = events.moneyChanged.Subscribe(
+        core::SubscriberOrder::SeaOffer,
+        [this](const core::Money&, std::string_view) { RefreshPointMoneyData(); });
+    languageSubscription_ = events.languageChanged.Subscribe(core::SubscriberOrder::SeaOffer,
+                                                             [this] { RefreshSeaText(); });
+    fishCountSubscription_ = events.fishCountChanged.Subscribe(
+        core::SubscriberOrder::Late, [this](int count) { RefreshFishingExperienceValue(count); });
     content = LoadSeaContent(core::Services().contentDir + "/scene.json");
     nowPoint = ReadNowPoint();
     const std::size_t points =

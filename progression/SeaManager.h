@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/events/Event.h"
 #include "core/faces/SeaFace.h"
+#include "core/faces/SeaPriceFace.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -36,7 +38,7 @@ struct IllustratedHandbookData;
 
 namespace progression {
 
-class SeaManager : public core::Manager, public core::SeaFace {
+class SeaManager : public core::Manager, public core::SeaFace, public core::SeaPriceFace {
   public:
     explicit SeaManager(core::Game& game);
     ~SeaManager() override;
@@ -57,7 +59,7 @@ class SeaManager : public core::Manager, public core::SeaFace {
     void RefreshPointMoneyData();
     // The price of the next point; 0 at the last point, where there is none (the
     // progress bar then reads full).
-    core::Money GetNextPointNeedMoney();
+    core::Money GetNextPointNeedMoney() override;
     // The price of the next point, nullopt at the last point.
     std::optional<core::Money> NextPointNeedMoney() const;
     // The go button: pays and moves one point deeper. Nothing at the last point.
@@ -134,6 +136,10 @@ class SeaManager : public core::Manager, public core::SeaFace {
     engine::NodeHandle illustratedBookContent;
 
   private:
+    // The sea offer follows the money, the texts the language, the experience the fish count.
+    core::Subscription moneySubscription_;
+    core::Subscription languageSubscription_;
+    core::Subscription fishCountSubscription_;
     int PointCount() const;
     // The stored point, kept between 1 and the number of points.
     int ReadNowPoint() const;

@@ -48,6 +48,8 @@ void VipManager::Awake() {
         adUses_.push_back(
             ads->RegisterVipReward([this] { VipExperience::GrantAdExperience(game_); }));
     }
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(core::SubscriberOrder::Vip,
+                                                                     [this] { RefreshVipText(); });
     MendRecord();
     FindNodes();
     BuildLevelList();

@@ -21,6 +21,7 @@
 #include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/VipData.h"
+#include "core/events/Event.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
 
@@ -129,6 +130,7 @@ class VipManager : public core::Manager {
     engine::Node* SkillTree() const;
 
   private:
+    core::Subscription languageSubscription_;
     // The record as the VIP button shows it: the model less the points still held back.
     core::VipData ShownData() const;
 

@@ -58,6 +58,11 @@ class BagManager : public core::Manager, public core::BagColumnFace, public core
     void AddBagData(core::BagItemType type, core::FishBookType fishBookType, int bookIndex,
                     int multiple, int memberIndex, bool gainTakeEffect,
                     core::GainType gainType) override;
+    // AddBagData with the default details (floating boxes and bottles).
+    void AddBagItem(core::BagItemType type) override {
+        AddBagData(type, core::FishBookType::Ordinary, 0, 2, 0, false,
+                   core::GainType::SeaFishDouble);
+    }
     // Builds one on-screen item per saved record, in order.
     void InitBagData();
     // Every item counting from a stored time keeps at most its own length left: a wall clock

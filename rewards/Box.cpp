@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
-#include "fishing/ObjectPool.h"
+#include "engine/scene/ObjectPool.h"
 #include "rewards/TreasureHuntManager.h"
 
 namespace rewards {
@@ -60,7 +60,7 @@ void Box::OnTriggerEnter(engine::Collider& /*self*/, engine::Collider& other) {
     engine::Node& node = GetNode();
     if (other.CompareTag("BoxDismiss")) {
         isCaught_ = true;  // gone until the pool hands it out again
-        fishing::ObjectPool& pool = fishing::ObjectPool::Instance();
+        engine::ObjectPool& pool = engine::ObjectPool::Instance();
         if (pool.Holds(node)) {
             pool.Unspawn(node);
         } else {
@@ -82,7 +82,7 @@ void Box::OnTriggerEnter(engine::Collider& /*self*/, engine::Collider& other) {
         return;
     }
     if (core::GameManager::instance) core::GameManager::instance->AddBagData(type);
-    fishing::ObjectPool::Instance().Unspawn(node);
+    engine::ObjectPool::Instance().Unspawn(node);
 }
 
 }  // namespace rewards

@@ -14,10 +14,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/OperationRegistry.h"
 #include "engine/tween/TweenRunner.h"
-#include "fishing/ObjectPool.h"
 #include "rewards/Box.h"
 #include "rewards/TreasureHuntManager.h"
 
@@ -224,7 +224,7 @@ engine::NodeHandle BoxCreater::CreateBox(const engine::NodeHandle& prefab) {
     Node* layer = boxContent.Get();
     if (!source || !layer) return {};
     engine::NodeHandle taken =
-        fishing::ObjectPool::Instance().Spawn(*source, source->Name(), *layer);
+        engine::ObjectPool::Instance().Spawn(*source, source->Name(), *layer);
     Node* node = taken.Get();
     if (!node) return {};
     node->SetLocalScale(moneyBox ? moneyBox->LocalScale() : source->LocalScale());

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/faces/BoxFace.h"
 #include "rewards/BoxOpenPanel.h"
 
 namespace rewards {
 
-class BoxManager : public core::Manager {
+class BoxManager : public core::Manager, public core::BoxFace {
   public:
     explicit BoxManager(core::Game& game) : core::Manager(game) {}
     ~BoxManager() override;
@@ -51,7 +52,7 @@ class BoxManager : public core::Manager {
 
     // --- revealing ---------------------------------------------------------------------------
     // One tap on the box: reveals the next good, or closes the panel after the last.
-    void OpenBox();
+    void OpenBox() override;
     // Whether a box is open on the panel.
     bool IsOpen() const { return isOpen_; }
 

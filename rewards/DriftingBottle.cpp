@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
-#include "fishing/ObjectPool.h"
+#include "engine/scene/ObjectPool.h"
 
 namespace rewards {
 
@@ -13,7 +13,7 @@ void DriftingBottle::OnTriggerEnter(engine::Collider& /*self*/, engine::Collider
     engine::Node& node = GetNode();
     if (other.CompareTag("BoxDismiss")) {
         isCaught_ = true;
-        fishing::ObjectPool& pool = fishing::ObjectPool::Instance();
+        engine::ObjectPool& pool = engine::ObjectPool::Instance();
         if (pool.Holds(node)) {
             pool.Unspawn(node);
         } else {

@@ -101,6 +101,10 @@ void ShopManager::Awake() {
                                         {[this] { LookAdsRotateTurntableCallback(); },
                                          "LookAdsToRotate", [this] { RefreshLookAdsBtn(); }}));
     }
+    diamondsSubscription_ = game_.Events().diamondsChanged.Subscribe(
+        core::SubscriberOrder::Shop, [this](int) { RefreshGoodBoxDiamondData(); });
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::Shop, [this] { RefreshShopLanguageText(); });
     const core::SceneData scene = LoadScene();
     diamondsIndex = scene.diamondsIndex;
     boxNeedMoney = scene.boxNeedMoney;

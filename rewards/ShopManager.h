@@ -12,6 +12,7 @@
 #include "ads/AdRegistration.h"
 #include "core/Manager.h"
 #include "core/data/BagData.h"
+#include "core/events/Event.h"
 #include "core/faces/WheelFace.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -104,6 +105,9 @@ class ShopManager : public core::Manager, public core::WheelFace {
     static constexpr float kDiamondFlySeconds = 0.5f;
 
   private:
+    // The box offer follows the diamonds, the texts the language.
+    core::Subscription diamondsSubscription_;
+    core::Subscription languageSubscription_;
     engine::Node* Panel() const;
     engine::Node* Wheel() const;
     engine::Node* SpinButton() const;

@@ -127,6 +127,8 @@ GuideManager::~GuideManager() = default;
 // --- life ---------------------------------------------------------------------------------------
 
 void GuideManager::Awake() {
+    languageSubscription_ = game_.Events().languageChanged.Subscribe(
+        core::SubscriberOrder::Guides, [this] { RefreshLanguageText(); });
     isQuiet = !game_.Context().guides;
     ReconcileFirstGameWithSignIn();
     FindNodes();

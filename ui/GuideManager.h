@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "core/Manager.h"
+#include "core/events/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -101,6 +102,7 @@ class GuideManager : public core::Manager {
     bool isQuiet = false;
 
   private:
+    core::Subscription languageSubscription_;
     // One step, stored together: the first-game flag (which replays the arrival story and gates
     // the quick-upgrade hint) is cleared and the sign-in unlocked. However the hint then ends
     // (dismissed, the game closed while it shows or waits, never shown), the sign-in is open at

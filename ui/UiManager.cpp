@@ -19,8 +19,6 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/BoatSkillsManager.h"
-#include "progression/SeaManager.h"
 #include "ui/GuideManager.h"
 #include "ui/LayoutTexts.h"
 #include "ui/StoryManager.h"
@@ -198,6 +196,18 @@ void UiManager::LoadLayout() {
 
 void UiManager::Awake() {
     instance = this;
+    core::GameEvents& events = game_.Events();
+    moneySubscription_ = events.moneyChanged.Subscribe(
+        core::SubscriberOrder::TopBar,
+        [this](const core::Money&, std::string_view decimal) { RefreshMoneyDecimal(decimal); });
+    diamondsSubscription_ = events.diamondsChanged.Subscribe(
+        core::SubscriberOrder::TopBar, [this](int count) { RefreshDiamond(count); });
+    pointProgressSubscription_ =
+        events.pointProgressChanged.Subscribe(core::SubscriberOrder::Late, [this](float fill) {
+            if (engine::Image* bar = GetPointProgressImage()) bar->fillAmount = fill;
+        });
+    languageSubscription_ = events.languageChanged.Subscribe(
+        core::SubscriberOrder::UpgradePanel, [this] { RefreshUpgradeDataLanguageText(); });
     LookUpNodes();
     BuildTweens();
     BindButtons();
@@ -316,12 +326,9 @@ void UiManager::RefreshMoney(const core::Money& money) {
 }
 
 void UiManager::RefreshMoneyDecimal(std::string_view decimal) {
-    // The rows and the sea read the manager's money themselves.
     if (auto* text = moneyText ? moneyText->GetComponent<engine::Text>() : nullptr) {
         text->SetText("$" + core::GoldNum(decimal).GoldCountText());
     }
-    game_.Get<progression::BoatSkillsManager>().RefreshSkillMoney(shipsContent.Get(), false);
-    game_.Get<progression::SeaManager>().RefreshPointMoneyData();
 }
 
 void UiManager::RefreshDiamond(int diamond) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/Manager.h"
+#include "core/events/Event.h"
 #include "core/money/Money.h"
 #include "engine/scene/Node.h"
 #include "engine/tasks/Owner.h"
@@ -347,6 +348,12 @@ class UiManager : public core::Manager {
     int upgradeTabsIndex = 0;  // selected upgrade tab; lives for the run, not saved
 
   private:
+    // The top bar follows the money and the diamonds, the sea-progress bar its fill, the
+    // upgrade panel the language.
+    core::Subscription moneySubscription_;
+    core::Subscription diamondsSubscription_;
+    core::Subscription pointProgressSubscription_;
+    core::Subscription languageSubscription_;
     engine::Scene& Scene() const;
     engine::TweenRunner* Tweens() const;
     engine::TaskRunner* Tasks() const;

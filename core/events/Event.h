@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,6 +88,13 @@ class Event {
     }
 
     void Publish(Args... args) const {
+        PublishRanks(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), args...);
+    }
+
+    // Publishes to the subscribers ranked first..last (both included) only: part of the
+    // refreshes a change brings, for a caller that knows the others are true already
+    // (the counter shown at start, say, before what the amount can buy is checked).
+    void PublishRanks(int first, int last, Args... args) const {
         // Held for the loop: a subscriber may end the scene that owns this event.
         const std::shared_ptr<State> keep = state_;
         State& state = *keep;
@@ -95,10 +103,21 @@ class Event {
         // does not move under the loop.
         const std::size_t count = state.entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (state.entries[i].live) state.entries[i].handler(args...);
+            const Entry& entry = state.entries[i];
+            if (entry.rank > last) break;
+            if (entry.live && entry.rank >= first) entry.handler(args...);
         }
         --state.publishing;
         if (state.publishing == 0) state.Settle();
+    }
+
+    // The ranks of the live subscribers in the order they hear (for tests that pin an order).
+    std::vector<int> Ranks() const {
+        std::vector<int> ranks;
+        for (const Entry& entry : state_->entries) {
+            if (entry.live) ranks.push_back(entry.rank);
+        }
+        return ranks;
     }
 
     std::size_t SubscriberCount() const {

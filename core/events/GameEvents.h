@@ -28,6 +28,11 @@ struct GameEvents {
     Event<> seaPointChanged;
     // An item came into the bag or left it.
     Event<> bagContentsChanged;
+    // The fish count (GameManager's numberOfFishing) after the change.
+    Event<int> fishCountChanged;
+    // The sea-progress bar's fill, 0..1, after GameManager measured the money against
+    // the next sea point's price.
+    Event<float> pointProgressChanged;
 };
 
 }  // namespace core

@@ -17,13 +17,14 @@ namespace core::SubscriberOrder {
 // Model-side listeners that others' refreshes may read (a total rebuilt, a cache dropped).
 inline constexpr int Model = 0;
 
+// One order serves every event: each order above is a part of this one.
 inline constexpr int TopBar = 100;
 inline constexpr int Settings = 150;
 inline constexpr int Vip = 180;
 inline constexpr int BoatRows = 200;
-inline constexpr int Crew = 250;
-inline constexpr int SeaOffer = 300;
+inline constexpr int SeaOffer = 300;  // the sea offer, and the sea's texts
 inline constexpr int UpgradePanel = 320;
+inline constexpr int Crew = 330;
 inline constexpr int BoatSkills = 340;
 inline constexpr int Goods = 360;
 inline constexpr int Shop = 380;

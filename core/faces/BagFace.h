@@ -1,5 +1,6 @@
-// What the catch and the crew need of the bag: put an item in, take one out, and say that a
-// dialog holds the bag's tapped item. The bag (rewards/BagManager) provides it.
+// What the catch, the crew and the game manager need of the bag: put an item in, take one
+// out, and say that a dialog holds the bag's tapped item. The bag (rewards/BagManager)
+// provides it.
 #pragma once
 
 #include "core/data/GameEnums.h"
@@ -13,6 +14,9 @@ class BagFace {
     virtual void AddBagData(BagItemType type, FishBookType fishBookType, int bookIndex,
                             int multiple, int memberIndex, bool gainTakeEffect,
                             GainType gainType) = 0;
+    // Appends an item of the kind with no book entry, member or boost, shows it and saves
+    // (the floating boxes and bottles, the new game's first task).
+    virtual void AddBagItem(BagItemType type) = 0;
     // Removes the item at `position` now; false when there is none.
     virtual bool RemoveBagItemForPosition(int position) = 0;
     // Whether a dialog opened from the bag holds its item (the bag waits until it closes).

@@ -1,4 +1,4 @@
-// The bonus calculator as fishing and the bag use it (progression/SkillsUtils, provided by
+// The bonus calculator as fishing and the bag use it (core/base/SkillsUtils, provided by
 // progression/BoatSkillsManager): what a fish pays, the timings and counts of the sea, a hit
 // on a boss, and the value of a money package. Every call reads the live model.
 #pragma once

@@ -1,4 +1,5 @@
-// What the bonus calculator reads of the shop's wheel (rewards/ShopManager).
+// What every income needs of the lucky wheel: the multiple it won, while it runs. The
+// shop implements it (rewards/ShopManager).
 #pragma once
 
 namespace core {

@@ -4,8 +4,8 @@
 
 #include "ads/AdButtons.h"
 #include "ads/AdUnits.h"
-#include "core/offline/OfflineRevenue.h"
 #include "progression/VipExperience.h"
+#include "rewards/OfflineRevenue.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ TEST(VipExperience, HundredPointsMakeOneLevelWithItsPointAndItsRewardsOnce) {
 }
 
 TEST(OfflineRevenueText, HoursWithTwoDecimalsOverTheShortestMaximum) {
-    EXPECT_EQ(core::OfflineRevenue::TimeText(300.0f / 3600.0f, 2.0f, "Away", "h"),
+    EXPECT_EQ(rewards::OfflineRevenue::TimeText(300.0f / 3600.0f, 2.0f, "Away", "h"),
               "Away 0.08 / 2h");
-    EXPECT_EQ(core::OfflineRevenue::TimeText(3.25f, 4.0f, "Away", "h"), "Away 3.25 / 4h");
-    EXPECT_EQ(core::OfflineRevenue::TimeText(2.0f, 2.5f, "Away", " hours"),
+    EXPECT_EQ(rewards::OfflineRevenue::TimeText(3.25f, 4.0f, "Away", "h"), "Away 3.25 / 4h");
+    EXPECT_EQ(rewards::OfflineRevenue::TimeText(2.0f, 2.5f, "Away", " hours"),
               "Away 2.00 / 2.5 hours");
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,26 @@ TEST(EventTest, SubscribingAndLeavingWhilePublishing) {
     event.Publish();
     EXPECT_EQ(heard, (std::vector<std::string>{"new", "first"}));
     EXPECT_EQ(event.SubscriberCount(), 2u);
+}
+
+// A part of the subscribers, by rank band: both ends belong to it, and those outside
+// it hear nothing.
+TEST(EventTest, PublishingToABandOfRanks) {
+    core::Event<int> event;
+    std::vector<std::string> heard;
+    std::vector<core::Subscription> subscriptions;
+    for (const int rank : {100, 200, 200, 300, 400}) {
+        subscriptions.push_back(event.Subscribe(
+            rank, [&heard, rank](int v) { heard.push_back(std::to_string(rank + v)); }));
+    }
+    event.PublishRanks(200, 300, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"201", "201", "301"}));
+    heard.clear();
+    event.PublishRanks(101, std::numeric_limits<int>::max(), 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"202", "202", "302", "402"}));
+    heard.clear();
+    event.PublishRanks(100, 100, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"103"}));
 }
 
 // A subscription that outlives its event, or is moved, unsubscribes exactly once.

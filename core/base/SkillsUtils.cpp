@@ -1,4 +1,4 @@
-#include "progression/SkillsUtils.h"
+#include "core/base/SkillsUtils.h"
 
 #include <cmath>
 #include <limits>
@@ -6,19 +6,15 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/faces/BonusFace.h"
+#include "core/faces/EquipmentFace.h"
 #include "core/faces/WheelFace.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PlayerPrefsUtils.h"
-#include "progression/GoodsManager.h"
 
-namespace progression {
+namespace core {
 namespace {
-
-using core::Config;
-using core::Money;
-using core::SkillType;
-using core::SkillValueUnit;
 
 const core::GameData& EmptyModel() {
     static const core::GameData empty;
@@ -33,14 +29,14 @@ const core::GameData& Model() {
 const std::vector<int>& Equipment() {
     static const std::vector<int> none;
     auto* gameManager = core::GameManager::instance;
-    return gameManager ? gameManager->GameObject().Get<progression::GoodsManager>().equipmentData
-                       : none;
+    const auto* goods =
+        gameManager ? gameManager->GameObject().Find<core::EquipmentFace>() : nullptr;
+    return goods ? goods->EquipmentData() : none;
 }
 
 int TurntableMultiple() {
     auto* gameManager = core::GameManager::instance;
-    const core::WheelFace* wheel =
-        gameManager ? gameManager->GameObject().Find<core::WheelFace>() : nullptr;
+    const auto* wheel = gameManager ? gameManager->GameObject().Find<core::WheelFace>() : nullptr;
     return wheel ? wheel->TurntableMultiple() : 1;
 }
 
@@ -292,4 +288,4 @@ core::BonusFace& SkillsUtils::Face() {
     return rules;
 }
 
-}  // namespace progression
+}  // namespace core

@@ -2,7 +2,7 @@
 // per start when at least Config::offlineRevenueTime seconds passed since the
 // last-seen clock (preference lastGameTime), for at most the bonus total
 // leaveTime hours. The dialog shows it, and a rewarded ad pays it once more.
-// GameManager's offline operations forward here.
+// GameManager's offline calls and operations forward here (core::OfflineRevenueFace).
 //
 // Dialog nodes, found under "offlineRevenuePanel" (each optional):
 //   content                 scales in and out; the panel's own image fades
@@ -15,38 +15,44 @@
 #include <string>
 #include <string_view>
 
+#include "core/Manager.h"
+#include "core/faces/OfflineRevenueFace.h"
+
 namespace engine {
 class Node;
 }
 
 namespace core {
-
 class GameManager;
+}
 
-class OfflineRevenue {
+namespace rewards {
+
+class OfflineRevenue : public core::Manager, public core::OfflineRevenueFace {
   public:
-    OfflineRevenue() = delete;
+    // Provides itself as the game's core::OfflineRevenueFace.
+    explicit OfflineRevenue(core::Game& game);
 
     static constexpr float kDialogSeconds = 0.35f;  // the dialog's open and close
 
     // The check, once per start (GameManager runs it 1 s after the start): nothing
     // without the first crew member hired, and then the last-seen clock stays
     // stopped for the run; else, away >= 300 s, the dialog opens and pays.
-    static void CheckOfflineRevenue(GameManager& game);
+    void CheckOfflineRevenue() override;
     // SetOfflineRevenueData, then the dialog opens (hours, both).
-    static void ShowOfflineRevenueDialog(GameManager& game, float leaveTime, float maxTime);
+    void ShowOfflineRevenueDialog(float leaveTime, float maxTime) override;
     // The dialog closes (click sound, 0.35 s, then inactive).
-    static void HideOfflineRevenueDialog(GameManager& game);
+    void HideOfflineRevenueDialog() override;
     // Fills the dialog and pays actualValue = SkillsUtils::GetOfflineRevenue(leaveTime).
-    static void SetOfflineRevenueData(GameManager& game, float leaveTime, float maxTime);
+    void SetOfflineRevenueData(float leaveTime, float maxTime) override;
     // The ad button enabled exactly while a rewarded ad is loaded.
-    static void RefreshOfflineRevenueAdsBtnStates(GameManager& game);
+    void RefreshOfflineRevenueAdsBtnStates() override;
     // The ad button: a rewarded ad for DoubleOfflineRevenue when one is loaded.
-    static void DoubleOfflineRevenueData(GameManager& game);
+    void DoubleOfflineRevenueData() override;
     // After that ad was watched to its end: actualValue again, the dialog closes.
-    static void DoubleOfflineRevenueDataCallback(GameManager& game);
+    void DoubleOfflineRevenueDataCallback() override;
     // The add-time button: the first crew member's details, where the time grows.
-    static void ShowAddOfflineRevenueTime(GameManager& game);
+    void ShowAddOfflineRevenueTime() override;
 
     // youLeave + " " + leaveTime with two decimals + " / " + maxTime in its
     // shortest form + hour: "You were away 0.08 / 2h".
@@ -54,7 +60,12 @@ class OfflineRevenue {
                                 std::string_view hour);
 
     // The dialog node, or nullptr when the scene has none.
-    static engine::Node* Panel(const GameManager& game);
+    engine::Node* Panel() const;
+
+  private:
+    // The model and counters the revenue is paid into.
+    core::GameManager& Hub() const;
+    void BindButtons(engine::Node& panel);
 };
 
-}  // namespace core
+}  // namespace rewards

@@ -1,4 +1,4 @@
-#include "fishing/ObjectPool.h"
+#include "engine/scene/ObjectPool.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,10 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Clone.h"
 
-namespace fishing {
-
-using engine::Node;
-using engine::NodeHandle;
+namespace engine {
 
 ObjectPool& ObjectPool::Instance() {
     static ObjectPool pool;
@@ -272,4 +269,4 @@ bool ObjectPool::Holds(const Node& object) const {
     return record && record->handle.Get() == &object;
 }
 
-}  // namespace fishing
+}  // namespace engine

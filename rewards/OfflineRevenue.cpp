@@ -1,4 +1,4 @@
-#include "core/offline/OfflineRevenue.h"
+#include "rewards/OfflineRevenue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +12,8 @@
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "core/base/BaseUtils.h"
+#include "core/base/SkillsUtils.h"
+#include "core/faces/CrewFace.h"
 #include "core/money/GoldNum.h"
 #include "core/prefs/Config.h"
 #include "core/prefs/Key.h"
@@ -21,11 +23,9 @@
 #include "engine/scene/Text.h"
 #include "engine/tasks/TaskRunner.h"
 #include "engine/tween/TweenRunner.h"
-#include "progression/BoatMemberManager.h"
-#include "progression/SkillsUtils.h"
 #include "ui/UiManager.h"
 
-namespace core {
+namespace rewards {
 namespace {
 
 void SetText(engine::Node* panel, std::string_view path, const std::string& text) {
@@ -33,8 +33,30 @@ void SetText(engine::Node* panel, std::string_view path, const std::string& text
     if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }
 
+const core::LanguageData* Texts() {
+    return core::CurrentTexts();
+}
+
+void PlayClick() {
+    if (core::AudioManager::instance) core::AudioManager::instance->PlayClickAudio();
+}
+
+void PlayGetMoney() {
+    if (core::AudioManager::instance) core::AudioManager::instance->PlayGetMoneyAudio();
+}
+
+}  // namespace
+
+OfflineRevenue::OfflineRevenue(core::Game& game) : core::Manager(game) {
+    game.Provide<core::OfflineRevenueFace>(*this);
+}
+
+core::GameManager& OfflineRevenue::Hub() const {
+    return game_.Get<core::GameManager>();
+}
+
 // Binds the dialog's buttons to this code, keeping the names the layout gave them.
-void BindButtons(GameManager& game, engine::Node& panel) {
+void OfflineRevenue::BindButtons(engine::Node& panel) {
     auto bind = [&panel](std::string_view path, const char* operation,
                          std::function<void()> handler) {
         engine::Node* node = panel.Find(path);
@@ -46,25 +68,18 @@ void BindButtons(GameManager& game, engine::Node& panel) {
             button->SetHandler(std::move(handler));
         }
     };
-    bind("content/body/double", "DoubleOfflineRevenueData",
-         [&game] { OfflineRevenue::DoubleOfflineRevenueData(game); });
+    bind("content/body/double", "DoubleOfflineRevenueData", [this] { DoubleOfflineRevenueData(); });
     bind("content/body/addTime", "ShowAddOfflineRevenueTime",
-         [&game] { OfflineRevenue::ShowAddOfflineRevenueTime(game); });
+         [this] { ShowAddOfflineRevenueTime(); });
     engine::Node* close = panel.Find("content/close");
     auto* closeButton = close ? close->GetComponent<engine::Button>() : nullptr;
     if (closeButton != nullptr && !closeButton->HasHandler()) {
-        closeButton->SetHandler([&game] { OfflineRevenue::HideOfflineRevenueDialog(game); });
+        closeButton->SetHandler([this] { HideOfflineRevenueDialog(); });
     }
 }
 
-const LanguageData* Texts() {
-    return CurrentTexts();
-}
-
-}  // namespace
-
-engine::Node* OfflineRevenue::Panel(const GameManager& game) {
-    return game.GameObject().Scene().Root().FindDeep("offlineRevenuePanel");
+engine::Node* OfflineRevenue::Panel() const {
+    return game_.Scene().Root().FindDeep("offlineRevenuePanel");
 }
 
 std::string OfflineRevenue::TimeText(float leaveTime, float maxTime, std::string_view youLeave,
@@ -82,25 +97,26 @@ std::string OfflineRevenue::TimeText(float leaveTime, float maxTime, std::string
     return text;
 }
 
-void OfflineRevenue::CheckOfflineRevenue(GameManager& game) {
+void OfflineRevenue::CheckOfflineRevenue() {
+    core::GameManager& game = Hub();
     const auto& members = game.gameData.membersData.memberData;
-    // Nobody fished while the player was away; the last-seen clock stays where it
-    // was for this run, so the next start still measures from the older time.
+    // Nobody fished while the player was away; the last-seen clock waits for the
+    // first hire (GameManager::GameTimeSave starts it then).
     if (members.empty() || members.front().level == 0) return;
     const float maxTime = game.GetAddition().leaveTime;
-    const std::int64_t now = BaseUtils::GetTimeStamp(true);
-    const std::int64_t last = PlayerPrefsUtils::GetLong(Key::lastGameTime, now);
+    const std::int64_t now = core::BaseUtils::GetTimeStamp(true);
+    const std::int64_t last = core::PlayerPrefsUtils::GetLong(core::Key::lastGameTime, now);
     // A clock set back gives a negative difference, which pays nothing.
-    if (now - last >= static_cast<std::int64_t>(Config::offlineRevenueTime)) {
+    if (now - last >= static_cast<std::int64_t>(core::Config::offlineRevenueTime)) {
         const float hours = static_cast<float>(now - last) / 3600.0f;
-        ShowOfflineRevenueDialog(game, std::min(hours, maxTime), maxTime);
+        ShowOfflineRevenueDialog(std::min(hours, maxTime), maxTime);
     }
     game.isStartCheckOff = true;
 }
 
-void OfflineRevenue::ShowOfflineRevenueDialog(GameManager& game, float leaveTime, float maxTime) {
-    SetOfflineRevenueData(game, leaveTime, maxTime);
-    engine::Node* panel = Panel(game);
+void OfflineRevenue::ShowOfflineRevenueDialog(float leaveTime, float maxTime) {
+    SetOfflineRevenueData(leaveTime, maxTime);
+    engine::Node* panel = Panel();
     if (panel == nullptr) return;
     panel->SetActive(true);
     panel->SetAsLastSibling();
@@ -121,9 +137,9 @@ void OfflineRevenue::ShowOfflineRevenueDialog(GameManager& game, float leaveTime
     }
 }
 
-void OfflineRevenue::HideOfflineRevenueDialog(GameManager& game) {
-    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
-    engine::Node* panel = Panel(game);
+void OfflineRevenue::HideOfflineRevenueDialog() {
+    PlayClick();
+    engine::Node* panel = Panel();
     if (panel == nullptr || !panel->IsActiveSelf()) return;
     engine::Scene* scene = panel->GetScene();
     auto* tweens = scene ? scene->GetService<engine::TweenRunner>() : nullptr;
@@ -150,10 +166,11 @@ void OfflineRevenue::HideOfflineRevenueDialog(GameManager& game) {
         engine::Owner(*panel));
 }
 
-void OfflineRevenue::SetOfflineRevenueData(GameManager& game, float leaveTime, float maxTime) {
-    engine::Node* panel = Panel(game);
-    if (panel != nullptr) BindButtons(game, *panel);
-    if (const LanguageData* texts = Texts()) {
+void OfflineRevenue::SetOfflineRevenueData(float leaveTime, float maxTime) {
+    core::GameManager& game = Hub();
+    engine::Node* panel = Panel();
+    if (panel != nullptr) BindButtons(*panel);
+    if (const core::LanguageData* texts = Texts()) {
         SetText(panel, "content/header/title", texts->offlineRevenue);
         SetText(panel, "content/body/message", texts->hiBoss);
         SetText(panel, "content/body/secondMessage", texts->offlineRevenueMessage);
@@ -164,40 +181,41 @@ void OfflineRevenue::SetOfflineRevenueData(GameManager& game, float leaveTime, f
     } else {
         SetText(panel, "content/body/timeText", TimeText(leaveTime, maxTime, "", "h"));
     }
-    game.actualValue = progression::SkillsUtils::GetOfflineRevenue(leaveTime);
-    SetText(panel, "content/body/moneyText", MoneyText(game.actualValue));
-    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
+    game.actualValue = core::SkillsUtils::GetOfflineRevenue(leaveTime);
+    SetText(panel, "content/body/moneyText", core::MoneyText(game.actualValue));
+    PlayGetMoney();
     game.AddMoney(game.actualValue);
-    RefreshOfflineRevenueAdsBtnStates(game);
+    RefreshOfflineRevenueAdsBtnStates();
 }
 
-void OfflineRevenue::RefreshOfflineRevenueAdsBtnStates(GameManager& game) {
-    engine::Node* panel = Panel(game);
+void OfflineRevenue::RefreshOfflineRevenueAdsBtnStates() {
+    engine::Node* panel = Panel();
     engine::Node* button = panel ? panel->Find("content/body/double") : nullptr;
     if (button == nullptr) return;
     ads::SetAdButtonState(*button,
                           ads::AdsManager::instance && ads::AdsManager::instance->isLoaded);
 }
 
-void OfflineRevenue::DoubleOfflineRevenueData(GameManager& /*game*/) {
+void OfflineRevenue::DoubleOfflineRevenueData() {
     ads::AdsManager* adsManager = ads::AdsManager::instance;
     if (adsManager == nullptr || !adsManager->isLoaded) return;
-    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
+    PlayClick();
     adsManager->ShowRewardedAd(ads::RewardAdType::DoubleOfflineRevenue);
 }
 
-void OfflineRevenue::DoubleOfflineRevenueDataCallback(GameManager& game) {
-    if (AudioManager::instance) AudioManager::instance->PlayGetMoneyAudio();
+void OfflineRevenue::DoubleOfflineRevenueDataCallback() {
+    PlayGetMoney();
+    core::GameManager& game = Hub();
     game.AddMoney(game.actualValue);
-    HideOfflineRevenueDialog(game);
+    HideOfflineRevenueDialog();
 }
 
-void OfflineRevenue::ShowAddOfflineRevenueTime(GameManager& game) {
-    if (AudioManager::instance) AudioManager::instance->PlayClickAudio();
-    game.GameObject().Get<progression::BoatMemberManager>().ClickLeftMemberListener(0);
+void OfflineRevenue::ShowAddOfflineRevenueTime() {
+    PlayClick();
+    game_.Get<core::CrewFace>().ClickLeftMemberListener(0);
     // The details open over the dialog they were asked from, which stays open below them.
-    ui::UiManager& ui = game.GameObject().Get<ui::UiManager>();
+    ui::UiManager& ui = game_.Get<ui::UiManager>();
     ui.ShowAbove(ui.memberMessagePanel, ui.offlineRevenuePanel);
 }
 
-}  // namespace core
+}  // namespace rewards
