@@ -63,15 +63,9 @@ function(deepreel_tests name)
 endfunction()
 
 # deepreel_game_folder(<name> DEPS <targets...>)
-# The library of one game folder above core. With DEEPREEL_LAYERED_LIBS, a static
-# library of the folder's sources linking only DEPS, the folders below it; without,
-# a name for game_core, which then holds every game folder.
+# The library of one game folder above core: a static library of the folder's sources
+# linking only DEPS, the folders below it (see docs/architecture.md).
 function(deepreel_game_folder name)
   cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
-  if(DEEPREEL_LAYERED_LIBS)
-    deepreel_module(${name} DEPS ${G_DEPS})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE game_core)
-  endif()
+  deepreel_module(${name} DEPS ${G_DEPS})
 endfunction()
