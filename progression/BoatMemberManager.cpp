@@ -106,9 +106,11 @@ void BoatMemberManager::RandomUnlockMember() {
     if (price < 0 || Diamonds() < price) return;
     const int drawn = RandomMember(Members().memberData);
     if (drawn < 0) return;
-    game_.Get<core::GameManager>().AddDiamond(-price);
     HireMember(drawn);
     CommitHire(drawn);
+    // Paid once the member is aboard: the diamonds' refresh of the hire card then shows
+    // the card after this hire, the only time it is drawn for it.
+    game_.Get<core::GameManager>().AddDiamond(-price);
     RevealHire(drawn);
 }
 
@@ -135,8 +137,8 @@ void BoatMemberManager::CommitHire(int memberIndex) {
 void BoatMemberManager::RevealHire(int memberIndex) {
     core::MemberData* member = MemberAt(memberIndex);
     if (!member) return;
+    // The hire card was drawn by the diamonds' refresh when the hire was paid.
     RefreshMemberDataForPosition(memberIndex);
-    RefreshRandomUnlockMemberData();
     InitBoatMemberLeftListData();
     game_.Get<core::CrewFishersFace>().RefreshCrewFishers(Members().buyMemberIndex,
                                                           memberIconSprites2);
@@ -171,11 +173,12 @@ void BoatMemberManager::UnlockMember(int memberIndex, int bagPosition, bool isBa
     const int price = HirePrice();
     // The button is enabled only when the price is covered; a stale one does nothing.
     if (price < 0 || Diamonds() < price) return;
-    // The whole hire now, saved with its price: a close before the reveal keeps both.
-    game_.Get<core::GameManager>().AddDiamond(-price);
+    // The whole hire now, saved with its price: a close before the reveal keeps both. Paid
+    // once the member is aboard, so the diamonds' refresh draws the hire card after it.
     HireMember(memberIndex);
     if (isBag) RemoveBagItem(bagPosition);
     CommitHire(memberIndex);
+    game_.Get<core::GameManager>().AddDiamond(-price);
     hireToReveal_ = memberIndex;
     HideGetNewMemberDialog(isBag);
 }
