@@ -44,7 +44,7 @@ std::string SkillNumberText(float value) {
 }
 
 std::string GetSkillsValueText(SkillValueUnit unit, float value) {
-    const std::string n = SkillNumberText(value);
+    std::string n = SkillNumberText(value);
     // Hours carry the language's own mark ("2h", "2小时").
     switch (unit) {
         case SkillValueUnit::Percentage:

@@ -124,7 +124,10 @@ GlossaryFindings CheckGlossary(const Json& table, const Json& glossary, Language
     }
     if (!table.is_object()) return findings;
     const bool latin = WritesInLatin(language);
-    for (const auto& [name, entry] : glossary.items()) {
+    for (const auto& item : glossary.items()) {
+        // Named, not bound: the checks below capture them in lambdas.
+        const std::string& name = item.key();
+        const auto& entry = item.value();
         const std::string at = "/" + name;
         if (!entry.is_object()) {
             findings.glossary.push_back({at, "a entry must be an object"});
