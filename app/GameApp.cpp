@@ -447,6 +447,14 @@ bool GameApp::Screenshot(const std::string& path) {
     return true;
 }
 
+bool GameApp::DrawsPictures() const {
+#if DEEPREEL_WITH_SDL
+    return true;
+#else
+    return false;
+#endif
+}
+
 nlohmann::json GameApp::Dump() const {
     nlohmann::json dump = nlohmann::json::object();
     const engine::FrameTime& frame = clock_.Frame();
