@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AssetDoor.h"
 #include "engine/storage/BoundedJson.h"
 
 namespace ads {
@@ -61,7 +62,7 @@ AdUnits ParseAdUnits(std::string_view jsonText, bool formal) {
 
 AdUnits LoadAdUnits(const std::string& path, bool formal) {
     std::string why;
-    const std::optional<std::string> text = engine::ReadJsonFile(path, &why);
+    const std::optional<std::string> text = engine::ReadJsonAsset(path, &why);
     if (!text) {
         engine::LogWarning("no ad unit file at " + path + " (" + why +
                            "); using the test ad units");

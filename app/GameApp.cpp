@@ -23,6 +23,9 @@
 #if DEEPREEL_WITH_SDL
 #include "engine/platform/sdl/SdlBackend.h"
 #endif
+#if DEEPREEL_WITH_SDL && defined(__ANDROID__)
+#include "engine/platform/sdl/SdlAssetReader.h"
+#endif
 
 namespace app {
 namespace {
@@ -47,9 +50,21 @@ bool IsDirectory(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
+// The phone's content is packed in the APK's assets under content/ and read through
+// SDL's streams; there is no folder to look for.
+bool ContentIsPacked(const std::string& requested) {
+#if DEEPREEL_WITH_SDL && defined(__ANDROID__)
+    return requested.empty();
+#else
+    (void)requested;
+    return false;
+#endif
+}
+
 // --content-dir, else a content/ folder next to the program (an installed
 // build), else the source tree's.
 std::string ResolveContentDir(const std::string& requested) {
+    if (ContentIsPacked(requested)) return "content";
     if (!requested.empty()) return requested;
     std::error_code ignored;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
@@ -114,11 +129,15 @@ GameApp::~GameApp() {
 bool GameApp::Start() {
     if (impl_->started) return true;
     impl_->contentDir = ResolveContentDir(options_.contentDir);
+#if DEEPREEL_WITH_SDL && defined(__ANDROID__)
+    if (ContentIsPacked(options_.contentDir))
+        engine::SetAssetReader(engine::sdl::CreateSdlAssetReader());
+#endif
     if (!options_.contentDir.empty() && !IsDirectory(impl_->contentDir)) {
         engine::LogError("content folder not found: " + impl_->contentDir);
         return false;
     }
-    if (!IsDirectory(impl_->contentDir)) {
+    if (!ContentIsPacked(options_.contentDir) && !IsDirectory(impl_->contentDir)) {
         engine::LogWarning("content folder not found: " + impl_->contentDir +
                            "; sprites will be missing");
     }
@@ -473,6 +492,14 @@ bool GameApp::Screenshot(const std::string& path) {
         return false;
     }
     return true;
+}
+
+bool GameApp::DrawsPictures() const {
+#if DEEPREEL_WITH_SDL
+    return true;
+#else
+    return false;
+#endif
 }
 
 nlohmann::json GameApp::Dump() const {

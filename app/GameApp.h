@@ -141,6 +141,8 @@ class GameApp {
     // Renders the current frame with the software renderer into a PNG of the
     // window's size (options windowWidth x windowHeight). Logs why on failure.
     bool Screenshot(const std::string& path);
+    // False in a build without SDL (the arm64 one), which has nothing to draw with.
+    bool DrawsPictures() const;
 
     // The full state as the scenario runner's dump writes it (without "calls").
     nlohmann::json Dump() const;

@@ -27,7 +27,7 @@ constexpr float kClosingSeconds = 0.7f;   // every hide animation is done by the
 constexpr std::size_t kOpenBoxTaps = 12;  // more than an ordinary box holds
 
 std::string PictureName(int number, const std::string& name) {
-    char prefix[8];
+    char prefix[16];  // room for any int, so the name is never cut
     std::snprintf(prefix, sizeof prefix, "%02d_", number);
     return prefix + name + ".png";
 }

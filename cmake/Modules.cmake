@@ -1,11 +1,14 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
 # Warnings every target of ours compiles with; CI builds treat them as errors.
+# DEEPREEL_QUIET_WARNINGS turns some off again: GCC 12's flow warnings fire on the
+# library headers (libstdc++, nlohmann, boost) once the optimiser inlines them.
+set(DEEPREEL_QUIET_WARNINGS "" CACHE STRING "Warning flags appended after ours (-Wno-...)")
 function(deepreel_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference
-    -Wimplicit-fallthrough)
+    -Wimplicit-fallthrough ${DEEPREEL_QUIET_WARNINGS})
   if(DEEPREEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -46,11 +49,14 @@ function(deepreel_module name)
   endif()
 endfunction()
 
-# deepreel_tests(<name> DEPS <targets...>)
+# deepreel_tests(<name> DEPS <targets...> [EXCLUDE <regexes...>])
 # One GoogleTest program of every .cpp in the current folder, registered with CTest.
 function(deepreel_tests name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(pattern ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -9,6 +9,7 @@
 // (language, audio, ads) also have their global instance.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -63,11 +64,20 @@ class Game {
         lookup_.push_back({&detail::kTypeKey<Face>, &provider});
     }
 
-    // The manager or face of type T, or nullptr when this game has none.
+    // The manager or face of type T, or nullptr when this game has none. The bonus rules
+    // ask for faces on every catch, so each type remembers where it was found last: a
+    // hit costs one comparison, whatever the number of managers.
     template <class T>
     T* Find() const {
-        for (const auto& entry : lookup_) {
-            if (entry.key == &detail::kTypeKey<T>) return static_cast<T*>(entry.object);
+        static std::size_t hint = 0;  // main thread only, as the whole game
+        if (hint < lookup_.size() && lookup_[hint].key == &detail::kTypeKey<T>) {
+            return static_cast<T*>(lookup_[hint].object);
+        }
+        for (std::size_t i = 0; i < lookup_.size(); ++i) {
+            if (lookup_[i].key == &detail::kTypeKey<T>) {
+                hint = i;
+                return static_cast<T*>(lookup_[i].object);
+            }
         }
         return nullptr;
     }

@@ -6,7 +6,7 @@
 #include "core/data/RecordJson.h"
 #include "core/data/SceneData.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BoundedJson.h"
+#include "engine/storage/AssetDoor.h"
 
 namespace progression {
 
@@ -30,7 +30,7 @@ SeaContent ParseSeaContent(std::string_view json, std::string_view what) {
 
 SeaContent LoadSeaContent(const std::string& path) {
     std::string why;
-    const std::optional<std::string> text = engine::ReadJsonFile(path, &why);
+    const std::optional<std::string> text = engine::ReadJsonAsset(path, &why);
     if (!text) {
         engine::LogWarning(path + ": " + why + "; the sea has no colours or prices");
         return {};

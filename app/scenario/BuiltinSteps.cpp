@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/scenario/PointerSteps.h"
 #include "app/scenario/StepRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/script/Expectation.h"
 
 namespace app {
@@ -89,6 +90,12 @@ void Foreground(StepContext& context, const nlohmann::json&) {
 
 void Screenshot(StepContext& context, const nlohmann::json& step) {
     const auto path = context.Resolve(step.at("screenshot").get<std::string>());
+    if (!context.App().DrawsPictures()) {
+        // A build without SDL (the arm64 one) has nothing to draw with: the script's
+        // checks go on without the picture, which the desktop build takes.
+        engine::LogInfo("this build draws no pictures: " + path.string() + " is not written");
+        return;
+    }
     EnsureParentFolder(path);
     if (!context.App().Screenshot(path.string())) {
         throw StepFailed("could not write the screenshot " + path.string());

@@ -4,14 +4,14 @@
 #include "core/data/GameDataJson.h"
 #include "core/data/RecordJson.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BoundedJson.h"
+#include "engine/storage/AssetDoor.h"
 
 namespace core {
 
 SceneData LoadSceneData(const std::string& path) {
     SceneData scene;
     std::string why;
-    const std::optional<std::string> text = engine::ReadJsonFile(path, &why);
+    const std::optional<std::string> text = engine::ReadJsonAsset(path, &why);
     if (!text) {
         engine::LogWarning(path + ": " + why + "; the scene values are empty");
         return scene;

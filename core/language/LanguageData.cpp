@@ -10,7 +10,7 @@
 #include "core/AppServices.h"
 #include "core/data/GameDataJson.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BoundedJson.h"
+#include "engine/storage/AssetDoor.h"
 
 namespace core {
 
@@ -106,7 +106,7 @@ void LogMended(const LanguageLoad& load, std::string_view what, std::string_view
 // The table at path, read with fallback; error set when it is missing or not JSON.
 LanguageLoad ReadTableFile(const std::string& path, const LanguageData* fallback) {
     std::string why;
-    const auto text = engine::ReadJsonFile(path, &why);
+    const auto text = engine::ReadJsonAsset(path, &why);
     if (!text) {
         LanguageLoad load = ParseLanguageData("{}", fallback, path);
         load.mended.clear();

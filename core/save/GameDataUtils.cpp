@@ -13,6 +13,7 @@
 #include "core/save/LoadableSave.h"
 #include "core/save/NrbfStream.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AssetDoor.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/BoundedJson.h"
 
@@ -236,7 +237,7 @@ bool GameDataUtils::LoadContentGameData(GameData& gameData) {
     }
     const std::string path = ContentGameDataPath();
     std::string why;
-    const auto text = engine::ReadJsonFile(path, &why);
+    const auto text = engine::ReadJsonAsset(path, &why);
     if (!text) {
         engine::LogError("the shipped game data " + path + ": " + why);
         return false;

@@ -12,7 +12,7 @@
 #include "engine/scene/Slider.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/detail/LayoutFields.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/AssetDoor.h"
 #include "engine/storage/BoundedJson.h"
 
 namespace engine {
@@ -132,10 +132,8 @@ class Builder {
 
     // Nullptr on success, else what went wrong ("cannot be read").
     static const char* ReadFile(const std::string& path, std::string& out) {
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) return "cannot be read";
         std::string why;
-        std::optional<std::string> text = ReadWholeFile(path, kMaxFileBytes, &why);
+        std::optional<std::string> text = ReadAsset(path, kMaxFileBytes, &why);
         if (!text) return why.starts_with("is larger") ? "is larger than 8 MiB" : "cannot be read";
         out = std::move(*text);
         return nullptr;

@@ -164,6 +164,9 @@ TEST_F(GameAppTest, PointersReachButtonsThroughHitTests) {
 }
 
 TEST_F(GameAppTest, ScreenshotsWriteAPngWithoutAWindow) {
+#ifndef DEEPREEL_WITH_SDL
+    GTEST_SKIP() << "pictures are drawn by SDL's software renderer, which this build leaves out";
+#endif
     options_.windowWidth = 270;
     options_.windowHeight = 480;
     GameApp app(options_);

@@ -90,6 +90,16 @@ TEST_F(SkillsUtilsTest, FactorsAreTruncatedToThousandthsInFloat) {
     EXPECT_EQ(SkillsUtils::CalculateBonus(1000000, SkillType::FishValue), Money(1021000));
 }
 
+TEST_F(SkillsUtilsTest, ALevelsProductIsRoundedToFloatBeforeItsOneIsAdded) {
+    // 7.1 × 9 rounds to 63.899998 in float; + 1, and + 1 for the Double unit, leave
+    // 65.899994: 65899 thousandths. Fusing the multiply and the add into one rounding
+    // (what arm64's fmadd does unless the build forbids it) gives 65.9 and 65900.
+    AddMember(Entry(SkillType::FishValue, SkillValueUnit::Double, 7.1f), 9, true);
+    EXPECT_EQ(SkillsUtils::MemberBonus(1000, SkillType::FishValue), Money(65899));
+    AddGood(Entry(SkillType::PackageValue, SkillValueUnit::Double, 7.1f), 9, true);
+    EXPECT_EQ(SkillsUtils::CalculateBonus(1000, SkillType::PackageValue), Money(65899));
+}
+
 TEST_F(SkillsUtilsTest, EachSourceUsesItsOwnLevelRule) {
     struct Case {
         const char* what;

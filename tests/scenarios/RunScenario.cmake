@@ -3,7 +3,7 @@
 # a fresh work folder first, so the dumps and screenshots it writes (relative to
 # the script) land in the build tree, next to a fresh data folder.
 #   cmake -DPROGRAM=... -DSCRIPT=... -DWORK_DIR=... -DEXPECTED_EXIT=0
-#         [-DEXPECTED_OUTPUT=regex] -P RunScenario.cmake
+#         [-DEXPECTED_OUTPUT=regex] [-DEMULATOR=qemu-aarch64] -P RunScenario.cmake
 foreach(required PROGRAM SCRIPT WORK_DIR EXPECTED_EXIT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "RunScenario.cmake needs -D${required}=...")
@@ -16,7 +16,7 @@ get_filename_component(script_name ${SCRIPT} NAME)
 file(COPY ${SCRIPT} DESTINATION ${WORK_DIR})
 
 execute_process(
-  COMMAND ${PROGRAM} --headless --data-dir ${WORK_DIR}/data --script ${WORK_DIR}/${script_name}
+  COMMAND ${EMULATOR} ${PROGRAM} --headless --data-dir ${WORK_DIR}/data --script ${WORK_DIR}/${script_name}
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE exit_code
   OUTPUT_VARIABLE output

@@ -31,7 +31,8 @@ TEST(CommitCrashSafety, KilledWhileCommittingLeavesTheThreeFilesAtOneGeneration)
     const std::string dataDir = core::Services().dataDir;
     std::filesystem::create_directories(dataDir);
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayUs(500, 15000);
+    const int slowdown = savetest::HelperSlowdown();
+    std::uniform_int_distribution<int> delayUs(500 * slowdown, 15000 * slowdown);
 
     int lastGeneration = 0;
     int cutAfterCommitPoint = 0;

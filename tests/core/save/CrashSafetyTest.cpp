@@ -25,7 +25,8 @@ TEST(SaveCrashSafety, KilledWhileSavingAlwaysLeavesACompleteSave) {
     const std::string save = core::GameDataUtils::GameDataTotalPath();
     const std::string backup = core::GameDataUtils::GameDataBackupPath();
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> delayUs(500, 12000);
+    const int slowdown = savetest::HelperSlowdown();
+    std::uniform_int_distribution<int> delayUs(500 * slowdown, 12000 * slowdown);
 
     int lastGeneration = 0;
     int fromBackup = 0;

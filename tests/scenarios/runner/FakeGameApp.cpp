@@ -85,6 +85,10 @@ void GameApp::Key(std::string_view keyName) {
     impl_->fake["keys"].push_back({std::string(keyName), impl_->fake["frames"]});
 }
 
+bool GameApp::DrawsPictures() const {
+    return true;
+}
+
 bool GameApp::Screenshot(const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     out << "png";

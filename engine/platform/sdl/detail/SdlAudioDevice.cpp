@@ -1,8 +1,17 @@
 #include "engine/platform/sdl/detail/SdlAudioDevice.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
+#include "engine/storage/AssetDoor.h"
 
 namespace engine::sdl::detail {
+namespace {
+
+// The longest music track is a few megabytes; anything this large is not a clip of ours.
+constexpr std::size_t kMaxClipBytes = 64 * 1024 * 1024;
+
+}  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
@@ -53,9 +62,14 @@ int SdlAudioDevice::Channel(std::string_view source) {
 Mix_Chunk* SdlAudioDevice::Clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     if (unreadable_.count(path)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::string why;
+    const std::optional<std::string> bytes = ReadAsset(path, kMaxClipBytes, &why);
+    SDL_RWops* source =
+        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    // The mixer decodes the whole clip here, so the bytes need not outlive the call.
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
-        LogWarning("sound not played: " + path + ": " + Mix_GetError());
+        LogWarning("sound not played: " + path + ": " + (bytes ? Mix_GetError() : why));
         unreadable_.insert(path);
         return nullptr;
     }

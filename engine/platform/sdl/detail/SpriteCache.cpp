@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AssetDoor.h"
 
 namespace engine::sdl::detail {
 namespace {
@@ -16,11 +17,23 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+// No sprite of ours comes near this; anything larger is not art.
+constexpr std::size_t kMaxSpriteBytes = 64 * 1024 * 1024;
+
+bool ReadSprite(const std::string& path, std::string& out) {
+    std::optional<std::string> bytes = ReadAsset(path, kMaxSpriteBytes);
+    if (!bytes) return false;
+    out = std::move(*bytes);
     return true;
+}
+
+// Decodes a bitmap read into memory as IMG_Load decodes the file: by its extension.
+SDL_Surface* LoadBitmap(const std::string& bytes, const std::string& path) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    const std::size_t dot = path.find_last_of('.');
+    const std::string type = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    return IMG_LoadTyped_RW(source, 1, type.c_str());
 }
 
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -61,14 +74,10 @@ SpriteCache::Entry& SpriteCache::Find(std::string_view sprite) {
     } else {
         entry.path = base + ".svg";
         tried = entry.path + " or .png";
-        if (!std::ifstream(entry.path, std::ios::binary)) entry.path = base + ".png";
+        if (!ReadSprite(entry.path, entry.bytes)) entry.path = base + ".png";
     }
     entry.svg = EndsWith(entry.path, ".svg");
-    if (entry.svg) {
-        entry.missing = !ReadFile(entry.path, entry.svgBytes);
-    } else {
-        entry.missing = !std::ifstream(entry.path, std::ios::binary);
-    }
+    entry.missing = entry.bytes.empty() && !ReadSprite(entry.path, entry.bytes);
     if (entry.missing)
         LogWarning("sprite not found: \"" + std::string(sprite) + "\" (looked for " + tried + ")");
     return entries_.emplace(std::string(sprite), std::move(entry)).first->second;
@@ -78,11 +87,11 @@ bool SpriteCache::Rasterise(Entry& entry, Sized& sized) {
     SDL_Surface* surface = nullptr;
     if (entry.svg) {
         SDL_RWops* source =
-            SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
+            SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
         surface = source ? IMG_LoadSizedSVG_RW(source, sized.width, sized.height) : nullptr;
         if (source) SDL_RWclose(source);
     } else {
-        surface = IMG_Load(entry.path.c_str());
+        surface = LoadBitmap(entry.bytes, entry.path);
     }
     if (!surface) {
         LogWarning("sprite could not be read: " + entry.path + ": " + IMG_GetError());
@@ -146,11 +155,11 @@ bool SpriteCache::NativeSize(std::string_view sprite, Vec2& size) {
         SDL_Surface* surface = nullptr;
         if (entry.svg) {
             SDL_RWops* source =
-                SDL_RWFromConstMem(entry.svgBytes.data(), static_cast<int>(entry.svgBytes.size()));
+                SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
             surface = source ? IMG_LoadSVG_RW(source) : nullptr;
             if (source) SDL_RWclose(source);
         } else {
-            surface = IMG_Load(entry.path.c_str());
+            surface = LoadBitmap(entry.bytes, entry.path);
         }
         if (!surface) return false;
         entry.native = {static_cast<float>(surface->w), static_cast<float>(surface->h)};

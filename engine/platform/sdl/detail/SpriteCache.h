@@ -70,7 +70,7 @@ class SpriteCache final : public SpriteMetrics {
         bool missing = false;
         bool nativeKnown = false;
         Vec2 native{};
-        std::string svgBytes;  // kept so a new size needs no file read
+        std::string bytes;  // the file as read, kept so a new size needs no read
         std::vector<Sized> sizes;
     };
 
