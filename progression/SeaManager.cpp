@@ -344,7 +344,11 @@ void SeaManager::RefreshPointMoneyData() {
         SetDeepText(pointMessageDialog, "priceText",
                     "$" + FloatText(spend.value * SkillsUtils::GetSeaMoney()) + " " +
                         core::GetMoneyUnit(spend.unit, ""));
-        SetDeepText(pointMessageDialog, "title", NextStopTitle(calls::Texts(), nowPoint));
+        // The title names the next sea: written when the sea changes, not at every coin.
+        if (titleWrittenFor_ != nowPoint) {
+            SetDeepText(pointMessageDialog, "title", NextStopTitle(calls::Texts(), nowPoint));
+            titleWrittenFor_ = nowPoint;
+        }
     }
     engine::Node* dialog = pointMessageDialog.Get();
     engine::Node* go = dialog ? dialog->FindDeep("goButton") : nullptr;
@@ -608,6 +612,7 @@ void SeaManager::RefreshPointLanguageText() {
         }
     }
     SetDeepText(pointMessageDialog, "title", NextStopTitle(texts, nowPoint));
+    titleWrittenFor_ = nowPoint;
     SetDeepText(pointMessageDialog, "message", texts.deeperWaters);
 }
 

@@ -155,6 +155,8 @@ class SeaManager : public core::Manager, public core::SeaFace, public core::SeaP
     bool isReturning_ = false;
     // Ends the return's timeline and the redraw after a move when the scene goes.
     engine::LifeToken life_;
+    // The sea point whose name the next-stop title shows (-1: none written yet).
+    int titleWrittenFor_ = -1;
 };
 
 }  // namespace progression
