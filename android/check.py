@@ -86,6 +86,13 @@ def main():
     permissions = {p.get(ANDROID + 'name') for p in manifest.iter('uses-permission')}
     if 'android.permission.VIBRATE' not in permissions:
         faults.append('AndroidManifest.xml: no VIBRATE permission, so the haptics stay silent')
+    application = manifest.find('application')
+    if application is None or application.get(ANDROID + 'icon') != '@mipmap/ic_launcher':
+        faults.append('AndroidManifest.xml: the application names no @mipmap/ic_launcher icon')
+    for density in ('mdpi', 'hdpi', 'xhdpi', 'xxhdpi', 'xxxhdpi'):
+        icon = os.path.join(HERE, 'app/src/main/res/mipmap-%s/ic_launcher.png' % density)
+        if not os.path.isfile(icon):
+            faults.append('%s: missing (android/make-icons renders it)' % os.path.relpath(icon, ROOT))
     activities = list(manifest.iter('activity'))
     if len(activities) != 1:
         faults.append('AndroidManifest.xml: expected the one game activity')

@@ -17,7 +17,16 @@ struct Face {
 };
 
 // In Script order. The CJK collection holds JP, KR, SC, TC, HK: index 2 is the
-// simplified Chinese design.
+// simplified Chinese design. On the phone the same files sit in the APK's assets
+// (android/app/build.gradle packs them into fonts/), which SDL_ttf opens through
+// SDL's file streams by their relative path.
+#ifdef __ANDROID__
+const std::array<Face, 3> kFaces{{
+    {"fonts/NotoSans-Regular.ttf", "fonts/NotoSans-Bold.ttf", 0, "Latn"},
+    {"fonts/NotoSansArabic-Regular.ttf", "fonts/NotoSansArabic-Bold.ttf", 0, "Arab"},
+    {"fonts/NotoSansCJK-Regular.ttc", "fonts/NotoSansCJK-Bold.ttc", 2, "Hani"},
+}};
+#else
 const std::array<Face, 3> kFaces{{
     {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
      "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0, "Latn"},
@@ -26,6 +35,7 @@ const std::array<Face, 3> kFaces{{
     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
      "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2, "Hani"},
 }};
+#endif
 
 }  // namespace
 
