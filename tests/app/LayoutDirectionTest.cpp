@@ -49,14 +49,7 @@ class LayoutDirectionTest : public testing::Test {
     void SetUp() override {
         folder_ = testsupport::TestFolder("deepreel_layout_direction");
         fs::remove_all(folder_);
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = (folder_ / "data").string();
-        options.wallClock = 1767225600.0;
-        options.seed = 23;
-        options.frameSeconds = kFrameSeconds;
-        options.guides = false;
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(tourtest::TourAppOptions(folder_, kFrameSeconds));
         InstallGame(*app_);
         ASSERT_TRUE(app_->Start());
         tourtest::AdvanceFrames(*app_, 8.0f, kFrameSeconds);

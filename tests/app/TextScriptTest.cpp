@@ -189,22 +189,10 @@ class TextScriptTest : public testing::TestWithParam<int> {
         language_ = TourLanguages().at(static_cast<std::size_t>(GetParam()));
         folder_ = testsupport::TestFolder("deepreel_textscript_" + language_);
         fs::remove_all(folder_);
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = (folder_ / "data").string();
-        options.wallClock = 1767225600.0;
-        options.seed = 23;
-        options.frameSeconds = kFrameSeconds;
-        options.guides = false;  // as the tour: the opening story would cover its stops
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(tourtest::TourAppOptions(folder_, kFrameSeconds));
         InstallGame(*app_);
         ASSERT_TRUE(app_->Start());
-        Call({{"call", "PlayerPrefsUtils.SetString"},
-              {"args",
-               {"languageConfig",
-                "{\"language\":" + std::to_string(GetParam()) + ",\"isInit\":true}"}}});
-        Call({{"call", "PlayerPrefs.Flush"}, {"args", nlohmann::json::array()}});
-        app_->Restart();
+        tourtest::RestartInLanguage(*app_, GetParam());
         LoadEnglishTexts();
     }
 

@@ -27,14 +27,7 @@ class TourTest : public testing::Test {
     void SetUp() override {
         folder_ = testsupport::TestFolder("deepreel_tour_stops");
         fs::remove_all(folder_);
-        AppOptions options;
-        options.headless = true;
-        options.dataDir = (folder_ / "data").string();
-        options.wallClock = 1767225600.0;
-        options.seed = 23;
-        options.frameSeconds = kFrameSeconds;
-        options.guides = false;  // as the tour
-        app_ = std::make_unique<GameApp>(options);
+        app_ = std::make_unique<GameApp>(tourtest::TourAppOptions(folder_, kFrameSeconds));
         InstallGame(*app_);
         ASSERT_TRUE(app_->Start());
         Advance(8.0f);
